@@ -1,12 +1,16 @@
 // brisknot-engine: the rules engine on the command line.
 
-#include <cstring>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "analyse_command.h"
+#include "selfplay_command.h"
 
 namespace {
 
@@ -24,10 +28,18 @@ constexpr std::string_view kAnalyseHelp =
     "lists; for eleven cards the least deadwood after one discard, else \"-\".\n"
     "--repeat R analyses every hand R times, to measure the analysis alone.\n";
 
-std::optional<long> PositiveNumber(const char* text) {
+constexpr std::string_view kSelfPlayHelp =
+    "usage: brisknot-engine selfplay --matches N [--variant 1|2|3] [--seed S]\n"
+    "Plays N whole matches, the computer opponent in both seats, under the rules\n"
+    "1 Classic (default), 2 Oklahoma or 3 Straight, and prints one line:\n"
+    "matches= deals= knocks= gins= undercuts= dead= points1= points2=\n"
+    "The same seed gives the same line; without one every deck is shuffled anew.\n";
+
+std::optional<long> WholeNumber(const char* text, long low, long high) {
   char* end = nullptr;
+  errno = 0;
   const long value = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || value < 1) return std::nullopt;
+  if (end == text || *end != '\0' || errno != 0 || value < low || value > high) return std::nullopt;
   return value;
 }
 
@@ -42,7 +54,7 @@ int Analyse(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help") return std::cout << kAnalyseHelp, 0;
     if (arg == "--repeat" && i + 1 < argc) {
-      const auto value = PositiveNumber(argv[++i]);
+      const auto value = WholeNumber(argv[++i], 1, LONG_MAX);
       if (!value) return UsageError("--repeat takes a whole number from 1 up");
       repeat = *value;
     } else {
@@ -50,6 +62,41 @@ int Analyse(int argc, char** argv) {
     }
   }
   return brisknot::tools::RunAnalyse(std::cin, std::cout, std::cerr, repeat);
+}
+
+int SelfPlayCommand(int argc, char** argv) {
+  std::optional<long> matches;
+  long variant = 1;
+  std::optional<std::uint32_t> seed;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help") return std::cout << kSelfPlayHelp, 0;
+    if (i + 1 >= argc) return UsageError("missing value after " + std::string(arg));
+    const char* value = argv[++i];
+    if (arg == "--matches") {
+      matches = WholeNumber(value, 1, 10'000'000);
+      if (!matches) return UsageError("--matches takes a whole number from 1 to 10000000");
+    } else if (arg == "--variant") {
+      const auto number = WholeNumber(value, 1, 3);
+      if (!number) return UsageError("--variant takes 1, 2 or 3");
+      variant = *number;
+    } else if (arg == "--seed") {
+      const auto number = WholeNumber(value, 0, UINT32_MAX);
+      if (!number) return UsageError("--seed takes a whole number from 0 to 4294967295");
+      seed = static_cast<std::uint32_t>(*number);
+    } else {
+      return UsageError("unknown option " + std::string(arg));
+    }
+  }
+  if (!matches) return UsageError("selfplay needs --matches N");
+  const auto totals =
+      brisknot::tools::SelfPlay(*matches, static_cast<brisknot::engine::RulesVariant>(variant), seed);
+  if (!totals) {
+    std::cerr << "brisknot-engine: a deal did not come to an end\n";
+    return 1;
+  }
+  std::cout << totals->Summary() << '\n';
+  return 0;
 }
 
 }  // namespace
@@ -60,5 +107,6 @@ int main(int argc, char** argv) {
   const std::string_view command = argv[1];
   if (command == "--help") return std::cout << kUsage, 0;
   if (command == "analyse") return Analyse(argc - 2, argv + 2);
+  if (command == "selfplay") return SelfPlayCommand(argc - 2, argv + 2);
   return UsageError("unknown command " + std::string(command));
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "deal_table.h"
+
+namespace brisknot::engine {
+
+// Who is to act, and in which step.
+enum class Phase : std::uint8_t {
+  OpponentTakes = 1,
+  LocalTakes = 2,
+  ClockRanOut = 3,  // set by the tournament relay; no operation acts in it
+  OpponentDiscards = 11,
+  LocalDiscards = 12,
+  DealEnded = 20,
+  DealScored = 21,
+  MatchDecided = 22,
+  MatchClosed = 23,
+};
+
+enum class LanRole : std::uint8_t { Alone = 0, Host = 1, Client = 2 };
+
+struct PlayMode {
+  LanRole lan = LanRole::Alone;
+  bool tournament = false;
+  bool tournament_first_seat = false;  // the relay's first seat deals itself entries 1 to 10
+
+  bool AgainstComputer() const { return lan == LanRole::Alone && !tournament; }
+};
+
+// What the table draws around a card.
+namespace marks {
+inline constexpr char kPlain = '#';
+inline constexpr char kMeld = 'y';
+inline constexpr char kSelected = 'r';
+inline constexpr char kLaidOff = 'a';
+}  // namespace marks
+
+inline constexpr int kGinBonus = 25;
+inline constexpr int kUndercutBonus = 25;
+inline constexpr int kMatchTarget = 100;
+
+struct DealState {
+  DealTable table;
+  PlayMode mode;
+  Phase phase = Phase::LocalTakes;
+  int begun = 0;  // 1: dealt, waiting for "To Begin"; 2: play running
+  bool table_active = false;
+  bool awaiting_deal = false;  // a LAN client waits for the host's deal string
+  int deal_counter = 0;
+  int selected_slot = 0;  // seat 2's chosen card, or the card a computer or remote seat is about to give up
+  int knocker = 0;        // 0 nobody, else the seat number
+  bool dead_deal = false;
+  bool match_over = false;
+  std::array<int, 2> deal_scores{};    // by SeatIndex
+  std::array<int, 2> match_totals{};   // by SeatIndex
+  int match_difference = 0;            // local total minus opponent total
+  int general_score_before = 0;
+  int general_score_now = 0;
+  std::array<std::array<char, kHandSlots>, 2> slot_marks{};  // by SeatIndex, then slot - 1
+  std::string opponent_name;
+
+  const Hand& hand(Seat seat) const { return table.hand(seat); }
+  char& mark(Seat seat, int slot) { return slot_marks[SeatIndex(seat)][slot - 1]; }
+};
+
+}  // namespace brisknot::engine

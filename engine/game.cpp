@@ -1,0 +1,353 @@
+#include "game.h"
+
+#include "computer_player.h"
+#include "hand_analysis.h"
+
+namespace brisknot::engine {
+namespace {
+
+constexpr Phase TakePhase(Seat seat) { return seat == Seat::Opponent ? Phase::OpponentTakes : Phase::LocalTakes; }
+constexpr Phase DiscardPhase(Seat seat) {
+  return seat == Seat::Opponent ? Phase::OpponentDiscards : Phase::LocalDiscards;
+}
+
+}  // namespace
+
+Game::Game(TableEvents& events, DeckSource shuffle) : events_(events), shuffle_(std::move(shuffle)) {}
+
+template <typename Operation>
+void Game::Run(Operation operation) {
+  if (busy_) return;
+  busy_ = true;
+  operation();
+  busy_ = false;
+}
+
+void Game::StartDeal(bool next_deal) {
+  Run([&] { StartDealNow(next_deal); });
+}
+bool Game::ReceiveDeal(std::string_view deal_string) {
+  bool accepted = false;
+  Run([&] {
+    const auto deal = DecodeDeal(deal_string);
+    const bool receives_deals = state_.mode.lan == LanRole::Client || state_.mode.tournament;
+    if (!deal || !receives_deals || !state_.table_active) return;
+    // The first deal of a match was counted while the client waited for it.
+    if (!state_.awaiting_deal) ++state_.deal_counter;
+    state_.awaiting_deal = false;
+    const bool first_ten_mine = state_.mode.lan == LanRole::Client || state_.mode.tournament_first_seat;
+    DealCards(state_.table, deal->deck, deal->variant, first_ten_mine ? FirstTenTo::Local : FirstTenTo::Opponent);
+    OpenDeal();
+    accepted = true;
+  });
+  return accepted;
+}
+void Game::Begin(bool made_here) {
+  Run([&] { BeginNow(made_here); });
+}
+void Game::TakeCard(Seat seat, int source, bool made_here) {
+  Run([&] { TakeCardNow(seat, source, made_here); });
+}
+void Game::DiscardCard(Seat seat, bool made_here) {
+  Run([&] { DiscardCardNow(seat, made_here); });
+}
+void Game::KnockCard(Seat seat, bool made_here) {
+  Run([&] { KnockCardNow(seat, made_here); });
+}
+void Game::FinishDeal(bool made_here) {
+  Run([&] { FinishDealNow(made_here); });
+}
+void Game::CloseMatch(bool made_here) {
+  Run([&] { CloseMatchNow(made_here); });
+}
+
+void Game::SelectForMove(int slot) {
+  if (!busy_ && slot >= 1 && slot <= kHandSlots) state_.selected_slot = slot;
+}
+
+void Game::LeaveTable() {
+  Run([&] {
+    if (state_.phase != Phase::MatchClosed && state_.table_active && state_.begun != 0) return;
+    state_.table_active = false;
+    events_.SetPlayTimerRunning(false);
+  });
+}
+
+void Game::StartDealNow(bool next_deal) {
+  if (!next_deal) {
+    state_.deal_scores = {};
+    state_.match_totals = {};
+    state_.match_difference = 0;
+    state_.general_score_now = state_.general_score_before;
+    state_.deal_counter = 0;
+    state_.match_over = false;
+  }
+  state_.table_active = true;
+  if (state_.mode.AgainstComputer()) state_.opponent_name = "PC";
+  ++state_.deal_counter;
+  if (state_.mode.lan == LanRole::Client || state_.mode.tournament) {
+    // The deal comes from the host or the relay; until then the table waits.
+    state_.awaiting_deal = true;
+    state_.begun = 0;
+    events_.ShowWaitingForDeal();
+    return;
+  }
+  DealCards(state_.table, shuffle_(), variant_, FirstTenTo::Opponent);
+  if (state_.mode.lan == LanRole::Host) events_.ReportDeal(EncodeDeal(state_.table.deck, variant_));
+  OpenDeal();
+}
+
+// Everything after the cards lie on the table: who opens, fresh marks, the
+// first drawing, and the wait for "To Begin".
+void Game::OpenDeal() {
+  bool local_opens = state_.deal_counter % 2 == 1;
+  // The far side of a LAN game or a tournament table sees the same opener
+  // from the other seat: the host's player, or the relay's first seat, opens
+  // the first deal of a match and the opener alternates.
+  const bool far_side = state_.mode.lan == LanRole::Client ||
+                        (state_.mode.tournament && !state_.mode.tournament_first_seat);
+  if (far_side) local_opens = !local_opens;
+  state_.phase = local_opens ? Phase::LocalTakes : Phase::OpponentTakes;
+
+  state_.dead_deal = false;
+  state_.knocker = 0;
+  state_.selected_slot = 0;
+  state_.table.knock_place = CardCode::Empty();
+  for (Seat seat : {Seat::Opponent, Seat::Local}) {
+    Analyse(seat);
+    ResetMarks(seat);
+  }
+  events_.DrawPiles();
+  events_.DrawHand(Seat::Opponent, false);
+  events_.DrawHand(Seat::Local, true);
+  events_.SetMainButton(ButtonCaption::ToBegin, state_.mode.lan != LanRole::Client);
+  events_.SetSecondButton(ButtonCaption::ExitToMenu, false);
+  state_.begun = 1;
+  events_.SetPlayTimerRunning(false);
+  events_.PlaySound("WTasoKo");
+}
+
+void Game::BeginNow(bool made_here) {
+  if (!state_.table_active || state_.begun != 1) return;
+  state_.begun = 2;
+  events_.SetMainButton(ButtonCaption::Ok, false);
+  events_.SetPlayTimerRunning(true);
+  if (made_here && state_.mode.lan == LanRole::Host) events_.ReportBegin();
+}
+
+bool Game::Playing() const { return state_.table_active && state_.begun == 2; }
+
+bool Game::HoldsSelected(Seat seat) const {
+  const int slot = state_.selected_slot;
+  return slot >= 1 && slot <= kHandSlots && !state_.table.hand(seat).slot(slot).code.IsEmpty();
+}
+
+void Game::Analyse(Seat seat) { AnalyseHand(state_.table.hand(seat), state_.table.layoffs); }
+
+void Game::ResetMarks(Seat seat) {
+  const Hand& hand = state_.table.hand(seat);
+  for (int slot = 1; slot <= kHandSlots; ++slot) {
+    state_.mark(seat, slot) = hand.slot(slot).meld ? marks::kMeld : marks::kPlain;
+  }
+}
+
+// During play only the local hand lies face up.
+void Game::DrawHand(Seat seat) { events_.DrawHand(seat, seat == Seat::Local); }
+
+void Game::TakeCardNow(Seat seat, int source, bool made_here) {
+  DealTable& table = state_.table;
+  if (!Playing() || state_.phase != TakePhase(seat)) return;
+  const bool from_pile = source == kFromPile;
+  if (from_pile ? table.pile.count == 0 : source != kFromStock || table.stock.count == 0) return;
+  if (made_here) events_.ReportTake(source);
+
+  Hand& hand = table.hand(seat);
+  const int melded_before = MeldCardCount(hand);
+  PlacedCard taken;
+  if (from_pile) {
+    taken = table.pile.Top();
+    table.pile.cards[table.pile.count - 1] = PlacedCard{};
+    --table.pile.count;
+  } else {
+    taken = table.deck[table.stock.next - 1];
+    ++table.stock.next;
+    --table.stock.count;
+  }
+  static_cast<PlacedCard&>(hand.slot(hand.count + 1)) = taken;
+  events_.DrawPiles();
+  hand.count = kHandSlots;
+
+  Analyse(seat);
+  int landed = 1;
+  while (landed < kHandSlots && hand.slot(landed).code != taken.code) ++landed;
+  const bool face_up = from_pile || seat == Seat::Local;
+  const CardPlace from{from_pile ? CardPlace::Kind::DiscardPile : CardPlace::Kind::Stock};
+  events_.FlyCard(face_up ? taken.code : CardCode::FaceDown(), from, {CardPlace::Kind::Hand, seat, landed});
+  ResetMarks(seat);
+  DrawHand(seat);
+
+  events_.PlaySound("WHodsDo");
+  state_.phase = DiscardPhase(seat);
+  events_.DrawPiles();
+  if (seat == Seat::Local && MeldCardCount(hand) > melded_before) {
+    // The knock hint, sounded by the redraw above, speaks for itself.
+    const bool knock_hint_sounded = table.knock_place.IsEmpty() && CanKnock();
+    if (!knock_hint_sounded) events_.PlaySound("SPoziti");
+  }
+}
+
+void Game::DiscardCardNow(Seat seat, bool made_here) {
+  DealTable& table = state_.table;
+  if (!Playing() || state_.phase != DiscardPhase(seat) || !HoldsSelected(seat)) return;
+  const int slot = state_.selected_slot;
+  Hand& hand = table.hand(seat);
+  const PlacedCard card = hand.slot(slot);
+  if (made_here) events_.ReportDiscard(card.code);
+
+  if (table.stock.count <= 2) {
+    events_.PlaySound("WNichya");
+    state_.dead_deal = true;
+    state_.phase = Phase::DealEnded;
+    events_.SetMainButton(ButtonCaption::Ok, true);
+    return;
+  }
+  table.pile.cards[table.pile.count++] = card;
+  table.log.Append(card.code);
+  hand.slot(slot) = HandSlot{};
+  hand.count = kHandSlots - 1;
+  Analyse(seat);
+  ResetMarks(seat);
+  DrawHand(seat);
+  events_.FlyCard(card.code, {CardPlace::Kind::Hand, seat, slot}, {CardPlace::Kind::DiscardPile});
+  state_.phase = TakePhase(OtherSeat(seat));
+  state_.selected_slot = 0;
+  events_.PlaySound("WHodsDo");
+  events_.DrawPiles();
+}
+
+void Game::KnockCardNow(Seat seat, bool made_here) {
+  DealTable& table = state_.table;
+  if (!Playing() || state_.phase != DiscardPhase(seat) || !HoldsSelected(seat)) return;
+  const int slot = state_.selected_slot;
+  if (made_here) events_.ReportKnock(slot);
+
+  Hand& hand = table.hand(seat);
+  const CardCode card = hand.slot(slot).code;
+  table.knock_place = card;
+  hand.slot(slot) = HandSlot{};
+  hand.count = kHandSlots - 1;
+  Analyse(seat);
+  ResetMarks(seat);
+  DrawHand(seat);
+  events_.FlyCard(card, {CardPlace::Kind::Hand, seat, slot}, {CardPlace::Kind::KnockPlace});
+
+  state_.selected_slot = 0;
+  events_.PlaySound("SGKnock");
+  state_.knocker = static_cast<int>(seat);
+  state_.phase = Phase::DealEnded;
+  events_.DrawPiles();
+  events_.SetMainButton(ButtonCaption::Ok, MayConfirm());
+}
+
+// Who confirms the end of a deal and deals on: the single player, the LAN
+// host, and at a tournament table the relay's first seat.
+bool Game::MayConfirm() const {
+  if (state_.mode.tournament) return state_.mode.tournament_first_seat;
+  return state_.mode.lan != LanRole::Client;
+}
+
+bool Game::CanKnock() {
+  const Hand& hand = state_.table.hand(Seat::Local);
+  if (hand.count != kHandSlots) return false;
+  for (int slot = 1; slot <= kHandSlots; ++slot) {
+    if (DeadwoodWithout(hand, slot, state_.table.layoffs) <= state_.table.knock_limit) return true;
+  }
+  return false;
+}
+
+void Game::ClickStock() {
+  if (state_.phase == Phase::LocalTakes) TakeCard(Seat::Local, kFromStock, true);
+}
+
+void Game::ClickDiscardPile() {
+  if (state_.phase == Phase::LocalTakes) {
+    TakeCard(Seat::Local, kFromPile, true);
+  } else if (state_.phase == Phase::LocalDiscards) {
+    DiscardCard(Seat::Local, true);
+  }
+}
+
+void Game::ClickKnockPlace() {
+  Run([&] {
+    if (!Playing() || state_.phase != Phase::LocalDiscards || !HoldsSelected(Seat::Local)) return;
+    const Hand& hand = state_.table.hand(Seat::Local);
+    if (DeadwoodWithout(hand, state_.selected_slot, state_.table.layoffs) > state_.table.knock_limit) {
+      events_.PlaySound("WWrongs");
+      return;
+    }
+    KnockCardNow(Seat::Local, true);
+  });
+}
+
+void Game::ClickHandCard(int slot) {
+  Run([&] {
+    if (!Playing() || state_.phase != Phase::LocalDiscards || slot < 1 || slot > kHandSlots) return;
+    const HandSlot& card = state_.table.hand(Seat::Local).slot(slot);
+    if (card.code.IsEmpty()) return;
+    if (state_.selected_slot == 0) {
+      state_.selected_slot = slot;
+      state_.mark(Seat::Local, slot) = marks::kSelected;
+      events_.PlaySound("SDing00");
+    } else if (state_.selected_slot == slot) {
+      state_.selected_slot = 0;
+      state_.mark(Seat::Local, slot) = card.meld ? marks::kMeld : marks::kPlain;
+      events_.PlaySound("SDing0N");
+    } else {
+      return;
+    }
+    events_.DrawHand(Seat::Local, true);
+  });
+}
+
+void Game::PressMainButton() {
+  Run([&] {
+    if (!state_.table_active) return;
+    if (state_.begun == 1) {
+      if (state_.mode.lan != LanRole::Client) BeginNow(true);
+      return;
+    }
+    if (!MayConfirm()) return;
+    switch (state_.phase) {
+      case Phase::DealEnded:
+        return FinishDealNow(true);
+      case Phase::DealScored:
+        if (state_.mode.tournament) return events_.RequestNextDeal();
+        return StartDealNow(true);
+      case Phase::MatchDecided:
+        return CloseMatchNow(true);
+      default:
+        return;
+    }
+  });
+}
+
+void Game::TimerStep() {
+  Run([&] {
+    if (!Playing() || !state_.mode.AgainstComputer()) return;
+    DealTable& table = state_.table;
+    const Hand& hand = table.hand(Seat::Opponent);
+    if (state_.phase == Phase::OpponentTakes) {
+      TakeCardNow(Seat::Opponent, ChooseSource(hand, table.pile, table.layoffs), false);
+    } else if (state_.phase == Phase::OpponentDiscards) {
+      const KnockDecision decision = ChooseKnock(hand, table.knock_limit, table.log, table.layoffs);
+      state_.selected_slot = decision.slot;
+      if (decision.knock) {
+        KnockCardNow(Seat::Opponent, false);
+      } else {
+        DiscardCardNow(Seat::Opponent, false);
+      }
+    }
+  });
+}
+
+}  // namespace brisknot::engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "deal_state.h"
+#include "deck.h"
+#include "table_events.h"
+
+namespace brisknot::engine {
+
+// One match on the table: the phase machine of the deals and every operation
+// that moves a card. The same operations serve the local player's clicks, the
+// computer opponent's timer step and the moves that arrive from a LAN peer or
+// the tournament relay; `made_here` says whether this computer made the move,
+// and only such moves are reported. An action outside its phase is ignored.
+//
+// Operations never run inside one another's card flights: a click or timer
+// step that arrives while an operation is still drawing is ignored.
+class Game {
+ public:
+  using DeckSource = std::function<Deck()>;
+
+  explicit Game(TableEvents& events, DeckSource shuffle = [] { return ShuffleDeck(); });
+
+  const DealState& state() const { return state_; }
+  void SetMode(PlayMode mode) { state_.mode = mode; }
+  // The rules of the deals this computer deals from now on.
+  void SetVariant(RulesVariant variant) { variant_ = variant; }
+  // The local player's accumulated score when the match begins.
+  void SetGeneralScoreBefore(int score) { state_.general_score_before = state_.general_score_now = score; }
+
+  void StartDeal(bool next_deal);
+  // The deal string of a LAN host or the tournament relay. False when it is
+  // malformed or not awaited; nothing changes then.
+  bool ReceiveDeal(std::string_view deal_string);
+  void Begin(bool made_here);
+  void TakeCard(Seat seat, int source, bool made_here);
+  // A computer or remote seat names the slot it gives up before discarding or knocking.
+  void SelectForMove(int slot);
+  void DiscardCard(Seat seat, bool made_here);
+  void KnockCard(Seat seat, bool made_here);
+  void FinishDeal(bool made_here);
+  void CloseMatch(bool made_here);
+  void LeaveTable();
+
+  // The local player's mouse.
+  void ClickStock();
+  void ClickDiscardPile();
+  void ClickKnockPlace();
+  void ClickHandCard(int slot);
+  void PressMainButton();
+
+  // The computer opponent's move in a game against the computer: one take or
+  // one discard or knock per call.
+  void TimerStep();
+
+  // Whether the local player, holding eleven cards, could knock by giving up
+  // some card. The table shows it on the knock place.
+  bool CanKnock();
+
+  static constexpr int kFromPile = 1;
+  static constexpr int kFromStock = 2;
+
+ private:
+  template <typename Operation>
+  void Run(Operation operation);
+
+  void StartDealNow(bool next_deal);
+  void OpenDeal();
+  void BeginNow(bool made_here);
+  void TakeCardNow(Seat seat, int source, bool made_here);
+  void DiscardCardNow(Seat seat, bool made_here);
+  void KnockCardNow(Seat seat, bool made_here);
+  void FinishDealNow(bool made_here);
+  void CloseMatchNow(bool made_here);
+
+  bool Playing() const;
+  bool MayConfirm() const;
+  bool HoldsSelected(Seat seat) const;
+  void Analyse(Seat seat);
+  void ResetMarks(Seat seat);
+  void DrawHand(Seat seat);
+  void AddToTotals();
+  void UpdateMatchDifference();
+
+  DealState state_;
+  TableEvents& events_;
+  DeckSource shuffle_;
+  RulesVariant variant_ = RulesVariant::Classic;
+  bool busy_ = false;
+};
+
+}  // namespace brisknot::engine

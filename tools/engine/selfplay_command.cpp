@@ -1,0 +1,109 @@
+#include "selfplay_command.h"
+
+#include <random>
+
+#include "engine/computer_player.h"
+#include "engine/game.h"
+#include "engine/hand_analysis.h"
+
+namespace brisknot::tools {
+namespace {
+
+using namespace engine;
+
+// Counts what the result panel would show.
+class ResultCounter : public TableEvents {
+ public:
+  explicit ResultCounter(SelfPlayTotals& totals) : totals_(totals) {}
+
+  void ShowDealResult(const DealResult& result) override {
+    ++totals_.deals;
+    if (result.dead) {
+      ++totals_.dead;
+      return;
+    }
+    ++totals_.knocks;
+    if (result.gin_bonus) ++totals_.gins;
+    if (result.undercut_bonus) ++totals_.undercuts;
+  }
+
+ private:
+  SelfPlayTotals& totals_;
+};
+
+// The computer's decisions for the local seat, made through the operations a
+// player's clicks would call.
+void PlayLocalSeat(Game& game) {
+  const DealState& state = game.state();
+  const Hand& hand = state.hand(Seat::Local);
+  LayoffLists scratch;
+  if (state.phase == Phase::LocalTakes) {
+    game.TakeCard(Seat::Local, ChooseSource(hand, state.table.pile, scratch), true);
+    return;
+  }
+  const KnockDecision decision = ChooseKnock(hand, state.table.knock_limit, state.table.log, scratch);
+  game.SelectForMove(decision.slot);
+  if (decision.knock) {
+    game.KnockCard(Seat::Local, true);
+  } else {
+    game.DiscardCard(Seat::Local, true);
+  }
+}
+
+// One match to its end; false when it does not end in a sane number of moves.
+bool PlayMatch(Game& game) {
+  // A deal ends when the stock runs low; only endless trading of pile cards
+  // could keep it going, and a match has a few dozen deals at most.
+  constexpr long kMaxSteps = 1'000'000;
+  game.StartDeal(false);
+  for (long step = 0; step < kMaxSteps; ++step) {
+    const DealState& state = game.state();
+    if (state.begun == 1) {
+      game.PressMainButton();
+      continue;
+    }
+    switch (state.phase) {
+      case Phase::OpponentTakes:
+      case Phase::OpponentDiscards:
+        game.TimerStep();
+        break;
+      case Phase::LocalTakes:
+      case Phase::LocalDiscards:
+        PlayLocalSeat(game);
+        break;
+      case Phase::MatchClosed:
+        return true;
+      default:
+        game.PressMainButton();
+        break;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string SelfPlayTotals::Summary() const {
+  return "matches=" + std::to_string(matches) + " deals=" + std::to_string(deals) +
+         " knocks=" + std::to_string(knocks) + " gins=" + std::to_string(gins) +
+         " undercuts=" + std::to_string(undercuts) + " dead=" + std::to_string(dead) +
+         " points1=" + std::to_string(points_opponent) + " points2=" + std::to_string(points_local);
+}
+
+std::optional<SelfPlayTotals> SelfPlay(long matches, RulesVariant variant, std::optional<std::uint32_t> seed) {
+  SelfPlayTotals totals;
+  ResultCounter counter(totals);
+  std::mt19937 random(seed.value_or(0));
+  Game game(counter, [&]() -> Deck { return seed ? ShuffleDeck(random) : ShuffleDeck(); });
+  game.SetVariant(variant);
+  for (long match = 0; match < matches; ++match) {
+    if (!PlayMatch(game)) return std::nullopt;
+    ++totals.matches;
+    totals.points_opponent += game.state().match_totals[SeatIndex(Seat::Opponent)];
+    totals.points_local += game.state().match_totals[SeatIndex(Seat::Local)];
+    game.LeaveTable();
+  }
+  return totals;
+}
+
+}  // namespace brisknot::tools
