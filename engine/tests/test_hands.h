@@ -17,6 +17,30 @@ inline CardCode Card(const std::string& ascii) {
   return *card;
 }
 
+// A deck whose first entries are the cards of `first` ("AH 2H ...") and whose
+// rest follows in card-number order.
+inline Deck DeckStartingWith(const std::string& first) {
+  Deck deck;
+  std::istringstream in(first);
+  std::string word;
+  int size = 0;
+  auto taken = [&](CardCode card) {
+    for (int i = 0; i < size; ++i) {
+      if (deck[i].code == card) return true;
+    }
+    return false;
+  };
+  while (in >> word) {
+    if (taken(Card(word))) throw std::invalid_argument("card dealt twice: " + word);
+    deck[size++] = PlacedCard::Of(Card(word));
+  }
+  for (int number = 1; number <= 52; ++number) {
+    const CardCode card = CardFromNumber(number);
+    if (!taken(card)) deck[size++] = PlacedCard::Of(card);
+  }
+  return deck;
+}
+
 // "AH 2H 3H" -> a hand holding those cards in slots 1.., not analysed.
 inline Hand HandOf(const std::string& cards) {
   Hand hand;

@@ -1,0 +1,334 @@
+#include "engine/game.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/hand_analysis.h"
+#include "engine/tests/test_hands.h"
+
+namespace brisknot::engine {
+namespace {
+
+using testing::Card;
+using testing::DeckStartingWith;
+
+// Records what the table and the network would be told.
+class Recorder : public TableEvents {
+ public:
+  std::vector<std::string> log;
+  std::vector<DealResult> results;
+  std::function<void()> during_flight;
+
+  void ReportDeal(std::string_view text) override { log.push_back("report deal " + std::to_string(text.size())); }
+  void ReportTake(int source) override { log.push_back("report take " + std::to_string(source)); }
+  void ReportDiscard(CardCode card) override { log.push_back("report discard " + ToAscii(card)); }
+  void ReportKnock(int slot) override { log.push_back("report knock " + std::to_string(slot)); }
+  void ReportDealEnd() override { log.push_back("report deal end"); }
+  void ReportMatchEnd() override { log.push_back("report match end"); }
+  void PlaySound(std::string_view name) override { log.push_back("sound " + std::string(name)); }
+  void FlyCard(CardCode shown, CardPlace, CardPlace) override {
+    log.push_back("fly " + std::string(shown == CardCode::FaceDown() ? "00" : ToAscii(shown)));
+    if (during_flight) during_flight();
+  }
+  void ShowDealResult(const DealResult& result) override { results.push_back(result); }
+
+  bool Said(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
+};
+
+// Seat 1 is dealt the first ten cards, seat 2 the next ten, then the upcard.
+constexpr const char* kHighCardsNoMelds = "KC QS JH TS 9C 8C 6H 5D 4C 3C";
+constexpr const char* kLocalNineMelded = "AH 2H 3H 4S 5S 6S 7D 8D 9D TC";
+
+class GameTest : public ::testing::Test {
+ protected:
+  void Deal(const std::string& opponent, const std::string& local, const std::string& upcard,
+            PlayMode mode = {}, RulesVariant variant = RulesVariant::Classic) {
+    const Deck deck = DeckStartingWith(opponent + " " + local + " " + upcard);
+    game_ = std::make_unique<Game>(events_, [deck] { return deck; });
+    game_->SetMode(mode);
+    game_->SetVariant(variant);
+    game_->StartDeal(false);
+    game_->PressMainButton();
+  }
+  int SlotOf(Seat seat, const std::string& card) const {
+    for (int slot = 1; slot <= 11; ++slot) {
+      if (state().hand(seat).slot(slot).code == Card(card)) return slot;
+    }
+    return 0;
+  }
+  const DealState& state() const { return game_->state(); }
+  // Both seats draw from the stock and discard their first card until three
+  // cards are left; the local player, who opened, is then to draw.
+  void PlayDownToThreeInStock() {
+    while (state().table.stock.count > 3) {
+      const Seat seat = state().phase == Phase::LocalTakes ? Seat::Local : Seat::Opponent;
+      game_->TakeCard(seat, Game::kFromStock, false);
+      game_->SelectForMove(1);
+      game_->DiscardCard(seat, false);
+    }
+    ASSERT_EQ(state().phase, Phase::LocalTakes);
+    game_->TakeCard(Seat::Local, Game::kFromStock, false);
+    ASSERT_EQ(state().table.stock.count, 2);
+  }
+
+  Recorder events_;
+  std::unique_ptr<Game> game_;
+};
+
+TEST_F(GameTest, OpenerAlternatesFromTheHostsSide) {
+  struct Case {
+    PlayMode mode;
+    Phase first, second;
+  } cases[] = {
+      {{}, Phase::LocalTakes, Phase::OpponentTakes},
+      {{LanRole::Host}, Phase::LocalTakes, Phase::OpponentTakes},
+      {{LanRole::Client}, Phase::OpponentTakes, Phase::LocalTakes},
+      {{LanRole::Alone, true, true}, Phase::LocalTakes, Phase::OpponentTakes},
+      {{LanRole::Alone, true, false}, Phase::OpponentTakes, Phase::LocalTakes},
+  };
+  std::mt19937 random(3);
+  const std::string deal_string = EncodeDeal(ShuffleDeck(random), RulesVariant::Oklahoma);
+  for (const Case& c : cases) {
+    Game game(events_);
+    game.SetMode(c.mode);
+    game.StartDeal(false);
+    const bool receives = c.mode.lan == LanRole::Client || c.mode.tournament;
+    if (receives) {
+      EXPECT_EQ(game.state().begun, 0);
+      ASSERT_TRUE(game.ReceiveDeal(deal_string));
+      EXPECT_EQ(game.state().table.variant, RulesVariant::Oklahoma);
+    }
+    EXPECT_EQ(game.state().deal_counter, 1);
+    EXPECT_EQ(game.state().phase, c.first);
+    if (receives) {
+      ASSERT_TRUE(game.ReceiveDeal(deal_string));
+    } else {
+      game.StartDeal(true);
+    }
+    EXPECT_EQ(game.state().deal_counter, 2);
+    EXPECT_EQ(game.state().phase, c.second);
+  }
+}
+
+TEST_F(GameTest, ClientTakesTheMirroredDealAndRefusesAMalformedOne) {
+  std::mt19937 random(21);
+  const Deck deck = ShuffleDeck(random);
+  Game client(events_);
+  client.SetMode({LanRole::Client});
+  EXPECT_FALSE(client.ReceiveDeal(EncodeDeal(deck, RulesVariant::Classic))) << "no match on the table yet";
+  client.StartDeal(false);
+  EXPECT_FALSE(client.ReceiveDeal("b12"));
+  EXPECT_TRUE(client.state().awaiting_deal);
+  ASSERT_TRUE(client.ReceiveDeal(EncodeDeal(deck, RulesVariant::Classic)));
+  EXPECT_TRUE(HandHolds(client.state().hand(Seat::Local), deck[0].code));
+  EXPECT_TRUE(HandHolds(client.state().hand(Seat::Opponent), deck[10].code));
+  client.PressMainButton();
+  EXPECT_EQ(client.state().begun, 1) << "only the host begins";
+  client.Begin(false);
+  EXPECT_EQ(client.state().begun, 2);
+}
+
+TEST_F(GameTest, ActionsOutOfTurnAreIgnored) {
+  const Deck deck = DeckStartingWith("");
+  Game game(events_, [deck] { return deck; });
+  game.StartDeal(false);
+  game.ClickStock();
+  EXPECT_EQ(game.state().phase, Phase::LocalTakes) << "before To Begin";
+  game.PressMainButton();
+  game.TakeCard(Seat::Opponent, Game::kFromStock, false);
+  game.ClickKnockPlace();
+  game.DiscardCard(Seat::Local, true);
+  game.ClickHandCard(3);
+  EXPECT_EQ(game.state().phase, Phase::LocalTakes);
+  EXPECT_EQ(game.state().table.stock.count, 31);
+  game.ClickStock();
+  EXPECT_EQ(game.state().phase, Phase::LocalDiscards);
+  game.DiscardCard(Seat::Local, true);
+  EXPECT_EQ(game.state().phase, Phase::LocalDiscards) << "nothing selected";
+}
+
+TEST_F(GameTest, TakeAndDiscardMoveCardsAndReportOnlyMovesMadeHere) {
+  Deal(kHighCardsNoMelds, kLocalNineMelded, "KH", {LanRole::Host});
+  EXPECT_TRUE(events_.Said("report deal 314"));
+  game_->ClickDiscardPile();
+  EXPECT_EQ(state().phase, Phase::LocalDiscards);
+  EXPECT_EQ(state().table.pile.count, 0);
+  EXPECT_EQ(state().hand(Seat::Local).count, 11);
+  EXPECT_TRUE(events_.Said("report take 1"));
+  EXPECT_TRUE(events_.Said("fly KH"));
+
+  // The card just taken from the pile may go straight back.
+  game_->ClickHandCard(SlotOf(Seat::Local, "KH"));
+  game_->ClickDiscardPile();
+  EXPECT_TRUE(events_.Said("report discard KH"));
+  EXPECT_EQ(state().table.pile.Top().code, Card("KH"));
+  EXPECT_EQ(state().table.log.entries[0], Card("KH"));
+  EXPECT_EQ(state().phase, Phase::OpponentTakes);
+  EXPECT_EQ(state().selected_slot, 0);
+
+  events_.log.clear();
+  game_->TakeCard(Seat::Opponent, Game::kFromStock, false);
+  EXPECT_EQ(state().phase, Phase::OpponentDiscards);
+  EXPECT_EQ(state().table.stock.count, 30);
+  EXPECT_TRUE(events_.Said("fly 00")) << "the opponent's stock card flies face down";
+  EXPECT_EQ(std::count_if(events_.log.begin(), events_.log.end(), [](auto& e) { return e.rfind("report", 0) == 0; }),
+            0);
+}
+
+TEST_F(GameTest, DiscardWithTwoCardsLeftInTheStockEndsTheDealDead) {
+  Deal(kHighCardsNoMelds, kLocalNineMelded, "KH", {LanRole::Host});
+  PlayDownToThreeInStock();
+  const int pile = state().table.pile.count;
+  game_->SelectForMove(1);
+  game_->DiscardCard(Seat::Local, false);
+  EXPECT_EQ(state().phase, Phase::DealEnded);
+  EXPECT_TRUE(state().dead_deal);
+  EXPECT_EQ(state().hand(Seat::Local).count, 11) << "the discarder keeps the card";
+  EXPECT_EQ(state().table.pile.count, pile);
+  EXPECT_TRUE(events_.Said("sound WNichya"));
+
+  game_->PressMainButton();
+  EXPECT_EQ(state().phase, Phase::DealScored);
+  ASSERT_EQ(events_.results.size(), 1u);
+  EXPECT_TRUE(events_.results[0].dead);
+  EXPECT_EQ(state().match_totals, (std::array<int, 2>{0, 0}));
+  game_->PressMainButton();
+  EXPECT_EQ(state().phase, Phase::OpponentTakes) << "the other seat opens the next deal";
+}
+
+TEST_F(GameTest, KnockWithTheLastTwoStockCardsIsStillAllowed) {
+  Deal(kHighCardsNoMelds, kLocalNineMelded, "KH", {LanRole::Host});
+  PlayDownToThreeInStock();
+  game_->SelectForMove(1);
+  game_->KnockCard(Seat::Local, false);
+  EXPECT_EQ(state().phase, Phase::DealEnded);
+  EXPECT_FALSE(state().dead_deal);
+  EXPECT_EQ(state().knocker, 2);
+}
+
+TEST_F(GameTest, KnockIsRefusedAboveTheLimitAndKeepsTheSelection) {
+  Deal(kHighCardsNoMelds, kLocalNineMelded, "KD");
+  game_->ClickDiscardPile();
+  EXPECT_TRUE(game_->CanKnock());
+  const int ace = SlotOf(Seat::Local, "AH");
+  game_->ClickHandCard(ace);
+  game_->ClickKnockPlace();
+  EXPECT_TRUE(events_.Said("sound WWrongs"));
+  EXPECT_EQ(state().selected_slot, ace);
+  EXPECT_EQ(state().phase, Phase::LocalDiscards);
+
+  game_->ClickHandCard(ace);
+  game_->ClickHandCard(SlotOf(Seat::Local, "KD"));
+  game_->ClickKnockPlace();  // leaves exactly the limit, 10
+  EXPECT_EQ(state().phase, Phase::DealEnded);
+  EXPECT_EQ(state().table.knock_place, Card("KD"));
+  EXPECT_TRUE(events_.Said("sound SGKnock"));
+}
+
+TEST_F(GameTest, StraightAcceptsOnlyGin) {
+  Deal(kHighCardsNoMelds, kLocalNineMelded, "KD", {}, RulesVariant::Straight);
+  game_->ClickDiscardPile();
+  EXPECT_FALSE(game_->CanKnock());
+  game_->ClickHandCard(SlotOf(Seat::Local, "KD"));
+  game_->ClickKnockPlace();
+  EXPECT_EQ(state().phase, Phase::LocalDiscards);
+  EXPECT_TRUE(events_.Said("sound WWrongs"));
+}
+
+TEST_F(GameTest, SelectionMarksAndItsSounds) {
+  Deal(kHighCardsNoMelds, kLocalNineMelded, "KD");
+  game_->ClickDiscardPile();
+  const int ace = SlotOf(Seat::Local, "AH"), ten = SlotOf(Seat::Local, "TC");
+  EXPECT_EQ(state().slot_marks[1][ace - 1], marks::kMeld);
+  game_->ClickHandCard(ace);
+  EXPECT_EQ(state().slot_marks[1][ace - 1], marks::kSelected);
+  EXPECT_TRUE(events_.Said("sound SDing00"));
+  game_->ClickHandCard(ten);
+  EXPECT_EQ(state().selected_slot, ace) << "another card is ignored while one is selected";
+  game_->ClickHandCard(ace);
+  EXPECT_EQ(state().slot_marks[1][ace - 1], marks::kMeld);
+  EXPECT_EQ(state().selected_slot, 0);
+  EXPECT_TRUE(events_.Said("sound SDing0N"));
+}
+
+TEST_F(GameTest, NoOperationRunsInsideAnotherOnesFlight) {
+  Deal(kHighCardsNoMelds, kLocalNineMelded, "KD");
+  events_.during_flight = [&] {
+    game_->TimerStep();
+    game_->ClickStock();
+    game_->PressMainButton();
+  };
+  game_->ClickStock();
+  EXPECT_EQ(state().phase, Phase::LocalDiscards);
+  EXPECT_EQ(state().table.stock.count, 30);
+  game_->ClickHandCard(1);
+  game_->ClickDiscardPile();
+  EXPECT_EQ(state().phase, Phase::OpponentTakes) << "the computer did not move during the flight";
+  EXPECT_EQ(state().hand(Seat::Opponent).count, 10);
+}
+
+TEST_F(GameTest, ComputerMakesOneMovePerTimerStep) {
+  Deal(kHighCardsNoMelds, kLocalNineMelded, "KD");
+  game_->ClickStock();
+  game_->ClickHandCard(1);
+  game_->ClickDiscardPile();
+  ASSERT_EQ(state().phase, Phase::OpponentTakes);
+  game_->TimerStep();
+  EXPECT_EQ(state().phase, Phase::OpponentDiscards);
+  EXPECT_EQ(state().hand(Seat::Opponent).count, 11);
+  game_->TimerStep();
+  EXPECT_EQ(state().phase, Phase::LocalTakes);
+  EXPECT_EQ(state().hand(Seat::Opponent).count, 10);
+}
+
+TEST_F(GameTest, GinScoresDeadwoodPlusBonusAndAHundredEndsTheMatch) {
+  struct Case {
+    const char* opponent;
+    int score;
+    Phase phase;
+  } cases[] = {
+      {kHighCardsNoMelds, 75 + kGinBonus, Phase::MatchDecided},
+      {"2D 2S JH TS 9C 8C 6H 5D 4S 3C", 59 + kGinBonus, Phase::DealScored},
+  };
+  for (const Case& c : cases) {
+    events_.log.clear();
+    Deal(c.opponent, "AH 2H 3H 4H 5S 6S 7S 8D 9D TD", "JD");
+    game_->ClickDiscardPile();
+    game_->ClickHandCard(SlotOf(Seat::Local, "AH"));
+    game_->ClickKnockPlace();
+    game_->PressMainButton();
+    EXPECT_EQ(state().phase, c.phase);
+    EXPECT_EQ(state().match_totals[SeatIndex(Seat::Local)], c.score);
+    EXPECT_EQ(state().match_difference, c.score);
+    const DealResult& result = events_.results.back();
+    EXPECT_EQ(result.gin_bonus, kGinBonus);
+    EXPECT_EQ(result.undercut_bonus, 0);
+    EXPECT_EQ(result.local_score, c.score);
+    EXPECT_EQ(result.deadwood_local, 0);
+    EXPECT_TRUE(events_.Said("sound WPlMore"));
+    EXPECT_TRUE(events_.Said("sound WKoGutX"));
+  }
+}
+
+TEST_F(GameTest, ClosingTheMatchFreezesTheDifferenceAndFreesTheTable) {
+  Deal(kHighCardsNoMelds, "AH 2H 3H 4H 5S 6S 7S 8D 9D TD", "JD");
+  game_->SetGeneralScoreBefore(40);
+  game_->ClickDiscardPile();
+  game_->ClickHandCard(SlotOf(Seat::Local, "AH"));
+  game_->ClickKnockPlace();
+  game_->PressMainButton();
+  ASSERT_EQ(state().phase, Phase::MatchDecided);
+  game_->PressMainButton();
+  EXPECT_EQ(state().phase, Phase::MatchClosed);
+  EXPECT_TRUE(state().match_over);
+  EXPECT_EQ(state().match_difference, 100);
+  EXPECT_EQ(state().general_score_now, 140);
+  EXPECT_TRUE(events_.Said("sound WKoGood"));
+  game_->LeaveTable();
+  EXPECT_FALSE(state().table_active);
+}
+
+}  // namespace
+}  // namespace brisknot::engine
