@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "analyse_command.h"
+#include "selfplay_command.h"
+
+namespace brisknot::tools {
+namespace {
+
+TEST(AnalyseCommandTest, PrintsOneLinePerHandAndNamesBadLines) {
+  std::istringstream in(
+      "AH 2H 3H TD JD QD KS 9C 9D 9S 4C\n"
+      "QH KH AH\n"
+      "AH 2H\n"
+      "AH AH 3H\n"
+      "AH 2H ZZ\n");
+  std::ostringstream out, errors;
+  EXPECT_EQ(RunAnalyse(in, out, errors, 3), 1);
+  EXPECT_EQ(out.str(),
+            "14\t4C KS AH* 2H* 3H* 9C* 9D* 9S* TD* JD* QD*\t4H ## 9H ## 9D KD\t5H ## ## ## 8D ##\t4\n"
+            "21\tAH QH KH ## ## ## ## ## ## ## ##\t## ## ## ## ## ##\t## ## ## ## ## ##\t-\n");
+  EXPECT_EQ(errors.str(),
+            "line 3: a hand holds 3 to 11 cards, this line has 2\n"
+            "line 4: duplicate card \"AH\"\n"
+            "line 5: unknown card \"ZZ\"\n");
+}
+
+TEST(SelfPlayCommandTest, SameSeedSameMatchesAndConsistentCounts) {
+  for (auto variant : {engine::RulesVariant::Classic, engine::RulesVariant::Oklahoma, engine::RulesVariant::Straight}) {
+    const auto first = SelfPlay(20, variant, 42);
+    const auto again = SelfPlay(20, variant, 42);
+    ASSERT_TRUE(first && again);
+    EXPECT_EQ(first->Summary(), again->Summary());
+    EXPECT_EQ(first->matches, 20);
+    EXPECT_EQ(first->deals, first->knocks + first->dead);
+    EXPECT_LE(first->gins, first->knocks);
+    EXPECT_LE(first->undercuts, first->knocks);
+    // Every match ends with one side past the target.
+    EXPECT_GE(first->points_opponent + first->points_local, 20 * 100);
+    if (variant == engine::RulesVariant::Straight) {
+      EXPECT_EQ(first->gins, first->knocks) << "only gin may knock";
+    }
+  }
+  EXPECT_NE(SelfPlay(20, engine::RulesVariant::Classic, 1)->Summary(),
+            SelfPlay(20, engine::RulesVariant::Classic, 2)->Summary());
+}
+
+}  // namespace
+}  // namespace brisknot::tools
