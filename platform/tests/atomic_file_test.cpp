@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -37,6 +39,18 @@ TEST_F(AtomicFileTest, FailedRenameKeepsTheTargetAndRemovesTheTemporaryFile) {
   EXPECT_TRUE(fs::is_directory(blocked / "inside"));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
   EXPECT_FALSE(WriteFileAtomically(folder_ / "missing-folder" / "x.ini", "lost"));
+}
+
+TEST_F(AtomicFileTest, ReplacementKeepsTheFilesPermissions) {
+  const fs::path file = folder_ / "Brisknot.clb";
+  const mode_t saved_mask = ::umask(022);
+  const bool created = WriteFileAtomically(file, "first");
+  ::umask(saved_mask);
+  ASSERT_TRUE(created);
+  EXPECT_NE(fs::status(file).permissions() & fs::perms::others_read, fs::perms::none) << "not private like a temporary file";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(WriteFileAtomically(file, "second"));
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(AtomicFileTest, MissingFileReadsAsNothing) {
