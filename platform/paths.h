@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,8 +9,8 @@
 namespace brisknot::platform {
 
 // The club files whose presence beside the executable marks a portable install.
-inline constexpr const char* kComputerClubFileName = "Brisknot.clb";
-inline constexpr const char* kNetworkClubFileName = "Brisknot.net";
+inline constexpr std::string_view kComputerClubFileName = "Brisknot.clb";  // games against the computer
+inline constexpr std::string_view kNetworkClubFileName = "Brisknot.net";   // network games
 
 // The per-user folders: <data home>/Qel/Brisknot, the games of the family
 // sharing Qel.

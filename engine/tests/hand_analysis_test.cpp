@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/hand_samples.h"
 #include "engine/tests/test_hands.h"
 
 namespace brisknot::engine {
@@ -285,44 +286,19 @@ int BruteForceMinimumDeadwood(const std::vector<CardCode>& cards) {
   return least(0, 0);
 }
 
-std::vector<CardCode> RandomCards(std::mt19937& random, int count, const std::vector<CardCode>& pool) {
-  std::vector<CardCode> cards = pool;
+std::vector<CardCode> RandomCards(std::mt19937& random, int count, bench::HandKind kind) {
+  std::vector<CardCode> cards = bench::CardPool(kind, random);
   std::shuffle(cards.begin(), cards.end(), random);
   cards.resize(count);
   return cards;
 }
 
-std::vector<CardCode> FullDeck() {
-  std::vector<CardCode> deck;
-  for (int number = 1; number <= 52; ++number) deck.push_back(CardFromNumber(number));
-  return deck;
-}
-
-// Hands where melds overlap in many ways: from two suits, or from four or five
-// consecutive ranks.
-std::vector<CardCode> MeldRichPool(std::mt19937& random) {
-  std::vector<CardCode> pool;
-  if (random() % 2 == 0) {
-    const int first = static_cast<int>(random() % 4);
-    const int second = (first + 1 + static_cast<int>(random() % 3)) % 4;
-    for (int rank = 1; rank <= 13; ++rank) pool.push_back(MakeCard(rank, first)), pool.push_back(MakeCard(rank, second));
-  } else {
-    const int ranks = 4 + static_cast<int>(random() % 2);
-    const int low = 1 + static_cast<int>(random() % (14 - ranks));
-    for (int rank = low; rank < low + ranks; ++rank) {
-      for (int suit = 0; suit < 4; ++suit) pool.push_back(MakeCard(rank, suit));
-    }
-  }
-  return pool;
-}
-
 TEST(AnalysisPropertyTest, MatchesTheLiteralSearchAndTheTrueMinimum) {
   std::mt19937 random(20261212);
-  const std::vector<CardCode> deck = FullDeck();
   for (int trial = 0; trial < 3000; ++trial) {
-    const bool meld_rich = trial % 2 == 1;
+    const auto kind = trial % 2 == 1 ? bench::HandKind::MeldRich : bench::HandKind::Random;
     const int count = trial % 4 == 0 ? 3 + static_cast<int>(random() % 9) : 11;
-    const std::vector<CardCode> cards = RandomCards(random, count, meld_rich ? MeldRichPool(random) : deck);
+    const std::vector<CardCode> cards = RandomCards(random, count, kind);
     Hand hand;
     for (int i = 0; i < count; ++i) static_cast<PlacedCard&>(hand.slots[i]) = PlacedCard::Of(cards[i]);
     hand.count = count;

@@ -2,6 +2,7 @@
 
 #include "table/club/club_lines.h"
 #include "table/club/member_line.h"
+#include "platform/paths.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,8 +13,8 @@
 // rewrite replaces the whole file atomically with fresh checksums.
 namespace brisknot::club {
 
-inline constexpr std::string_view kComputerClubFileName = "Brisknot.clb";  // games against the computer
-inline constexpr std::string_view kNetworkClubFileName = "Brisknot.net";   // network games
+using platform::kComputerClubFileName;
+using platform::kNetworkClubFileName;
 
 // The outcomes of the start-up check and the message the window shows for each
 // (the path in double quotation marks):
