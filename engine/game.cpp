@@ -31,7 +31,9 @@ bool Game::ReceiveDeal(std::string_view deal_string) {
   Run([&] {
     const auto deal = DecodeDeal(deal_string);
     const bool receives_deals = state_.mode.lan == LanRole::Client || state_.mode.tournament;
-    if (!deal || !receives_deals || !state_.table_active) return;
+    // A deal string in the middle of a running deal would throw its cards away.
+    const bool between_deals = state_.begun != 2 || state_.phase == Phase::DealScored;
+    if (!deal || !receives_deals || !state_.table_active || !between_deals) return;
     // The first deal of a match was counted while the client waited for it.
     if (!state_.awaiting_deal) ++state_.deal_counter;
     state_.awaiting_deal = false;
@@ -67,7 +69,6 @@ void Game::SelectForMove(int slot) {
 
 void Game::LeaveTable() {
   Run([&] {
-    if (state_.phase != Phase::MatchClosed && state_.table_active && state_.begun != 0) return;
     state_.table_active = false;
     events_.SetPlayTimerRunning(false);
   });
@@ -316,6 +317,9 @@ void Game::PressMainButton() {
       if (state_.mode.lan != LanRole::Client) BeginNow(true);
       return;
     }
+    // Either side may confirm a dead deal; everything else waits for the side
+    // that deals.
+    if (state_.phase == Phase::DealEnded && state_.dead_deal) return FinishDealNow(true);
     if (!MayConfirm()) return;
     switch (state_.phase) {
       case Phase::DealEnded:

@@ -128,6 +128,8 @@ TEST_F(GameTest, ClientTakesTheMirroredDealAndRefusesAMalformedOne) {
   EXPECT_EQ(client.state().begun, 1) << "only the host begins";
   client.Begin(false);
   EXPECT_EQ(client.state().begun, 2);
+  EXPECT_FALSE(client.ReceiveDeal(EncodeDeal(ShuffleDeck(random), RulesVariant::Classic))) << "not in the middle of a deal";
+  EXPECT_TRUE(HandHolds(client.state().hand(Seat::Local), deck[0].code));
 }
 
 TEST_F(GameTest, ActionsOutOfTurnAreIgnored) {
@@ -191,6 +193,7 @@ TEST_F(GameTest, DiscardWithTwoCardsLeftInTheStockEndsTheDealDead) {
 
   game_->PressMainButton();
   EXPECT_EQ(state().phase, Phase::DealScored);
+  EXPECT_TRUE(events_.Said("report deal end"));
   ASSERT_EQ(events_.results.size(), 1u);
   EXPECT_TRUE(events_.results[0].dead);
   EXPECT_EQ(state().match_totals, (std::array<int, 2>{0, 0}));
