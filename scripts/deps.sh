@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need (run as root).
-# Quiet and quick when everything is already there.
+# Installs the Debian 12 packages the build, the art pipeline and the tests
+# need (run as root). Quiet and quick when everything is already there.
 set -euo pipefail
 packages=(
+  # build and tests
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  # windows, pictures, sound, network
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libgif-dev libfluidsynth-dev timgm6mb-soundfont libcurl4-openssl-dev
+  # the services server
+  libsqlite3-dev libcpp-httplib-dev vsftpd
+  # inputs of the art pipeline
+  kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png espeak-ng
+  fonts-comic-neue fonts-liberation fonts-terminus fonts-wqy-microhei
+  # looking at the running game
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

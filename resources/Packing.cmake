@@ -1,0 +1,1 @@
+# Packs the generators' output into the containers (being written).
