@@ -1,0 +1,22 @@
+#include "resources/generators/pictures/picture_set.h"
+
+#include "resources/generators/pictures/button_pictures.h"
+#include "resources/generators/pictures/cursors.h"
+#include "resources/generators/pictures/flags.h"
+#include "resources/generators/pictures/intro_pictures.h"
+#include "resources/generators/pictures/menu_animations.h"
+#include "resources/generators/pictures/menu_pictures.h"
+#include "resources/generators/pictures/table_pictures.h"
+
+namespace brisknot::art {
+
+bool MakeAllPictures(ArtOutput& out) {
+  MakeIntroPictures(out);
+  MakeMenuPictures(out);
+  MakeTablePictures(out);
+  MakeButtonPictures(out);
+  MakeCursors(out);
+  return MakeLanguageFlags(out) && MakeMenuAnimations(out);
+}
+
+}  // namespace brisknot::art

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <set>
+
+#include "resources/generators/pictures/button_pictures.h"
+#include "resources/generators/pictures/cursors.h"
+#include "resources/generators/pictures/flags.h"
+#include "resources/generators/pictures/fonts.h"
+#include "resources/generators/pictures/menu_animations.h"
+#include "resources/generators/pictures/picture_names.h"
+#include "settings/words/language.h"
+
+#include "resources/generators/pictures/tests/test_app.h"
+
+namespace brisknot::art {
+namespace {
+
+TEST(PictureNames, EveryLanguageFindsItsCaptionPictures) {
+  std::set<QString> names;
+  for (const LocalisedPicture& picture : CaptionPictureNames()) EXPECT_TRUE(names.insert(picture.name).second);
+  // Eight picture suffixes, three stems.
+  EXPECT_EQ(names.size(), 24u);
+  for (const words::LanguageInfo& info : words::AllLanguages())
+    for (std::string_view stem : {"Cap", "Elite", "Net__"})
+      EXPECT_TRUE(names.count(QString::fromStdString(words::LocalisedPictureName(stem, info.language))))
+          << stem << " for " << info.code;
+  EXPECT_TRUE(names.count("Net__Cze"));
+  EXPECT_FALSE(names.count("CapJap"));
+}
+
+TEST(PictureNames, EveryLanguageHasItsOwnLargeFlagAndItIsDrawn) {
+  EnsureApp();
+  std::set<QString> names;
+  QImage canvas(96, 64, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&canvas);
+  for (const FlagPicture& flag : FlagPictureNames()) {
+    names.insert(flag.name);
+    EXPECT_TRUE(PaintNationalFlag(painter, flag.countryCode, QRectF(0, 0, 96, 64))) << flag.countryCode.toStdString();
+  }
+  EXPECT_EQ(names.size(), words::kLanguageCount);
+  EXPECT_TRUE(names.count("FlagOJap") && names.count("FlagOKor") && names.count("FlagOEng"));
+  EXPECT_FALSE(PaintNationalFlag(painter, "xx", QRectF(0, 0, 96, 64)));
+}
+
+TEST(ButtonPictures, ClassicRowTablesMatchTheButtonHeights) {
+  for (int height : {29, 44, 59}) {
+    const std::vector<QColor>& rows = ClassicButtonRows(height);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(height));
+    EXPECT_EQ(rows.front(), QColor(0x80, 0, 0));
+    EXPECT_EQ(rows.back(), QColor(0x80, 0, 0));
+  }
+  EXPECT_TRUE(ClassicButtonRows(30).empty());
+}
+
+TEST(MenuAnimations, BothHave26FramesOfTheMenuSizeAndMove) {
+  EnsureApp();
+  ASSERT_TRUE(LoadGameFonts());
+  for (const std::vector<GifFrame>& frames : {DealAnimation(), KnockAnimation()}) {
+    ASSERT_EQ(frames.size(), static_cast<size_t>(kMenuAnimationFrames));
+    for (const GifFrame& frame : frames) EXPECT_EQ(frame.image.size(), QSize(160, 200));
+    EXPECT_NE(frames.front().image, frames.back().image);
+  }
+}
+
+TEST(Cursors, StripsHoldSquareFramesWithTheHotSpotInside) {
+  EnsureApp();
+  for (const CursorArt& cursor : GameCursors()) {
+    const QImage strip = CursorStrip(cursor);
+    EXPECT_EQ(strip.size(), QSize(kCursorSize * static_cast<int>(cursor.frames.size()), kCursorSize));
+    EXPECT_TRUE(QRect(0, 0, kCursorSize, kCursorSize).contains(cursor.hotSpot)) << cursor.name.toStdString();
+    EXPECT_EQ(cursor.frames.size() > 1, cursor.frameMilliseconds > 0) << cursor.name.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace brisknot::art
