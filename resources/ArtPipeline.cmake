@@ -24,5 +24,9 @@ function(brisknot_art_generator name)
     DEPENDS ${GEN_TARGET} ${GEN_DEPENDS}
     COMMENT "Generating ${name} art"
     VERBATIM)
+  # A custom command's output can only be depended on from its own folder:
+  # the packing step depends on this target instead.
+  add_custom_target(brisknot_art_${name} DEPENDS ${stamp})
   set_property(GLOBAL APPEND PROPERTY BRISKNOT_ART_STAMPS ${stamp})
+  set_property(GLOBAL APPEND PROPERTY BRISKNOT_ART_TARGETS brisknot_art_${name})
 endfunction()
