@@ -14,7 +14,7 @@ packages=(
   libsqlite3-dev libcpp-httplib-dev vsftpd
   # inputs of the art pipeline
   kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png espeak-ng
-  fonts-comic-neue fonts-liberation fonts-terminus fonts-wqy-microhei
+  fonts-comic-neue fonts-liberation fonts-terminus fonts-wqy-microhei fonts-dejavu-core
   # looking at the running game
   xvfb xauth
 )

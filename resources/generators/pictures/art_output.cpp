@@ -2,28 +2,50 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImageWriter>
 
+#include <optional>
 #include <system_error>
 
 #include "platform/atomic_file.h"
 
 namespace brisknot::art {
+namespace {
+
+// The file bytes of an image in one format; empty when the codec refused it.
+std::optional<QByteArray> Encoded(const QImage& image, const char* format, int quality) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setQuality(quality);
+  if (!writer.write(image)) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
 
 ArtOutput::ArtOutput(std::filesystem::path root) : root_(std::move(root)) {}
 
 bool ArtOutput::SavePng(std::string_view container, const QString& name, const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
   // Straight (non-premultiplied) alpha keeps the PNG bytes independent of how
   // the picture was painted.
-  if (!image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG")) {
+  const std::optional<QByteArray> bytes = Encoded(image.convertToFormat(QImage::Format_ARGB32), "png", -1);
+  if (!bytes) {
     ++failures_;
     return false;
   }
-  if (!Write(container, name + ".png", std::string_view(bytes.constData(), bytes.size()))) return false;
-  written_.push_back({QString::fromUtf8(container.data(), container.size()), name, image, "png"});
-  return true;
+  return SaveEncoded(container, name, "png", std::string_view(bytes->constData(), bytes->size()), image);
+}
+
+bool ArtOutput::SaveJpeg(std::string_view container, const QString& name, const QImage& image) {
+  // Quality 90, as the table backgrounds: no visible blocks on smooth gradients.
+  const std::optional<QByteArray> bytes = Encoded(image.convertToFormat(QImage::Format_RGB32), "jpg", 90);
+  if (!bytes) {
+    ++failures_;
+    return false;
+  }
+  return SaveEncoded(container, name, "jpg", std::string_view(bytes->constData(), bytes->size()), image);
 }
 
 bool ArtOutput::SaveEncoded(std::string_view container, const QString& name, const QString& extension,

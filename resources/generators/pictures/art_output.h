@@ -14,12 +14,14 @@
 namespace brisknot::art {
 
 inline constexpr std::string_view kBuiltIn = "builtin";
+// The add-on library of the online club's and the dialogs' graphics.
+inline constexpr std::string_view kGraphicsLibrary = "QelCGraph1";
 
 struct WrittenPicture {
   QString container;
   QString name;  // resource name without extension
   QImage image;  // a picture of the resource (first frame of an animation)
-  QString kind;  // "png", "gif"
+  QString kind;  // "png", "gif", "jpg"
 };
 
 class ArtOutput {
@@ -28,6 +30,8 @@ class ArtOutput {
 
   // Encodes the image as PNG; returns false when the file could not be written.
   bool SavePng(std::string_view container, const QString& name, const QImage& image);
+  // Encodes the image as an opaque JPEG (backgrounds).
+  bool SaveJpeg(std::string_view container, const QString& name, const QImage& image);
   // Writes an encoded file as it stands (GIF animations); `preview` is kept for the sheet.
   bool SaveEncoded(std::string_view container, const QString& name, const QString& extension,
                    std::string_view bytes, const QImage& preview);

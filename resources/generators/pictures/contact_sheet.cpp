@@ -14,20 +14,24 @@ QImage ContactSheet(const std::vector<WrittenPicture>& pictures, int sheetWidth)
   // Lay the pictures out in rows first, to know the sheet's height.
   struct Placed {
     const WrittenPicture* picture;
+    QImage shown;  // the picture, shrunk when it is wider than the sheet
     QPoint at;
   };
   std::vector<Placed> placed;
   int x = kGap, y = kGap, rowHeight = 0;
   for (const WrittenPicture& picture : pictures) {
-    const int width = std::max(picture.image.width(), 70);
+    const QImage shown = picture.image.width() > sheetWidth - 2 * kGap
+                             ? picture.image.scaledToWidth(sheetWidth - 2 * kGap, Qt::SmoothTransformation)
+                             : picture.image;
+    const int width = std::max(shown.width(), 70);
     if (x + width + kGap > sheetWidth && x > kGap) {
       x = kGap;
       y += rowHeight + kLabel + kGap;
       rowHeight = 0;
     }
-    placed.push_back({&picture, QPoint(x, y)});
+    placed.push_back({&picture, shown, QPoint(x, y)});
     x += width + kGap;
-    rowHeight = std::max(rowHeight, picture.image.height());
+    rowHeight = std::max(rowHeight, shown.height());
   }
   QImage sheet(sheetWidth, y + rowHeight + kLabel + kGap, QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&sheet);
@@ -38,10 +42,10 @@ QImage ContactSheet(const std::vector<WrittenPicture>& pictures, int sheetWidth)
   painter.fillRect(sheet.rect(), felt);
   painter.setFont(GameFont(FontFace::Sans, 10, false));
   for (const Placed& item : placed) {
-    painter.drawImage(item.at, item.picture->image);
+    painter.drawImage(item.at, item.shown);
     painter.setPen(QColor(0xE8, 0xF0, 0xE0));
-    painter.drawText(QRect(item.at.x(), item.at.y() + item.picture->image.height() + 1,
-                           std::max(item.picture->image.width(), 70), kLabel),
+    painter.drawText(QRect(item.at.x(), item.at.y() + item.shown.height() + 1, std::max(item.shown.width(), 70),
+                           kLabel),
                      Qt::AlignLeft | Qt::AlignVCenter, item.picture->name);
   }
   painter.end();

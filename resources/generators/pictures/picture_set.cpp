@@ -3,9 +3,12 @@
 #include "resources/generators/pictures/button_pictures.h"
 #include "resources/generators/pictures/cursors.h"
 #include "resources/generators/pictures/flags.h"
+#include "resources/generators/pictures/graphics_library.h"
 #include "resources/generators/pictures/intro_pictures.h"
 #include "resources/generators/pictures/menu_animations.h"
 #include "resources/generators/pictures/menu_pictures.h"
+#include "resources/generators/pictures/player_buttons.h"
+#include "resources/generators/pictures/radio_pictures.h"
 #include "resources/generators/pictures/table_pictures.h"
 
 namespace brisknot::art {
@@ -16,6 +19,9 @@ bool MakeAllPictures(ArtOutput& out) {
   MakeTablePictures(out);
   MakeButtonPictures(out);
   MakeCursors(out);
+  MakeRadioPictures(out);
+  MakePlayerButtons(out);
+  MakeGraphicsLibrary(out);
   return MakeLanguageFlags(out) && MakeMenuAnimations(out);
 }
 

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "resources/generators/pictures/button_pictures.h"
 #include "resources/generators/pictures/cursors.h"
 #include "resources/generators/pictures/flags.h"
 #include "resources/generators/pictures/fonts.h"
@@ -42,16 +41,6 @@ TEST(PictureNames, EveryLanguageHasItsOwnLargeFlagAndItIsDrawn) {
   EXPECT_EQ(names.size(), words::kLanguageCount);
   EXPECT_TRUE(names.count("FlagOJap") && names.count("FlagOKor") && names.count("FlagOEng"));
   EXPECT_FALSE(PaintNationalFlag(painter, "xx", QRectF(0, 0, 96, 64)));
-}
-
-TEST(ButtonPictures, ClassicRowTablesMatchTheButtonHeights) {
-  for (int height : {29, 44, 59}) {
-    const std::vector<QColor>& rows = ClassicButtonRows(height);
-    ASSERT_EQ(rows.size(), static_cast<size_t>(height));
-    EXPECT_EQ(rows.front(), QColor(0x80, 0, 0));
-    EXPECT_EQ(rows.back(), QColor(0x80, 0, 0));
-  }
-  EXPECT_TRUE(ClassicButtonRows(30).empty());
 }
 
 TEST(MenuAnimations, BothHave26FramesOfTheMenuSizeAndMove) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace brisknot::resources {
+
+// One container of named resources: the built-in set or an add-on library.
+// Both are binary Qt resource files (rcc --binary). We read them ourselves
+// instead of registering them with QResource, because Qt trusts the offsets
+// inside such a file: a damaged library could make it read out of bounds.
+// Here every offset is checked once, when the container is opened.
+//
+// Resources are found by name, case-insensitively and without their file
+// extension ("ch02" finds "Ch02.png"): the game spells some names in more than
+// one way.
+class ResourceContainer {
+ public:
+  // Nothing when the bytes are not a well-formed resource file.
+  static std::optional<ResourceContainer> FromBytes(QByteArray bytes);
+
+  // Stored file names ("Ch02.png"), sorted case-insensitively.
+  QStringList FileNames() const;
+
+  // The stored file name of a resource, or nothing.
+  std::optional<QString> FileNameOf(const QString& resourceName) const;
+
+  // The resource's bytes, uncompressed; nothing when it is absent or its
+  // compressed data is damaged.
+  std::optional<QByteArray> Data(const QString& resourceName) const;
+
+ private:
+  struct Entry {
+    QString fileName;
+    qsizetype dataOffset;  // of the entry's size field
+    bool compressed;
+  };
+
+  explicit ResourceContainer(QByteArray bytes) : bytes_(std::move(bytes)) {}
+
+  QByteArray bytes_;
+  QHash<QString, Entry> entries_;  // by lower-case name without extension
+};
+
+// The look-up key of a resource name or stored file name.
+QString ResourceKey(const QString& name);
+
+}  // namespace brisknot::resources
