@@ -68,7 +68,7 @@ void TQelCardsButton::DrawButton(QPainter& canvas, const QRect& rect, ButtonDraw
   const int shift = state.selected ? 1 : 0;
   canvas.drawImage(QPoint(shift, shift), ComposedBody(rect.size()));
   DrawCaption(canvas, rect, state);
-  emit OnDrawButton(&canvas, rect, state);
+  Q_EMIT OnDrawButton(&canvas, rect, state);
   if (state.focused && IsFocused && FKontur) DrawFocusMark(canvas, size(), state.selected, FColorSB, Look());
 }
 
@@ -135,14 +135,14 @@ void TQelCardsButton::enterEvent(QEnterEvent* event) {
   QPushButton::enterEvent(event);
   FMouseInPos = true;
   update();
-  emit OnMouseEnter();
+  Q_EMIT OnMouseEnter();
 }
 
 void TQelCardsButton::leaveEvent(QEvent* event) {
   QPushButton::leaveEvent(event);
   FMouseInPos = false;
   update();
-  emit OnMouseLeave();
+  Q_EMIT OnMouseLeave();
 }
 
 void TQelCardsButton::changeEvent(QEvent* event) {

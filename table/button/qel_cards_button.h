@@ -71,7 +71,7 @@ class TQelCardsButton : public QPushButton {
 
   QSize sizeHint() const override;
 
- signals:
+ Q_SIGNALS:
   // After the button has been painted, with the painter still on the button.
   void OnDrawButton(QPainter* canvas, const QRect& rect, brisknot::button::ButtonDrawState state);
   void OnMouseEnter();

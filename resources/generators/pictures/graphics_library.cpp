@@ -32,8 +32,8 @@ QImage CardsDesignTable() {
   const Suit corners[] = {Suit::Hearts, Suit::Spades, Suit::Clubs, Suit::Diamonds};
   const QPointF at[] = {border.topLeft(), border.topRight(), border.bottomLeft(), border.bottomRight()};
   for (int i = 0; i < 4; ++i) {
-    const QPointF inward((i % 2 == 0) ? 44 : -44, (i < 2) ? 44 : -44);
-    const QRectF box(at[i] + inward - QPointF(24, 24), QSizeF(48, 48));
+    const QPointF inward((i % 2 == 0) ? 60 : -60, (i < 2) ? 60 : -60);
+    const QRectF box(at[i] + inward - QPointF(28, 28), QSizeF(56, 56));
     p.setPen(QPen(palette::kGoldDark, 2));
     p.setBrush(GoldGradient(box.topLeft(), box.bottomRight()));
     p.drawPath(SuitPath(corners[i], box));

@@ -105,12 +105,16 @@ void DrawDial(QPainter& p, DialLight light) {
   }
   if (light == DialLight::Lit) {
     // The backlight spills onto the cabinet round the window.
-    QRadialGradient spill(kDial.center(), kDial.width() * 0.7);
-    spill.setColorAt(0, QColor(0xFF, 0xC8, 0x50, 120));
+    p.save();
+    p.setClipPath(RoundedRect(kCabinet.adjusted(4, 4, -4, -4), 9));
+    const QRectF spillArea = kDial.adjusted(-8, -7, 8, 7);
+    QRadialGradient spill(kDial.center(), spillArea.width() / 2);
+    spill.setColorAt(0.55, QColor(0xFF, 0xC8, 0x50, 110));
     spill.setColorAt(1, QColor(0xFF, 0xC8, 0x50, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(spill);
-    p.drawEllipse(kDial.center(), kDial.width() * 0.7, kDial.height() * 1.3);
+    p.drawEllipse(spillArea);
+    p.restore();
   }
   p.setPen(QPen(palette::kGoldDark, 1));
   p.setBrush(glass);
@@ -279,8 +283,8 @@ QImage StateOverlay(RadioState state) {
     case RadioState::Playing:
       DrawDial(p, DialLight::Lit);
       DrawLampGlass(p, QColor(0x30, 0xF0, 0x50), true);
-      DrawNotes(p, QPointF(18, 3), 0.8);
-      DrawNotes(p, QPointF(34, 0), 0.6);
+      DrawNotes(p, QPointF(14, 2), 1.0);
+      DrawNotes(p, QPointF(33, -0.5), 0.75);
       break;
   }
   return sketch.Finish();

@@ -40,6 +40,10 @@ QImage TouchFrame(int index) {
     p.drawEllipse(centre, radius, radius);
     p.setPen(QPen(Faded(kSpark, fade), 1 + 2.5 * (1 - t)));
     p.drawEllipse(centre, radius, radius);
+    // A fainter ring trails behind the first.
+    const qreal trailing = radius * 0.62;
+    p.setPen(QPen(Faded(palette::kGoldLight, fade * 0.45), 1 + 3 * (1 - t)));
+    p.drawEllipse(centre, trailing, trailing);
   }
   QImage frame = Canvas(kTouchFrameSize, kTouchFrameSize);
   QPainter p(&frame);
@@ -65,12 +69,12 @@ QImage TouchFrame(int index) {
     const qreal angle = (i * 45 + 25 * t) * std::numbers::pi / 180;
     const qreal reach = radius * (i % 2 == 0 ? 1.08 : 0.8);
     const qreal twinkle = 0.65 + 0.35 * std::cos(t * 14 + i * 1.7);
-    const qreal size = (i % 2 == 0 ? 6.5 : 4.5) * (1 - 0.55 * t) * twinkle;
+    const qreal size = (i % 2 == 0 ? 9.0 : 6.0) * (1 - 0.5 * t) * twinkle;
     const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * std::min<qreal>(reach, kCentre - 7);
     p.setBrush(Faded(kSpark, fade * twinkle));
     p.drawPath(StarPath(at, size, size * 0.28, 4));
     p.setBrush(Faded(Qt::white, fade));
-    p.drawEllipse(at, size * 0.18, size * 0.18);
+    p.drawEllipse(at, size * 0.2, size * 0.2);
   }
   p.end();
   return frame;

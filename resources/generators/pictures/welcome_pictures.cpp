@@ -121,10 +121,11 @@ QImage WelcomeBackground() {
   QPainter p(&image);
   Prepare(p);
   DrawSuitDamask(p, QRectF(0, 70, size.width(), size.height() - 70), 56, 16, kDamask);
-  DrawDialogRim(p, size);
+  // No rim: without the network controls the dialog shows only the top 295
+  // rows, and a frame cut off at the bottom would look broken.
   // The header the decorated look shows instead of the header picture.
   DrawKeySeal(p, QPointF(220, 32), 24);
-  DrawGoldSuits(p, {{150, 32}, {118, 32}, {290, 32}, {322, 32}}, 18);
+  DrawGoldSuits(p, {{164, 32}, {128, 32}, {276, 32}, {312, 32}}, 20);
   DrawRule(p, 24, 416, 64);
   DrawInset(p, QRectF(240, 110, 190, 110));
   p.end();
@@ -152,9 +153,10 @@ QImage HeaderPicture() {
   QPainter& p = sketch.painter();
   const QRectF rect(1, 1, 298, 46);
   DrawPlaque(p, rect, 12, 3, GlossGradient(rect, kCardsDesignPurple.darker(140)));
-  DrawRule(p, 20, 130, 24);
-  DrawRule(p, 170, 280, 24);
-  DrawGoldSuits(p, {{60, 24}, {95, 24}, {205, 24}, {240, 24}}, 17);
+  p.setPen(QPen(QColor(0xD9, 0xA8, 0x3A, 150), 1));
+  p.drawLine(QPointF(16, 24), QPointF(122, 24));
+  p.drawLine(QPointF(178, 24), QPointF(284, 24));
+  DrawGoldSuits(p, {{88, 24}, {50, 24}, {212, 24}, {250, 24}}, 19);
   DrawKeySeal(p, QPointF(150, 24), 20);
   return sketch.Finish();
 }

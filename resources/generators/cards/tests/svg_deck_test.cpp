@@ -1,6 +1,7 @@
 #include "resources/generators/cards/svg_deck.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,8 @@ TEST(SvgDeckTest, FindsEachPackagesCardNames) {
 }
 
 TEST(SvgDeckTest, AMissingCardOrFileMakesTheDeckIncomplete) {
+  // Opening a missing deck on purpose: its warning is expected.
+  QLoggingCategory::setFilterRules("qt.svg.warning=false");
   QTemporaryDir dir;
   EXPECT_FALSE(SvgDeck(WriteDeck(dir, DeckPackage::GnomeCardsData, "spade_1"), DeckPackage::GnomeCardsData).IsComplete());
   EXPECT_FALSE(SvgDeck(WriteDeck(dir, DeckPackage::KdeCardData, "back"), DeckPackage::KdeCardData).IsComplete());

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QImageReader>
 
-#include "resources/generators/pictures/tests/test_app.h"
 
 namespace brisknot::art {
 namespace {
@@ -25,7 +24,6 @@ std::vector<GifFrame> ShadedFrames(int count) {
 }
 
 TEST(GifWriter, WritesLoopingGif89aThatQtReadsFrameByFrame) {
-  EnsureApp();
   const std::optional<std::string> bytes = EncodeGifAnimation(ShadedFrames(26));
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->substr(0, 6), "GIF89a");
@@ -51,7 +49,6 @@ TEST(GifWriter, WritesLoopingGif89aThatQtReadsFrameByFrame) {
 }
 
 TEST(GifWriter, RefusesNoFramesAndFramesOfDifferentSizes) {
-  EnsureApp();
   EXPECT_FALSE(EncodeGifAnimation({}).has_value());
   std::vector<GifFrame> frames = ShadedFrames(2);
   frames[1].image = frames[1].image.scaled(80, 100);
@@ -59,7 +56,6 @@ TEST(GifWriter, RefusesNoFramesAndFramesOfDifferentSizes) {
 }
 
 TEST(GifWriter, SameFramesGiveSameBytes) {
-  EnsureApp();
   EXPECT_EQ(EncodeGifAnimation(ShadedFrames(5)), EncodeGifAnimation(ShadedFrames(5)));
 }
 

@@ -11,7 +11,6 @@
 #include "resources/generators/pictures/picture_names.h"
 #include "settings/words/language.h"
 
-#include "resources/generators/pictures/tests/test_app.h"
 
 namespace brisknot::art {
 namespace {
@@ -30,7 +29,6 @@ TEST(PictureNames, EveryLanguageFindsItsCaptionPictures) {
 }
 
 TEST(PictureNames, EveryLanguageHasItsOwnLargeFlagAndItIsDrawn) {
-  EnsureApp();
   std::set<QString> names;
   QImage canvas(96, 64, QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&canvas);
@@ -44,7 +42,6 @@ TEST(PictureNames, EveryLanguageHasItsOwnLargeFlagAndItIsDrawn) {
 }
 
 TEST(MenuAnimations, BothHave26FramesOfTheMenuSizeAndMove) {
-  EnsureApp();
   ASSERT_TRUE(LoadGameFonts());
   for (const std::vector<GifFrame>& frames : {DealAnimation(), KnockAnimation()}) {
     ASSERT_EQ(frames.size(), static_cast<size_t>(kMenuAnimationFrames));
@@ -54,7 +51,6 @@ TEST(MenuAnimations, BothHave26FramesOfTheMenuSizeAndMove) {
 }
 
 TEST(Cursors, StripsHoldSquareFramesWithTheHotSpotInside) {
-  EnsureApp();
   for (const CursorArt& cursor : GameCursors()) {
     const QImage strip = CursorStrip(cursor);
     EXPECT_EQ(strip.size(), QSize(kCursorSize * static_cast<int>(cursor.frames.size()), kCursorSize));

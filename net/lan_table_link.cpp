@@ -1,0 +1,155 @@
+#include "lan_table_link.h"
+
+#include "engine/hand_analysis.h"
+#include "net/game_messages.h"
+
+namespace brisknot::net {
+namespace {
+
+using engine::Phase;
+using engine::Seat;
+
+bool OpponentMayMove(const engine::DealState& state, Phase phase) {
+  return state.table_active && state.begun == 2 && state.phase == phase;
+}
+
+// The slot of seat 1's hand that holds `card`, or 0.
+int SlotHolding(const engine::Hand& hand, engine::CardCode card) {
+  for (int slot = 1; slot <= engine::kHandSlots; ++slot) {
+    if (!card.IsEmpty() && hand.slot(slot).code == card) return slot;
+  }
+  return 0;
+}
+
+bool IsLegalKnock(const engine::DealTable& table, int slot) {
+  const engine::Hand& hand = table.hand(Seat::Opponent);
+  if (slot < 1 || slot > engine::kHandSlots || hand.slot(slot).code.IsEmpty()) return false;
+  engine::LayoffLists scratch;  // the table's own lists stay as they are
+  return engine::DeadwoodWithout(hand, slot, scratch) <= table.knock_limit;
+}
+
+}  // namespace
+
+LanTableLink::LanTableLink(LanConnection& connection, QObject* parent) : QObject(parent), connection_(connection) {
+  connect(&connection_, &LanConnection::GameMessageReceived, this,
+          [this](const QByteArray& bytes) { Receive({false, bytes}); });
+  connect(&connection_, &LanConnection::DealReceived, this,
+          [this](const QByteArray& bytes) { Receive({true, bytes}); });
+  connect(&connection_, &LanConnection::Disconnected, this, &LanTableLink::OnDisconnected);
+}
+
+void LanTableLink::StartMatch() {
+  if (!game_) return;
+  game_->SetMode(engine::PlayMode{connection_.role()});
+  started_ = true;
+  game_->StartDeal(false);
+  SetHoldIncoming(held_);
+}
+
+void LanTableLink::SetHoldIncoming(bool hold) {
+  held_ = hold;
+  while (!held_ && started_ && !waiting_.empty()) {
+    const Incoming next = std::move(waiting_.front());
+    waiting_.pop_front();
+    Play(next);
+  }
+}
+
+void LanTableLink::Receive(Incoming incoming) {
+  if (held_ || !started_ || !waiting_.empty()) {
+    if (waiting_.size() >= kMaxWaitingMessages) return Interrupt(Interruption::PeerMisbehaved);
+    waiting_.push_back(std::move(incoming));
+    return;
+  }
+  Play(incoming);
+}
+
+void LanTableLink::Play(const Incoming& incoming) {
+  if (!game_) return;
+  const bool consistent = incoming.deal ? PlayDeal(incoming.bytes) : PlayGameMessage(incoming.bytes);
+  if (!consistent) return Interrupt(Interruption::PeerMisbehaved);
+  Q_EMIT PeerMoved();
+}
+
+// False when the message shows that the peer's table is not ours. A message
+// that merely comes at the wrong moment is ignored, as the engine ignores
+// every action outside its phase.
+bool LanTableLink::PlayGameMessage(const QByteArray& bytes) {
+  const auto message = DecodeGameMessage(bytes.toStdString());
+  if (!message) return true;
+  const engine::DealState& state = game_->state();
+  // The host leads the table; the client's confirmations are not for it.
+  const bool host = connection_.role() == engine::LanRole::Host;
+  switch (message->command) {
+    case GameCommand::Begin:
+      if (!host) game_->Begin(false);
+      return true;
+    case GameCommand::Take:
+      if (!OpponentMayMove(state, Phase::OpponentTakes)) return true;
+      if (message->source != engine::Game::kFromPile && message->source != engine::Game::kFromStock) return false;
+      game_->TakeCard(Seat::Opponent, message->source, false);
+      return true;
+    case GameCommand::Discard: {
+      if (!OpponentMayMove(state, Phase::OpponentDiscards)) return true;
+      const int slot = SlotHolding(state.hand(Seat::Opponent), message->card);
+      if (slot == 0) return false;
+      game_->SelectForMove(slot);
+      game_->DiscardCard(Seat::Opponent, false);
+      return true;
+    }
+    case GameCommand::Knock:
+      if (!OpponentMayMove(state, Phase::OpponentDiscards)) return true;
+      if (!IsLegalKnock(state.table, message->slot)) return false;
+      game_->SelectForMove(message->slot);
+      game_->KnockCard(Seat::Opponent, false);
+      return true;
+    case GameCommand::DealEnd:
+      if (!host) game_->FinishDeal(false);
+      return true;
+    case GameCommand::MatchEnd:
+      if (!host) game_->CloseMatch(false);
+      return true;
+  }
+  return true;
+}
+
+bool LanTableLink::PlayDeal(const QByteArray& bytes) {
+  const std::string deal_string = bytes.toStdString();
+  if (game_->ReceiveDeal(deal_string)) return true;
+  // A deal the client waits for but cannot read would leave it waiting for ever.
+  return !game_->state().awaiting_deal || engine::DecodeDeal(deal_string).has_value();
+}
+
+bool LanTableLink::MatchRunning() const {
+  return started_ && game_ && game_->state().table_active && !game_->state().match_over;
+}
+
+void LanTableLink::OnDisconnected() {
+  // A drop after the match is over shows nothing: the player leaves as usual.
+  if (MatchRunning()) Interrupt(Interruption::ConnectionLost);
+  started_ = false;
+  waiting_.clear();
+}
+
+void LanTableLink::Interrupt(Interruption reason) {
+  const bool running = MatchRunning();
+  started_ = false;
+  waiting_.clear();
+  if (connection_.role() == engine::LanRole::Host) connection_.CloseServerAtNextTick();
+  connection_.EndPeerConnection();
+  if (running) Q_EMIT MatchInterrupted(reason);
+}
+
+void LanTableLink::Send(const GameMessage& message) {
+  connection_.SendGameMessage(EncodeGameMessage(message, connection_.role()));
+}
+
+void LanTableLink::ReportDeal(std::string_view deal_string) { connection_.SendDeal(std::string(deal_string)); }
+void LanTableLink::ReportBegin() { Send({GameCommand::Begin}); }
+void LanTableLink::ReportTake(int source) { Send({GameCommand::Take, source}); }
+void LanTableLink::ReportDiscard(engine::CardCode card) { Send({GameCommand::Discard, 0, card}); }
+void LanTableLink::ReportKnock(int slot) { Send({GameCommand::Knock, 0, engine::CardCode::Empty(), slot}); }
+void LanTableLink::ReportDealEnd() { Send({GameCommand::DealEnd}); }
+void LanTableLink::ReportMatchEnd() { Send({GameCommand::MatchEnd}); }
+
+}  // namespace brisknot::net

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace brisknot::server {
+
+struct SaltedHash {
+  std::string salt;  // raw bytes
+  std::string hash;  // raw bytes
+};
+
+// Passwords are kept only as salted, slow PBKDF2 hashes.
+SaltedHash HashPassword(std::string_view password);
+bool MatchesHash(std::string_view password, const SaltedHash& stored);
+
+// The game sends the password with almost every account request; the slow
+// hash runs once per nick and password, later checks compare a fast keyed
+// digest kept in memory only.
+class PasswordChecker {
+ public:
+  PasswordChecker();
+  bool Check(std::string_view nick, std::string_view password, const SaltedHash& stored);
+
+ private:
+  std::string QuickDigest(std::string_view nick, std::string_view password, const SaltedHash& stored) const;
+
+  std::string secret_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::string> verified_;  // nick -> quick digest
+};
+
+}  // namespace brisknot::server

@@ -1,0 +1,92 @@
+#include "server/club_server.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "server/auth/password_hash.h"
+#include "server/http/http_server.h"
+#include "server/relay/relay_server.h"
+#include "server/storage/sqlite_storage.h"
+
+namespace brisknot::server {
+namespace {
+
+long long NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+relay::RelayServer::Limits RelayLimits(const ServerConfig& config) {
+  relay::RelayServer::Limits limits;
+  limits.seat_connect_timeout = std::chrono::milliseconds(config.seat_connect_timeout_ms);
+  return limits;
+}
+
+}  // namespace
+
+class ClubServer::Impl {
+ public:
+  explicit Impl(const ServerConfig& config) : config_(config) {}
+
+  bool Start() {
+    std::error_code error;
+    for (const auto& folder : {config_.data_dir, config_.PhotoDir(), config_.DownloadDir(), config_.MusicDir()}) {
+      std::filesystem::create_directories(folder, error);
+    }
+    try {
+      storage_ = std::make_unique<SqliteStorage>(config_.DatabaseFile(), config_.full_sync);
+    } catch (const std::exception& failure) {
+      std::cerr << "brisknot-server: " << config_.DatabaseFile().string() << ": " << failure.what() << "\n";
+      return false;
+    }
+    // No relay connection outlives the process, so no seat does either.
+    storage_->FreeAllSeats();
+    relay_ = std::make_unique<relay::RelayServer>(*storage_, RelayLimits(config_));
+    relay_port_ = relay_->Bind(config_.bind_address, config_.relay_port);
+    if (relay_port_ < 0) {
+      std::cerr << "brisknot-server: cannot bind the relay ports on " << config_.bind_address << "\n";
+      return false;
+    }
+    config_.relay_port = relay_port_;
+    context_ = std::make_unique<ServiceContext>(ServiceContext{*storage_, passwords_, config_, NowMs});
+    http_ = std::make_unique<HttpServer>(*context_);
+    http_port_ = http_->Bind(config_.bind_address, config_.http_port);
+    if (http_port_ < 0) {
+      std::cerr << "brisknot-server: cannot bind the HTTP port on " << config_.bind_address << "\n";
+      return false;
+    }
+    relay_thread_ = std::thread([this] { relay_->Run(); });
+    http_thread_ = std::thread([this] { http_->Run(); });
+    return true;
+  }
+
+  void Stop() {
+    if (http_) http_->Stop();
+    if (relay_) relay_->Stop();
+    if (http_thread_.joinable()) http_thread_.join();
+    if (relay_thread_.joinable()) relay_thread_.join();
+  }
+
+  int http_port_ = -1;
+  int relay_port_ = -1;
+
+ private:
+  ServerConfig config_;
+  PasswordChecker passwords_;
+  std::unique_ptr<SqliteStorage> storage_;
+  std::unique_ptr<ServiceContext> context_;
+  std::unique_ptr<HttpServer> http_;
+  std::unique_ptr<relay::RelayServer> relay_;
+  std::thread http_thread_;
+  std::thread relay_thread_;
+};
+
+ClubServer::ClubServer(const ServerConfig& config) : impl_(std::make_unique<Impl>(config)) {}
+ClubServer::~ClubServer() { impl_->Stop(); }
+bool ClubServer::Start() { return impl_->Start(); }
+int ClubServer::http_port() const { return impl_->http_port_; }
+int ClubServer::relay_port() const { return impl_->relay_port_; }
+void ClubServer::Stop() { impl_->Stop(); }
+
+}  // namespace brisknot::server

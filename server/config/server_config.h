@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brisknot::server {
+
+// Where each service answers on the HTTP port.
+namespace paths {
+inline constexpr const char* kAccount = "/account";
+inline constexpr const char* kGames = "/games";
+inline constexpr const char* kStatistics = "/statistics";
+inline constexpr const char* kTournament = "/tournament";
+inline constexpr const char* kConfigPage = "/config.html";
+inline constexpr const char* kNewsPage = "/news.html";
+inline constexpr const char* kPhotos = "/photos/";
+}  // namespace paths
+
+inline constexpr int kTables = 10;
+
+// One configuration file of "key = value" lines; every key has a default,
+// so a missing file starts a working club on this machine.
+struct ServerConfig {
+  std::filesystem::path data_dir;
+  std::string bind_address = "127.0.0.1";
+  int http_port = 8090;    // 0: any free port
+  int relay_port = 25670;  // table 1; tables 2..10 follow. 0: any free block
+  std::string public_host = "127.0.0.1";
+  int public_http_port = 0;  // 0: the HTTP port itself
+  std::uint16_t config_key = 0x3A5C;
+  std::uint16_t account_key = 0x51E7;
+  std::string operator_nick = "Operator";
+  bool tournament_open = true;
+  std::string welcome_text = "Welcome to the tournament";
+  int news_number = 1;
+  std::string news_text = "The club is open.";
+  bool pause_top_ten = false;
+  bool pause_chat = false;
+  int seat_connect_timeout_ms = 60000;
+  int http_threads = 64;
+  bool full_sync = false;
+  std::string help_text = "Help pages will appear here.";
+  std::string payment_text = "Payments are not taken by this club.";
+
+  std::filesystem::path DatabaseFile() const { return data_dir / "club.db"; }
+  std::filesystem::path PhotoDir() const { return data_dir / "photos"; }
+  std::filesystem::path DownloadDir() const { return data_dir / "downloads"; }
+  std::filesystem::path MusicDir() const { return data_dir / "musik"; }
+};
+
+// $XDG_DATA_HOME/brisknot-server, or ~/.local/share/brisknot-server.
+std::filesystem::path DefaultDataDir();
+
+// The defaults overlaid with the file's values; an error text for an
+// unknown key or a bad value (with its line number).
+struct LoadedConfig {
+  std::optional<ServerConfig> config;
+  std::string error;
+};
+LoadedConfig ParseConfig(const std::string& text);
+LoadedConfig LoadConfigFile(const std::filesystem::path& file);
+
+// "account=http://host:port/account" and the rest, as --print-urls shows them.
+std::vector<std::string> ServiceUrls(const ServerConfig& config, int http_port, int relay_port);
+
+}  // namespace brisknot::server

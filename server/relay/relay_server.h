@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/config/server_config.h"
+#include "server/relay/record_reader.h"
+#include "server/relay/table_session.h"
+
+namespace brisknot::server::relay {
+
+// The tournament relay: ten listening ports, one per table, served by one
+// thread with non-blocking sockets. A slow or hostile player cannot hold up
+// anyone else: reads never wait, a player whose unsent records pile up is
+// dropped, and junk or silence closes the connection.
+class RelayServer : public RelayOutput {
+ public:
+  struct Limits {
+    std::chrono::milliseconds greeting_timeout{10000};  // until "connect"
+    std::chrono::milliseconds idle_timeout{600000};     // a seated player's silence
+    std::chrono::milliseconds seat_connect_timeout{60000};
+    std::size_t max_pending_output = 64 * 1024;
+    int max_malformed_records = 8;
+  };
+
+  RelayServer(Storage& storage, Limits limits);
+  ~RelayServer() override;
+
+  // Binds tables 1..10 to first_port..first_port+9 (first_port 0: any free
+  // block). Returns table 1's port, or -1.
+  int Bind(const std::string& address, int first_port);
+  // Serves until Stop (which any thread may call).
+  void Run();
+  void Stop();
+
+ private:
+  struct Connection {
+    ConnectionId id;
+    int fd;
+    int table;
+    std::string peer;
+    RecordReader reader;
+    std::deque<std::string> output;
+    std::size_t output_bytes = 0;
+    std::size_t written_of_front = 0;
+    bool closing = false;
+    int malformed = 0;
+    std::chrono::steady_clock::time_point last_heard;
+  };
+
+  void Send(ConnectionId connection, std::string bytes) override;
+  void CloseAfterFlush(ConnectionId connection) override;
+
+  void Accept(int listener_fd, int table);
+  void ReadFrom(Connection& connection);
+  void WriteTo(Connection& connection);
+  void HandleRecord(Connection& connection, const RecordReader::Next& next);
+  void Drop(ConnectionId connection);
+  void WatchWrites(Connection& connection, bool on);
+  void Housekeeping();
+  void DropDoomed();
+
+  Storage& storage_;
+  Limits limits_;
+  int epoll_fd_ = -1;
+  int wake_fd_ = -1;
+  std::array<int, kTables> listeners_{};
+  std::array<std::unique_ptr<TableSession>, kTables> tables_;
+  std::map<ConnectionId, Connection> connections_;
+  std::vector<ConnectionId> doomed_;  // dropped once the current event is handled
+  ConnectionId next_id_ = 1;
+  std::atomic<bool> stopping_{false};
+};
+
+}  // namespace brisknot::server::relay

@@ -1,0 +1,223 @@
+// The account service: accounts, profiles, game records, ratings and Qels.
+
+#include <cmath>
+
+#include "online/cipher/real_number.h"
+#include "server/http/reply_forms.h"
+#include "server/services/service_context.h"
+#include "server/text/field_rules.h"
+
+namespace brisknot::server {
+namespace {
+
+using reply::kOk;
+using reply::kRefused;
+using reply::kTaken;
+
+constexpr int kTopTen = 10;
+constexpr long long kMaxQels = 1'000'000'000;
+constexpr double kMaxRatingMagnitude = 1e7;
+constexpr int kCycleMatches = 20;
+// Lengths of the profile texts, in travel order (WebSite before Skype).
+constexpr std::array<std::size_t, kProfileTexts> kProfileLimits = {20, 20, 50, 20, 50, 50, 50,
+                                                                   50, 50, 50, 60, 50, 50, 50};
+constexpr std::array<const char*, kProfileTexts> kProfileFields = {
+    "namei", "name2", "about", "telephone", "emailo", "website", "skype",
+    "ok",    "vk",    "telegram", "facebook", "twitter", "instagramm", "youtube"};
+
+std::string_view Field(const FormBody& form, std::string_view name) { return form.Get(name).value_or(""); }
+
+// The account of a request's nick and password, when both are right.
+std::optional<Account> Authenticate(ServiceContext& context, const FormBody& form) {
+  const auto nick = Field(form, "nick");
+  const auto password = Field(form, "pw");
+  if (!IsAccountNick(nick) || !IsPassword(password)) return std::nullopt;
+  auto account = context.storage.FindAccount(nick);
+  if (!account || !context.passwords.Check(account->nick, password, {account->password_salt, account->password_hash})) {
+    return std::nullopt;
+  }
+  return account;
+}
+
+std::string CreateAccount(ServiceContext& context, const FormBody& form) {
+  Account a;
+  a.nick = Field(form, "nick");
+  const std::string password(Field(form, "pw"));
+  a.city = Field(form, "city");
+  a.country1 = Field(form, "country1");
+  a.country2 = Field(form, "country2");
+  a.sex = Field(form, "sex");
+  a.email = Field(form, "email");
+  // The date comes in the player's own short date format; it and the
+  // reserved texts are only ever shown, so they are kept as safe tokens.
+  a.date_registered = ToToken(Field(form, "dater"), 20);
+  a.r01 = ToToken(Field(form, "R01"), 20);
+  a.r02 = ToToken(Field(form, "R02"), 20);
+  a.r03 = ToToken(Field(form, "R03"), 20);
+  const bool valid = IsAccountNick(a.nick) && IsPassword(password) && IsCity(a.city) &&
+                     IsCountryShortName(a.country1) && IsCountryCode(a.country2) && IsSex(a.sex) &&
+                     IsEmail(a.email);
+  if (!valid) return std::string(kRefused);
+  // The balance is the club's to keep: a new account starts with none,
+  // whatever the request says.
+  a.balance = 0;
+  const SaltedHash hash = HashPassword(password);
+  a.password_salt = hash.salt;
+  a.password_hash = hash.hash;
+  switch (context.storage.CreateAccount(a)) {
+    case Storage::Created::Ok:
+      return std::string(kOk);
+    case Storage::Created::NickTaken:
+      return std::string(kTaken);
+    case Storage::Created::Failed:
+      break;
+  }
+  return std::string(kRefused);
+}
+
+std::string ReadAccount(ServiceContext& context, const FormBody& form) {
+  const auto a = Authenticate(context, form);
+  if (!a) return std::string(kRefused);
+  return reply::Record({ToToken(a->city), ToToken(a->country1), ToToken(a->country2), ToToken(a->sex),
+                        ToToken(a->email), ToToken(a->date_registered), ToToken(a->r01), ToToken(a->r02),
+                        ToToken(a->r03), std::to_string(a->balance), std::to_string(a->r05),
+                        std::to_string(a->r06)});
+}
+
+std::string ReadBalance(ServiceContext& context, const FormBody& form) {
+  const auto a = Authenticate(context, form);
+  return a ? reply::Number(a->balance) : std::string(kRefused);
+}
+
+// Only a spending or a top-ten reward the club offered may change a
+// balance directly; Qels move between members through a transfer.
+std::string ChangeBalance(ServiceContext& context, const FormBody& form) {
+  const auto a = Authenticate(context, form);
+  const auto delta = ParseInteger(Field(form, "R04"), -kMaxQels, kMaxQels);
+  if (!a || !delta) return std::string(kRefused);
+  if (*delta > 0) return std::string(context.storage.ClaimReward(a->nick, *delta) ? kOk : kRefused);
+  return std::string(context.storage.ChangeBalance(a->nick, *delta) == Storage::Moved::Ok ? kOk : kRefused);
+}
+
+std::string TransferQels(ServiceContext& context, const FormBody& form) {
+  const auto a = Authenticate(context, form);
+  const auto to = Field(form, "to");
+  const auto amount = ParseInteger(Field(form, "R04"), 1, kMaxQels);
+  if (!a || !amount || !IsAccountNick(to)) return std::string(kRefused);
+  switch (context.storage.Transfer(a->nick, to, *amount)) {
+    case Storage::Moved::Ok:
+      return std::string(kOk);
+    case Storage::Moved::NotEnough:
+      return std::string(kTaken);
+    case Storage::Moved::UnknownAccount:
+      break;
+  }
+  return std::string(kRefused);
+}
+
+std::string ReadProfile(ServiceContext& context, const FormBody& form) {
+  const auto nick = Field(form, "nick");
+  if (!IsAccountNick(nick)) return std::string(kRefused);
+  const auto profile = context.storage.ReadProfile(nick);
+  if (!profile) return std::string(kRefused);
+  std::string text = "$";
+  for (std::size_t i = 0; i < kProfileTexts; ++i) {
+    if (i) text += '~';
+    text += ToProfileText((*profile)[i], kProfileLimits[i]);
+  }
+  return text + "$";
+}
+
+std::string SaveProfile(ServiceContext& context, const FormBody& form) {
+  const auto a = Authenticate(context, form);
+  if (!a) return std::string(kRefused);
+  Profile profile;
+  for (std::size_t i = 0; i < kProfileTexts; ++i) {
+    const auto text = Field(form, kProfileFields[i]);
+    if (text.size() > kProfileLimits[i]) return std::string(kRefused);
+    profile[i] = ToProfileText(text, kProfileLimits[i]);
+  }
+  return std::string(context.storage.SaveProfile(a->nick, profile) ? kOk : kRefused);
+}
+
+std::string ReadGameRecord(ServiceContext& context, const FormBody& form) {
+  const auto a = Authenticate(context, form);
+  const auto r = a ? context.storage.ReadGameRecord(a->nick) : std::nullopt;
+  if (!r) return std::string(kRefused);
+  return reply::Record({std::to_string(r->kon), std::to_string(r->best), online::WriteRealNumber(r->rating),
+                        std::to_string(r->sessions), std::to_string(r->kon_in_cycle), std::to_string(r->score),
+                        std::to_string(r->r1), ToToken(r->r2)});
+}
+
+// A save registers one more match or settles the current one; anything
+// else (a jump of several matches, a cycle position out of range) is refused.
+std::optional<GameRecord> CheckedGameRecord(const FormBody& form, const GameRecord& old) {
+  GameRecord r;
+  const auto kon = ParseInteger(Field(form, "crdginkon"), 0, kMaxQels);
+  const auto best = ParseInteger(Field(form, "crdginbest"), -kMaxQels, kMaxQels);
+  const auto rating = online::ReadRealNumber(Field(form, "crdginrating"));
+  const auto sessions = ParseInteger(Field(form, "crdginses"), 0, kMaxQels);
+  const auto kon_in_cycle = ParseInteger(Field(form, "crdginkonl"), 0, kCycleMatches - 1);
+  const auto score = ParseInteger(Field(form, "crdginscore"), -kMaxQels, kMaxQels);
+  const auto r1 = ParseInteger(Field(form, "crdginR1"), -kMaxQels, kMaxQels);
+  const std::string r2 = ToToken(Field(form, "crdginR2"), 20);
+  if (!kon || !best || !rating || !sessions || !kon_in_cycle || !score || !r1 ||
+      !std::isfinite(*rating) || std::fabs(*rating) > kMaxRatingMagnitude) {
+    return std::nullopt;
+  }
+  if (*kon < old.kon || *kon > old.kon + 1 || *sessions < old.sessions || *sessions > old.sessions + 1) {
+    return std::nullopt;
+  }
+  r.kon = *kon;
+  r.best = *best;
+  r.rating = *rating;
+  r.sessions = *sessions;
+  r.kon_in_cycle = *kon_in_cycle;
+  r.score = *score;
+  r.r1 = *r1;
+  r.r2 = r2.empty() ? "#" : r2;
+  return r;
+}
+
+std::string SaveGameRecord(ServiceContext& context, const FormBody& form) {
+  const auto a = Authenticate(context, form);
+  if (!a) return std::string(kRefused);
+  const bool saved = context.storage.UpdateGameRecord(
+      a->nick, [&](const GameRecord& old) { return CheckedGameRecord(form, old); });
+  return std::string(saved ? kOk : kRefused);
+}
+
+std::string ReadRatingTop(ServiceContext& context) {
+  reply::List list;
+  int place = 0;
+  for (const RatingEntry& e : context.storage.TopRated(kTopTen)) {
+    list.Add({std::to_string(++place), ToToken(e.nick), ToToken(e.city), ToToken(e.country1), ToToken(e.country2),
+              ToToken(e.sex), online::WriteRealNumber(e.rating)});
+  }
+  return list.Text();
+}
+
+std::string ReadRatingPlace(ServiceContext& context, const FormBody& form) {
+  const auto rating = online::ReadRealNumber(Field(form, "crdginrating"));
+  if (!rating || !std::isfinite(*rating)) return std::string(kRefused);
+  return reply::Number(context.storage.CountRatedAbove(*rating) + 1);
+}
+
+}  // namespace
+
+std::string HandleAccountRequest(ServiceContext& context, const FormBody& form) {
+  if (form.Has("labelqeltransfer")) return TransferQels(context, form);
+  if (form.Has("labelqelread")) return ReadBalance(context, form);
+  if (form.Has("labelqelsave")) return ChangeBalance(context, form);
+  if (form.Has("labelinforead")) return ReadProfile(context, form);
+  if (form.Has("labelinfosave")) return SaveProfile(context, form);
+  if (form.Has("label0")) return ReadAccount(context, form);
+  if (form.Has("label1")) return reply::Number(context.storage.CountAccounts());
+  if (form.Has("country1") && form.Has("dater")) return CreateAccount(context, form);
+  if (form.Has("crdginkon")) return form.Has("nick") ? SaveGameRecord(context, form) : ReadRatingTop(context);
+  if (form.Has("crdginbest")) return ReadGameRecord(context, form);
+  if (form.Has("crdginrating")) return ReadRatingPlace(context, form);
+  return std::string(kRefused);
+}
+
+}  // namespace brisknot::server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "server/auth/password_hash.h"
+#include "server/config/server_config.h"
+#include "server/http/form_body.h"
+#include "server/storage/storage.h"
+
+namespace brisknot::server {
+
+// What every request handler reaches: the store, the password checks, the
+// configuration and the clock.
+struct ServiceContext {
+  Storage& storage;
+  PasswordChecker& passwords;
+  const ServerConfig& config;
+  std::function<long long()> now_ms;
+};
+
+// One request of a service: its form and the caller's address. The reply
+// is the text the game reads.
+using ServiceHandler = std::function<std::string(const FormBody& form, const std::string& peer)>;
+
+// The game ids the games and statistics services keep.
+inline constexpr int kChatGid = 100;
+inline constexpr int kWindowsGid = 810;
+inline constexpr int kMobileGid = 910;
+inline constexpr int kAccountGid = 1110;
+inline constexpr int kTournamentGid = 90;
+bool IsKnownGid(int gid);
+
+std::string HandleAccountRequest(ServiceContext& context, const FormBody& form);
+std::string HandleGamesRequest(ServiceContext& context, const FormBody& form);
+std::string HandleStatisticsRequest(ServiceContext& context, const FormBody& form);
+std::string HandleTournamentRequest(ServiceContext& context, const FormBody& form, const std::string& peer);
+
+}  // namespace brisknot::server

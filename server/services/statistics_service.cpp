@@ -1,0 +1,75 @@
+// The statistics service: start reports, likes and match counters per game id.
+
+#include "server/http/reply_forms.h"
+#include "server/services/service_context.h"
+#include "server/text/field_rules.h"
+
+namespace brisknot::server {
+namespace {
+
+using reply::kOk;
+using reply::kRefused;
+
+// The largest match difference or agreed game count one report may add.
+constexpr long long kMaxMatchValue = 10000;
+
+std::string_view Field(const FormBody& form, std::string_view name) { return form.Get(name).value_or(""); }
+
+std::optional<long long> ZeroOrOne(const FormBody& form, std::string_view name) {
+  return ParseInteger(Field(form, name), 0, 1);
+}
+
+std::string ReadStats(ServiceContext& context, int gid) {
+  const Stats s = context.storage.ReadStats(gid);
+  std::vector<std::string> tokens = {std::to_string(s.stat1), std::to_string(s.stat2), std::to_string(s.stat3),
+                                     ToToken(s.stat4)};
+  for (long long value : s.extra) tokens.push_back(std::to_string(value));
+  tokens.push_back(std::to_string(s.stat_y));
+  tokens.push_back(ToToken(s.stat_z));
+  reply::List list;
+  list.Add(tokens);
+  return list.Text();
+}
+
+std::optional<StatsDelta> ReadReport(const FormBody& form) {
+  StatsDelta delta;
+  if (form.Has("stat1")) {
+    const auto starts = ZeroOrOne(form, "stat1");
+    const auto unique = ZeroOrOne(form, "stat2");
+    if (!starts || !unique) return std::nullopt;
+    delta.stat1 = *starts;
+    delta.stat2 = *unique;
+    return delta;
+  }
+  if (form.Has("stat3")) {
+    const auto likes = ZeroOrOne(form, "stat3");
+    const auto nick = Field(form, "stat4");
+    if (!likes || !IsPassportName(nick)) return std::nullopt;
+    delta.stat3 = *likes;
+    delta.like_nick = nick;
+    return delta;
+  }
+  for (int i = 0; i < kStatExtras; ++i) {
+    std::string name(1, 'R');
+    name += std::to_string(i + 1);
+    const auto value = ParseInteger(Field(form, name), 0, kMaxMatchValue);
+    if (!value) return std::nullopt;
+    delta.extra[i] = *value;
+  }
+  return delta;
+}
+
+}  // namespace
+
+std::string HandleStatisticsRequest(ServiceContext& context, const FormBody& form) {
+  const auto gid = ParseInteger(Field(form, "gid"), 1, 99999);
+  if (!gid || !IsKnownGid(static_cast<int>(*gid))) return std::string(kRefused);
+  const int id = static_cast<int>(*gid);
+  if (!form.Has("stat1") && !form.Has("stat3") && !form.Has("R1")) return ReadStats(context, id);
+  const auto delta = ReadReport(form);
+  if (!delta) return std::string(kRefused);
+  context.storage.AddStats(id, *delta);
+  return std::string(kOk);
+}
+
+}  // namespace brisknot::server

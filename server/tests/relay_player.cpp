@@ -1,0 +1,190 @@
+#include "relay_player.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <tuple>
+
+#include "engine/computer_player.h"
+
+namespace brisknot::server::testing {
+namespace {
+
+using namespace engine;
+
+constexpr std::size_t kRecord = 50;
+constexpr std::size_t kDeal = 313;
+
+std::string Framed(const std::string& payload, std::size_t length, int seat) {
+  std::string record = payload;
+  record.resize(length - 1, '#');
+  return record + static_cast<char>('0' + seat);
+}
+
+char VariantDigit(int table) { return table <= 4 ? '1' : table <= 7 ? '2' : '3'; }
+
+}  // namespace
+
+RelayPlayer::RelayPlayer(int table, int seat) : table_(table), seat_(seat), game_(*this) {
+  game_.SetMode(PlayMode{LanRole::Alone, true, seat == 1});
+  game_.StartDeal(false);
+}
+
+RelayPlayer::~RelayPlayer() { Close(); }
+
+bool RelayPlayer::Connect(int port) {
+  fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  // Every record leaves at once, as the game's socket sends it.
+  const int yes = 1;
+  ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  sockaddr_in where{};
+  where.sin_family = AF_INET;
+  where.sin_port = htons(static_cast<std::uint16_t>(port + table_ - 1));
+  ::inet_pton(AF_INET, "127.0.0.1", &where.sin_addr);
+  if (::connect(fd_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0) return false;
+  SendRecord("connect" + std::to_string(seat_));
+  return true;
+}
+
+void RelayPlayer::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void RelayPlayer::SendRecord(const std::string& payload) {
+  const std::string record = Framed(payload, kRecord, seat_);
+  if (fd_ >= 0) ::send(fd_, record.data(), record.size(), MSG_NOSIGNAL);
+}
+
+void RelayPlayer::SendLeave() {
+  const std::string record = Framed("disA", 20, seat_);
+  ::send(fd_, record.data(), record.size(), MSG_NOSIGNAL);
+}
+
+void RelayPlayer::Pump() {
+  Read();
+  // Own moves follow each other without waiting for the network; a move
+  // the engine did not take ends the run.
+  const auto snapshot = [&] {
+    const DealState& s = game_.state();
+    return std::tuple(s.phase, s.begun, s.table.pile.count, s.table.stock.count, s.hand(Seat::Local).count,
+                      asked_next_deal_);
+  };
+  for (auto before = snapshot(); played_on && Move() && snapshot() != before; before = snapshot()) {
+  }
+}
+
+void RelayPlayer::Read() {
+  if (fd_ < 0) return;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t got = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (got == 0) {
+      closed_by_relay_ = true;
+      Close();
+      break;
+    }
+    if (got < 0) break;
+    buffer_.append(chunk, static_cast<std::size_t>(got));
+  }
+  // A stream reader: the deal is 313 bytes, every other record 50.
+  for (;;) {
+    const std::size_t length = !buffer_.empty() && buffer_[0] == 'b' ? kDeal : kRecord;
+    if (buffer_.size() < length) break;
+    const std::string record = buffer_.substr(0, length);
+    buffer_.erase(0, length);
+    OnRecord(record);
+  }
+}
+
+void RelayPlayer::OnRecord(const std::string& record) {
+  const std::string payload = record.substr(0, record.find('#'));
+  const Seat them = Seat::Opponent;
+  if (payload[0] == 'b') {
+    ++deals_;
+    asked_next_deal_ = false;
+    game_.ReceiveDeal(record + VariantDigit(table_));
+  } else if (payload == "hbegin") {
+    game_.Begin(false);
+  } else if (payload.starts_with("htake")) {
+    game_.TakeCard(them, payload[5] - '0', false);
+  } else if (payload.starts_with("hputskucha")) {
+    const CardCode card{payload[10], payload[11]};
+    const Hand& hand = game_.state().hand(them);
+    for (int slot = 1; slot <= kHandSlots; ++slot) {
+      if (hand.slot(slot).code == card) game_.SelectForMove(slot);
+    }
+    game_.DiscardCard(them, false);
+  } else if (payload.starts_with("hputsstol")) {
+    game_.SelectForMove(std::stoi(payload.substr(9, 2)));
+    game_.KnockCard(them, false);
+  } else if (payload == "hendpu") {
+    game_.FinishDeal(false);
+  } else if (payload == "hendko") {
+    game_.CloseMatch(false);
+  } else if (payload == "a" || payload == "T") {
+    notices_ += payload;
+  }
+}
+
+// Seat 1 starts, scores and deals on; both seats play their own turns.
+// True when it acted.
+bool RelayPlayer::Move() {
+  const DealState& state = game_.state();
+  if (!state.table_active || fd_ < 0) return false;
+  if (state.begun == 1) {
+    if (seat_ != 1) return false;
+    game_.PressMainButton();
+    SendRecord("hbegin");
+    return true;
+  }
+  LayoffLists scratch;
+  const Hand& hand = state.hand(Seat::Local);
+  switch (state.phase) {
+    case Phase::LocalTakes:
+      game_.TakeCard(Seat::Local, ChooseSource(hand, state.table.pile, scratch), true);
+      return true;
+    case Phase::LocalDiscards: {
+      const KnockDecision decision = ChooseKnock(hand, state.table.knock_limit, state.table.log, scratch);
+      game_.SelectForMove(decision.slot);
+      decision.knock ? game_.KnockCard(Seat::Local, true) : game_.DiscardCard(Seat::Local, true);
+      return true;
+    }
+    case Phase::DealEnded:
+    case Phase::MatchDecided:
+      if (seat_ != 1) return false;
+      game_.PressMainButton();
+      return true;
+    case Phase::DealScored:
+      // The next deal comes from the relay: ask once, then wait for it.
+      if (seat_ != 1 || asked_next_deal_) return false;
+      asked_next_deal_ = true;
+      game_.PressMainButton();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void RelayPlayer::ReportTake(int source) { SendRecord("htake" + std::to_string(source)); }
+void RelayPlayer::ReportDiscard(CardCode card) { SendRecord("hputskucha" + card.Bytes()); }
+void RelayPlayer::ReportKnock(int slot) {
+  char digits[3];
+  std::snprintf(digits, sizeof digits, "%02d", slot);
+  SendRecord(std::string("hputsstol") + digits);
+}
+void RelayPlayer::ReportDealEnd() { SendRecord("hendpu"); }
+void RelayPlayer::RequestNextDeal() { SendRecord("bnext"); }
+void RelayPlayer::ReportMatchEnd() {
+  SendRecord("hendko");
+  const int difference = game_.state().match_difference;
+  char result[32];
+  std::snprintf(result, sizeof result, "o%5d%5d", difference, -difference);
+  SendRecord(result);
+}
+
+}  // namespace brisknot::server::testing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/game.h"
+
+namespace brisknot::server::testing {
+
+// A tournament seat played by the engine's own decisions over a real TCP
+// connection to the relay, as the game would: it frames its moves, reads
+// the relay's stream and drives its Game from the records.
+class RelayPlayer : public engine::TableEvents {
+ public:
+  RelayPlayer(int table, int seat);
+  ~RelayPlayer() override;
+
+  bool Connect(int port);
+  // Reads what has arrived and makes this seat's next move, if any.
+  void Pump();
+  void SendRecord(const std::string& payload);
+  void SendLeave();
+  void Close();
+
+  int fd() const { return fd_; }
+  bool closed_by_relay() const { return closed_by_relay_; }
+  bool match_closed() const { return game_.state().phase == engine::Phase::MatchClosed; }
+  int deals() const { return deals_; }
+  // The first byte of every "a"/"T" record received.
+  const std::string& notices() const { return notices_; }
+  const engine::DealState& state() const { return game_.state(); }
+  bool played_on = true;  // false: the seat stops making moves
+
+  void ReportTake(int source) override;
+  void ReportDiscard(engine::CardCode card) override;
+  void ReportKnock(int slot) override;
+  void ReportDealEnd() override;
+  void ReportMatchEnd() override;
+  void RequestNextDeal() override;
+
+ private:
+  void Read();
+  void OnRecord(const std::string& record);
+  bool Move();
+
+  int table_;
+  int seat_;
+  int fd_ = -1;
+  engine::Game game_;
+  std::string buffer_;
+  std::string notices_;
+  int deals_ = 0;
+  bool closed_by_relay_ = false;
+  bool asked_next_deal_ = false;
+};
+
+}  // namespace brisknot::server::testing

@@ -1,0 +1,50 @@
+#include "tools/lanbot/bot_options.h"
+
+#include <gtest/gtest.h>
+
+namespace brisknot::lanbot {
+namespace {
+
+TEST(BotOptionsTest, HostAndJoinReadTheirValues) {
+  const auto host = ParseBotOptions({"--host", "25666", "--name", "Ann", "--matches", "3", "--variant", "2"});
+  ASSERT_TRUE(std::holds_alternative<BotOptions>(host));
+  const BotOptions& h = std::get<BotOptions>(host);
+  EXPECT_TRUE(h.host);
+  EXPECT_EQ(h.port, 25666);
+  EXPECT_EQ(h.name, "Ann");
+  EXPECT_EQ(h.matches, 3);
+  EXPECT_EQ(h.variant, engine::RulesVariant::Oklahoma);
+
+  const auto join = ParseBotOptions({"--join", "192.168.0.7:4000"});
+  ASSERT_TRUE(std::holds_alternative<BotOptions>(join));
+  const BotOptions& j = std::get<BotOptions>(join);
+  EXPECT_FALSE(j.host);
+  EXPECT_EQ(j.address, "192.168.0.7");
+  EXPECT_EQ(j.port, 4000);
+  EXPECT_EQ(j.matches, 1);
+}
+
+TEST(BotOptionsTest, WrongArgumentsGiveAReason) {
+  const std::vector<QStringList> wrong = {
+      {},
+      {"--host"},
+      {"--host", "0"},
+      {"--host", "65536"},
+      {"--host", "port"},
+      {"--join", "localhost"},
+      {"--join", ":25666"},
+      {"--host", "1", "--join", "a:1"},
+      {"--host", "1", "--matches", "0"},
+      {"--host", "1", "--variant", "4"},
+      {"--join", "a:1", "--variant", "2"},
+      {"--host", "1", "--colour", "red"},
+  };
+  for (const QStringList& arguments : wrong) {
+    const auto parsed = ParseBotOptions(arguments);
+    ASSERT_TRUE(std::holds_alternative<QString>(parsed)) << qPrintable(arguments.join(' '));
+    EXPECT_FALSE(std::get<QString>(parsed).isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace brisknot::lanbot
