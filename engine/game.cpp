@@ -337,21 +337,33 @@ void Game::PressMainButton() {
 
 void Game::TimerStep() {
   Run([&] {
-    if (!Playing() || !state_.mode.AgainstComputer()) return;
-    DealTable& table = state_.table;
-    const Hand& hand = table.hand(Seat::Opponent);
-    if (state_.phase == Phase::OpponentTakes) {
-      TakeCardNow(Seat::Opponent, ChooseSource(hand, table.pile, table.layoffs), false);
-    } else if (state_.phase == Phase::OpponentDiscards) {
-      const KnockDecision decision = ChooseKnock(hand, table.knock_limit, table.log, table.layoffs);
-      state_.selected_slot = decision.slot;
-      if (decision.knock) {
-        KnockCardNow(Seat::Opponent, false);
-      } else {
-        DiscardCardNow(Seat::Opponent, false);
-      }
-    }
+    if (state_.mode.AgainstComputer()) ComputerMove(Seat::Opponent, false);
   });
+}
+
+bool Game::LocalComputerStep() {
+  bool moved = false;
+  Run([&] { moved = ComputerMove(Seat::Local, true); });
+  return moved;
+}
+
+bool Game::ComputerMove(Seat seat, bool made_here) {
+  if (!Playing()) return false;
+  DealTable& table = state_.table;
+  const Hand& hand = table.hand(seat);
+  if (state_.phase == TakePhase(seat)) {
+    TakeCardNow(seat, ChooseSource(hand, table.pile, table.layoffs), made_here);
+    return true;
+  }
+  if (state_.phase != DiscardPhase(seat)) return false;
+  const KnockDecision decision = ChooseKnock(hand, table.knock_limit, table.log, table.layoffs);
+  state_.selected_slot = decision.slot;
+  if (decision.knock) {
+    KnockCardNow(seat, made_here);
+  } else {
+    DiscardCardNow(seat, made_here);
+  }
+  return true;
 }
 
 }  // namespace brisknot::engine

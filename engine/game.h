@@ -54,6 +54,9 @@ class Game {
   // The computer opponent's move in a game against the computer: one take or
   // one discard or knock per call.
   void TimerStep();
+  // The same decisions for the local seat, as moves made here: bots and
+  // self-play. True when it moved (the local seat was to act).
+  bool LocalComputerStep();
 
   // Whether the local player, holding eleven cards, could knock by giving up
   // some card. The table shows it on the knock place.
@@ -73,6 +76,7 @@ class Game {
   void DiscardCardNow(Seat seat, bool made_here);
   void KnockCardNow(Seat seat, bool made_here);
   void FinishDealNow(bool made_here);
+  bool ComputerMove(Seat seat, bool made_here);
   void CloseMatchNow(bool made_here);
 
   bool Playing() const;

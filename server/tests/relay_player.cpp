@@ -142,18 +142,10 @@ bool RelayPlayer::Move() {
     SendRecord("hbegin");
     return true;
   }
-  LayoffLists scratch;
-  const Hand& hand = state.hand(Seat::Local);
   switch (state.phase) {
     case Phase::LocalTakes:
-      game_.TakeCard(Seat::Local, ChooseSource(hand, state.table.pile, scratch), true);
-      return true;
-    case Phase::LocalDiscards: {
-      const KnockDecision decision = ChooseKnock(hand, state.table.knock_limit, state.table.log, scratch);
-      game_.SelectForMove(decision.slot);
-      decision.knock ? game_.KnockCard(Seat::Local, true) : game_.DiscardCard(Seat::Local, true);
-      return true;
-    }
+    case Phase::LocalDiscards:
+      return game_.LocalComputerStep();
     case Phase::DealEnded:
     case Phase::MatchDecided:
       if (seat_ != 1) return false;

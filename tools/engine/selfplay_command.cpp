@@ -2,9 +2,7 @@
 
 #include <random>
 
-#include "engine/computer_player.h"
 #include "engine/game.h"
-#include "engine/hand_analysis.h"
 
 namespace brisknot::tools {
 namespace {
@@ -31,25 +29,6 @@ class ResultCounter : public TableEvents {
   SelfPlayTotals& totals_;
 };
 
-// The computer's decisions for the local seat, made through the operations a
-// player's clicks would call.
-void PlayLocalSeat(Game& game) {
-  const DealState& state = game.state();
-  const Hand& hand = state.hand(Seat::Local);
-  LayoffLists scratch;
-  if (state.phase == Phase::LocalTakes) {
-    game.TakeCard(Seat::Local, ChooseSource(hand, state.table.pile, scratch), true);
-    return;
-  }
-  const KnockDecision decision = ChooseKnock(hand, state.table.knock_limit, state.table.log, scratch);
-  game.SelectForMove(decision.slot);
-  if (decision.knock) {
-    game.KnockCard(Seat::Local, true);
-  } else {
-    game.DiscardCard(Seat::Local, true);
-  }
-}
-
 // One match to its end; false when it does not end in a sane number of moves.
 bool PlayMatch(Game& game) {
   // A deal ends when the stock runs low; only endless trading of pile cards
@@ -69,7 +48,7 @@ bool PlayMatch(Game& game) {
         break;
       case Phase::LocalTakes:
       case Phase::LocalDiscards:
-        PlayLocalSeat(game);
+        game.LocalComputerStep();
         break;
       case Phase::MatchClosed:
         return true;

@@ -1,6 +1,5 @@
 #include "lan_bot.h"
 
-#include "tools/lanbot/bot_moves.h"
 
 namespace brisknot::lanbot {
 
@@ -82,7 +81,7 @@ bool LanBot::TakeOneAction() {
   switch (state.phase) {
     case Phase::LocalTakes:
     case Phase::LocalDiscards:
-      PlayLocalSeat(game_);
+      game_.LocalComputerStep();
       return true;
     case Phase::DealEnded:
     case Phase::DealScored:

@@ -1,6 +1,5 @@
 #include "literal_peer.h"
 
-#include "tools/lanbot/bot_moves.h"
 
 namespace brisknot::lanbot::testing {
 
@@ -111,7 +110,7 @@ void LiteralPeer::Tick() {
     chat_said_.push_back(line);
     Write("s" + line);
   }
-  if (state.phase == Phase::LocalTakes || state.phase == Phase::LocalDiscards) return PlayLocalSeat(game_);
+  if (game_.LocalComputerStep()) return;
   if (host_ && (state.phase == Phase::DealEnded || state.phase == Phase::DealScored ||
                 state.phase == Phase::MatchDecided)) {
     game_.PressMainButton();
