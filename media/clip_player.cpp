@@ -1,0 +1,55 @@
+#include "media/clip_player.h"
+
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <string_view>
+#include <unordered_map>
+
+#include "media/audio_library.h"
+#include "platform/atomic_file.h"
+
+namespace brisknot::media {
+
+namespace {
+
+class SilentClipPlayer final : public ClipPlayer {
+ public:
+  void Play(const QString&, const QByteArray&) override {}
+};
+
+// QSoundEffect keeps each clip decoded and starts it with little delay; it
+// reads from a URL only, so every clip is written once to a private folder
+// that goes away with the player.
+class SoundEffectClipPlayer final : public ClipPlayer {
+ public:
+  void Play(const QString& name, const QByteArray& wav) override {
+    QSoundEffect* effect = EffectFor(name, wav);
+    if (effect != nullptr) effect->play();
+  }
+
+ private:
+  QSoundEffect* EffectFor(const QString& name, const QByteArray& wav) {
+    if (auto found = effects_.find(name); found != effects_.end()) return found->second.get();
+    if (!folder_.isValid()) return nullptr;
+    const QString file = folder_.filePath(name + QStringLiteral(".wav"));
+    if (!platform::WriteFileAtomically(file.toStdString(), std::string_view(wav.constData(), size_t(wav.size()))))
+      return nullptr;
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl::fromLocalFile(file));
+    return effects_.emplace(name, std::move(effect)).first->second.get();
+  }
+
+  QTemporaryDir folder_;
+  std::unordered_map<QString, std::unique_ptr<QSoundEffect>> effects_;
+};
+
+}  // namespace
+
+std::unique_ptr<ClipPlayer> MakeClipPlayer(const AudioLibrary& library) {
+  if (!library.HasOutputDevice()) return std::make_unique<SilentClipPlayer>();
+  return std::make_unique<SoundEffectClipPlayer>();
+}
+
+}  // namespace brisknot::media

@@ -1,0 +1,51 @@
+#pragma once
+
+// The game's sound effects and spoken card names.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "media/audio_library.h"
+#include "media/clip_player.h"
+#include "media/sound_output.h"
+#include "settings/words/language.h"
+#include "table/resources/resource_sources.h"
+
+namespace brisknot::media {
+
+class GameSounds : public SoundOutput {
+ public:
+  // Effects come from the built-in set; spoken names from the voice library
+  // along the sources' folders. `soundOn` is the settings' sound switch,
+  // asked at every effect.
+  GameSounds(AudioLibrary& library, const resources::ResourceSources& sources, std::function<bool()> soundOn);
+  // The same with a player of the caller's choosing.
+  GameSounds(std::unique_ptr<ClipPlayer> player, const resources::ResourceSources& sources,
+             std::function<bool()> soundOn);
+
+  // Silent when the switch is off or the effect is not in the built-in set.
+  void PlayEffect(std::string_view name) override;
+  // In the current language, whatever the sound switch says. Silent when the
+  // voice library is missing (it is looked for again at the next card, so a
+  // library downloaded meanwhile is used) or lacks the clip.
+  void SpeakCard(engine::CardCode card) override;
+
+ private:
+  std::optional<QByteArray> Effect(const QString& name);
+  bool LoadVoices(words::Language language);
+
+  std::unique_ptr<ClipPlayer> player_;
+  resources::ResourceSources sources_;
+  std::function<bool()> soundOn_;
+  QHash<QString, QByteArray> effects_;
+  // The clips of one language, copied out of the library once.
+  std::optional<words::Language> voiceLanguage_;
+  QHash<QString, QByteArray> voices_;
+};
+
+}  // namespace brisknot::media

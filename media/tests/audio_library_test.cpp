@@ -1,0 +1,62 @@
+#include "media/audio_library.h"
+
+#include <QFile>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include "media/game_sounds.h"
+
+namespace brisknot::media {
+namespace {
+
+// Every warning Qt reports while the test runs.
+class QtWarnings {
+ public:
+  QtWarnings() { previous_ = qInstallMessageHandler(&Collect); }
+  ~QtWarnings() { qInstallMessageHandler(previous_); }
+  static QStringList& Seen() {
+    static QStringList seen;
+    return seen;
+  }
+
+ private:
+  static void Collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) Seen() << text;
+  }
+  QtMessageHandler previous_;
+};
+
+TEST(AudioLibrary, PreparingTheBackendChoosesGStreamer) {
+  PrepareAudioBackend();
+  EXPECT_EQ(qgetenv("QT_MEDIA_BACKEND"), "gstreamer");
+}
+
+TEST(AudioLibrary, WithoutADeviceEverythingIsSilentAndQuiet) {
+  AudioLibrary library;  // Qt's own device probe may log that no sound server answered
+  if (library.HasOutputDevice()) GTEST_SKIP() << "this machine has an audio device";
+  QtWarnings warnings;
+
+  const std::unique_ptr<AudioStream> stream = library.OpenStream(StreamAddress("http://127.0.0.1:9/none.mp3"));
+  stream->SetVolume(50);
+  stream->Play();
+  EXPECT_FALSE(stream->HasEnded());  // or the music player would skip tracks forever
+  EXPECT_EQ(stream->Position(), 0);
+  stream->Stop();
+
+  QFile builtInFile(QStringLiteral(FIXTURE_LIBRARIES "/builtin.dll"));
+  ASSERT_TRUE(builtInFile.open(QIODevice::ReadOnly));
+  const resources::ResourceContainer builtIn = *resources::ResourceContainer::FromBytes(builtInFile.readAll());
+  GameSounds sounds(library, {&builtIn, {FIXTURE_LIBRARIES}}, [] { return true; });
+  sounds.PlayEffect("WOpenFo");
+  sounds.SpeakCard(*engine::FromAscii("QS"));
+  EXPECT_TRUE(QtWarnings::Seen().isEmpty()) << QtWarnings::Seen().join('\n').toStdString();
+}
+
+TEST(AudioLibrary, StreamAddressesKeepTheirSchemeAndPathsBecomeFiles) {
+  EXPECT_EQ(StreamAddress("http://example.org/musik/a.mp3"), QUrl("http://example.org/musik/a.mp3"));
+  EXPECT_EQ(StreamAddress("/home/p/song.mp3"), QUrl::fromLocalFile("/home/p/song.mp3"));
+}
+
+}  // namespace
+}  // namespace brisknot::media
