@@ -1,0 +1,200 @@
+#include "table/game_table/element_painters.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "table/button/font_substitution.h"
+#include "table/game_table/table_geometry.h"
+
+namespace brisknot::table {
+
+namespace {
+
+constexpr int kWide = 100000;  // text boxes only align; they never clip
+
+void DrawCentredText(QPainter& painter, int left, int width, int top, const QString& text) {
+  painter.drawText(QRect(left, top, width, kWide), Qt::AlignHCenter | Qt::AlignTop, text);
+}
+
+}  // namespace
+
+QFont ElementContext::Font(const FontRole& role, int base, bool bold) const {
+  QFont font(role.family);
+  font.setPixelSize(std::max(1, layout::RoundHalfEven(base * role.percent / 100.0)));
+  font.setBold(bold);
+  return fonts::DrawingFont(font);
+}
+
+QImage ElementContext::Framed(const QRect& area, const QString& small_name, const QString& big_name) const {
+  const QImage& frame = window_size_one ? pictures->Picture(small_name) : pictures->Picture(big_name);
+  return resources::PictureOverBackground(*background, area, frame, window_size_one);
+}
+
+QImage PaintScoreTab(const ElementContext& c, const QRect& area, int total, bool has_turn) {
+  QImage image = c.Framed(area, "RamkaCGSm", "RamkaCGBg");
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(c.Font(c.decor, c.scale.ScaleK(26), false));
+  painter.setPen(QColor(0xFF, 0, 0));
+  DrawCentredText(painter, 0, area.width(), c.scale.ScaleK(16), QString::number(total));
+  if (has_turn) {
+    if (c.window_size_one) {
+      painter.drawImage(15, 20, c.pictures->Picture("ImageList3").copy(0, 0, 30, 20));
+    } else {
+      const QSize size(c.scale.ScaleK(30), c.scale.ScaleK(20));
+      painter.drawImage(QPoint(c.scale.ScaleK(15), c.scale.ScaleK(20)), c.pictures->Resized("Hand_Right", size));
+    }
+  }
+  return image;
+}
+
+QImage PaintNameBanner(const ElementContext& c, const QRect& area, const QString& name, QChar colour) {
+  const QString trimmed = QString(name).remove(QRegularExpression(QStringLiteral(" +$")));
+  if (trimmed.isEmpty()) return resources::PictureOverBackground(*c.background, area, {}, c.window_size_one);
+  static const QHash<QChar, QString> kBanners = {
+      {'b', "SPBlue"}, {'g', "SPGreen"}, {'r', "SPRed"}, {'y', "SPYellow"}, {'o', "SPFiolet"}};
+  const QString banner = kBanners.value(colour, "SPYellow");
+  QImage image = c.Framed(area, banner, banner + "B");
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Long names shrink; they are never cut.
+  QFont font;
+  for (const int base : {18, 16, 14}) {
+    font = c.Font(c.serif, c.scale.ScaleK(base), true);
+    if (QFontMetrics(font).horizontalAdvance(trimmed) <= c.scale.ScaleK(150)) break;
+  }
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(0, 0, c.scale.ScaleK(160), area.height()), Qt::AlignCenter, trimmed);
+  return image;
+}
+
+QImage PaintDealCounter(const ElementContext& c, const QRect& area, const QString& text) {
+  QImage image = c.Framed(area, "RamkaCBSm", "RamkaCBBg");
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(c.Font(c.decor, c.scale.ScaleK(26), false));
+  painter.setPen(QColor(0, 0, 0xFF));
+  DrawCentredText(painter, 0, area.width(), c.scale.ScaleK(15), text);
+  return image;
+}
+
+QImage PaintTurnClock(const ElementContext& c, const QRect& area, int seconds) {
+  if (seconds < 0) return resources::PictureOverBackground(*c.background, area, {}, c.window_size_one);
+  const bool hurry = seconds < 8;
+  QImage image = resources::PictureOverBackground(*c.background, area,
+                                                  c.pictures->Picture(hurry ? "GTimerR" : "GTimerY"), false);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(c.Font(c.serif, c.scale.ScaleK(18), true));
+  painter.setPen(hurry ? QColor(0xFF, 0xFF, 0) : QColor(0xFF, 0, 0));
+  painter.drawText(image.rect(), Qt::AlignCenter, QString::number(seconds));
+  return image;
+}
+
+QString FitChatLine(const QString& line, const QFont& font, int max_width) {
+  const QFontMetrics metrics(font);
+  QString fitted = line;
+  int removed = 0;
+  while (removed < 12 && !fitted.isEmpty() && metrics.horizontalAdvance(fitted) > max_width) {
+    fitted.chop(1);
+    ++removed;
+  }
+  return removed > 0 ? fitted + "..." : fitted;
+}
+
+QImage PaintChatMemo(const ElementContext& c, const QRect& area, const std::array<ChatRow, 4>& rows) {
+  QImage image = c.Framed(area, "RamkaERSm", "RamkaERBg");
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(c.Font(c.serif, c.scale.ScaleK(14), false));
+  for (int j = 0; j < 4; ++j) {
+    painter.setPen(rows[j].colour);
+    painter.drawText(QRect(c.scale.ScaleK(20), c.scale.ScaleK(14 * j + 3), kWide, kWide), Qt::AlignLeft | Qt::AlignTop,
+                     rows[j].text);
+  }
+  return image;
+}
+
+QImage PaintResultPanel(const ElementContext& c, const QRect& area, const std::vector<ResultLine>& lines) {
+  QImage image = resources::PictureOverBackground(*c.background, area, {}, c.window_size_one);
+  const auto& s = c.scale;
+  const QRect frame(QPoint((area.width() - s.ScaleK(300)) / 2, (area.height() - s.ScaleK(200)) / 2),
+                    QSize(s.ScaleK(300), s.ScaleK(200)));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.drawImage(frame.topLeft(), c.pictures->Resized("GFrameSuper", frame.size()));
+  const QRect inside = frame.adjusted(s.ScaleK(40), s.ScaleK(28), -s.ScaleK(40), -s.ScaleK(28));
+  painter.setPen(QColor(0xFF, 0xE8, 0x8C));
+  const QFont heading = c.Font(c.decor, s.ScaleK(30), true);
+  if (lines.size() == 1 && lines[0].value.isEmpty()) {
+    painter.setFont(heading);
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, lines[0].label);
+    return image;
+  }
+  const int row = inside.height() / std::max<int>(1, int(lines.size()));
+  const QFont body = c.Font(c.decor, std::min(s.ScaleK(20), row - 2), true);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QRect band(inside.left(), inside.top() + int(i) * row, inside.width(), row);
+    // A line without a value is a heading across the panel.
+    if (lines[i].value.isEmpty()) {
+      painter.setFont(heading);
+      painter.drawText(band, Qt::AlignCenter, lines[i].label);
+      continue;
+    }
+    painter.setFont(body);
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, lines[i].label);
+    painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, lines[i].value);
+  }
+  return image;
+}
+
+QImage PaintPiles(const ElementContext& c, CardPainter& cards, const QRect& area, const PilesView& view) {
+  const auto& s = c.scale;
+  QImage image = resources::PictureOverBackground(*c.background, area, {}, c.window_size_one);
+  QPainter painter(&image);
+  const bool shifted = view.pile_shift != 0;
+  const int a = shifted ? 3 : 6;
+  const int label_width = shifted ? 53 : 58;
+  const QString counts[2] = {QString::number(view.stock_count),
+                             QString::number(view.knock_limit) + (view.double_deal ? " D" : "")};
+  // The counts grow with the labels, so they stay legible in large windows.
+  painter.setFont(fonts::DrawingFont([&s] {
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPixelSize(s.ScaleK(20));
+    font.setBold(true);
+    return font;
+  }()));
+  painter.setPen(QColor(0, 0, 0xFF));
+  const int text_height = QFontMetrics(painter.font()).height();
+  int label = 0;
+  for (const int column : {kStockColumn, kKnockColumn}) {
+    QRect box;
+    if (c.window_size_one) {
+      box = QRect(column + a, 1, 58, 25);
+      painter.drawImage(box.topLeft(), c.pictures->Picture("GKolodaSmall"));
+    } else {
+      box = QRect(s.ScaleK(column + a), s.ScaleK(1), s.ScaleK(label_width), s.ScaleK(25));
+      painter.drawImage(box.topLeft(), c.pictures->Resized("GKolodaSmallB", box.size()));
+    }
+    const int top = c.window_size_one ? s.ScaleK(4)
+                                      : s.ScaleK(1) + layout::RoundHalfEven((s.ScaleK(25) - text_height) / 2.0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawText(QRect(box.left(), top, box.width(), kWide), Qt::AlignHCenter | Qt::AlignTop, counts[label++]);
+  }
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const int base_y = s.ScaleK(kPileBaseY);
+  cards.DrawCard(painter, 0, base_y, "Fr");
+  cards.DrawCard(painter, s.ScaleK(kStockColumn), base_y, "Fr");
+  for (int r = 1; r <= int(view.pile.size()); ++r)
+    cards.DrawCard(painter, 0, s.ScaleK(PileYOffset(r)), view.pile[r - 1]);
+  for (int r = 1; r <= view.stock_count; ++r) cards.DrawCardBack(painter, s.ScaleK(kStockColumn), s.ScaleK(PileYOffset(r)));
+  cards.DrawCard(painter, s.ScaleK(kKnockColumn), base_y, view.knock);
+  return image;
+}
+
+}  // namespace brisknot::table

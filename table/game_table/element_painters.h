@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+#include "table/game_table/card_painter.h"
+#include "table/game_table/table_pictures.h"
+#include "table/layout/window_scale.h"
+#include "table/resources/table_background.h"
+
+namespace brisknot::table {
+
+// A font role of the settings: a family and a size in per cent.
+struct FontRole {
+  QString family;
+  int percent = 100;
+};
+
+// What every element is painted with.
+struct ElementContext {
+  const resources::TableBackground* background = nullptr;
+  bool window_size_one = true;
+  layout::WindowScale scale;
+  TablePictures* pictures = nullptr;
+  FontRole decor{QStringLiteral("Comic Sans MS")};
+  FontRole serif{QStringLiteral("Comic Sans MS")};
+
+  // The role's font at base pixel height `base` (already scaled by the caller).
+  QFont Font(const FontRole& role, int base, bool bold) const;
+  // The background under `area`, with the named frame drawn 1:1 in window
+  // size 1 and stretched over the element otherwise.
+  QImage Framed(const QRect& area, const QString& small_name, const QString& big_name) const;
+};
+
+QImage PaintScoreTab(const ElementContext& c, const QRect& area, int total, bool has_turn);
+QImage PaintNameBanner(const ElementContext& c, const QRect& area, const QString& name, QChar colour);
+QImage PaintDealCounter(const ElementContext& c, const QRect& area, const QString& text);
+// Seconds -1 leaves the clock empty.
+QImage PaintTurnClock(const ElementContext& c, const QRect& area, int seconds);
+
+struct ChatRow {
+  QString text;
+  QColor colour;
+};
+QImage PaintChatMemo(const ElementContext& c, const QRect& area, const std::array<ChatRow, 4>& rows);
+// Shortens a chat line from its end, at most 12 characters, until it fits the
+// memo; "..." marks a cut.
+QString FitChatLine(const QString& line, const QFont& font, int max_width);
+
+// The result panel: label and value lines, or one large line when `lines` has
+// a single entry without a value.
+struct ResultLine {
+  QString label;
+  QString value;
+};
+QImage PaintResultPanel(const ElementContext& c, const QRect& area, const std::vector<ResultLine>& lines);
+
+// What the pile area shows.
+struct PilesView {
+  std::vector<QString> pile;  // bottom to top
+  int stock_count = 0;
+  QString knock;  // the card on the knock place, "KY" or "KN"
+  int knock_limit = 10;
+  bool double_deal = false;
+  int pile_shift = 0;
+};
+QImage PaintPiles(const ElementContext& c, CardPainter& cards, const QRect& area, const PilesView& view);
+
+}  // namespace brisknot::table

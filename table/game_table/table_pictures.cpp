@@ -1,0 +1,40 @@
+#include "table/game_table/table_pictures.h"
+
+#include <QPixmap>
+
+#include "table/resources/builtin_set.h"
+#include "table/resources/resource_sources.h"
+
+namespace brisknot::table {
+
+const QImage& TablePictures::Picture(const QString& name) {
+  auto found = stored_.find(name);
+  if (found == stored_.end()) {
+    QImage picture = resources::DecodePicture(resources::BuiltInSet(), name);
+    if (!picture.isNull()) picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    found = stored_.insert(name, picture);
+  }
+  return *found;
+}
+
+const QImage& TablePictures::Resized(const QString& name, QSize size) {
+  const QString key = name + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+  auto found = resized_.find(key);
+  if (found == resized_.end()) {
+    const QImage& picture = Picture(name);
+    QImage scaled = picture.isNull() || picture.size() == size
+                        ? picture
+                        : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    found = resized_.insert(key, scaled);
+  }
+  return *found;
+}
+
+QCursor TablePictures::Cursor(const QString& name, QPoint hot_spot) {
+  const QImage& strip = Picture(name);
+  if (strip.isNull()) return QCursor(Qt::PointingHandCursor);
+  const int side = strip.height();
+  return QCursor(QPixmap::fromImage(strip.copy(0, 0, side, side)), hot_spot.x(), hot_spot.y());
+}
+
+}  // namespace brisknot::table

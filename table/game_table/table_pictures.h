@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCursor>
+#include <QHash>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace brisknot::table {
+
+// The table's own pictures (frames, banners, tints, knock places) from the
+// built-in set, decoded once and kept at each size they are asked for.
+class TablePictures {
+ public:
+  // The picture as stored; a null image when the set lacks it.
+  const QImage& Picture(const QString& name);
+  // The picture smoothly resized to `size`.
+  const QImage& Resized(const QString& name, QSize size);
+  // The first frame of a cursor strip with its hot spot.
+  QCursor Cursor(const QString& name, QPoint hot_spot);
+
+ private:
+  QHash<QString, QImage> stored_;
+  QHash<QString, QImage> resized_;
+};
+
+}  // namespace brisknot::table

@@ -1,0 +1,287 @@
+#include "table/game_table/table_screen.h"
+
+#include <QDate>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "settings/words/words.h"
+#include "table/button/font_substitution.h"
+#include "table/button/qel_cards_button.h"
+#include "table/game_table/table_screen_events.h"
+
+namespace brisknot::table {
+
+using engine::Phase;
+using engine::Seat;
+
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
+    : QWidget(parent), sounds_(sounds), events_(std::make_unique<Events>(*this)), cards_(pictures_), flight_(*this) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  const auto make = [this] { return new ElementImage(this); };
+  for (int i = 0; i < 2; ++i) {
+    const Seat seat = i == 0 ? Seat::Opponent : Seat::Local;
+    hand_images_[i] = make();
+    hand_images_[i]->on_release = [this, seat](QMouseEvent* event) { HandReleased(seat, event); };
+    tab_images_[i] = make();
+    tab_images_[i]->on_move = [this, i](QMouseEvent* event) { TabMoved(i, event); };
+    name_images_[i] = make();
+    clock_images_[i] = make();
+    clock_images_[i]->hide();
+  }
+  hand_images_[1]->on_move = [this](QMouseEvent* event) { HandMoved(event); };
+  piles_image_ = make();
+  piles_image_->on_release = [this](QMouseEvent* event) { PilesReleased(event); };
+  counter_image_ = make();
+  memo_image_ = make();
+  memo_image_->hide();
+  panel_image_ = make();
+  panel_image_->hide();
+  Button7 = new button::TQelCardsButton(this);
+  Button8 = new button::TQelCardsButton(this);
+  connect(Button7, &QPushButton::clicked, this, [this] {
+    if (game_ != nullptr && !FlightRunning()) game_->PressMainButton();
+  });
+  connect(Button8, &QPushButton::clicked, this, [this] {
+    if (game_ != nullptr && !FlightRunning() && State().phase == Phase::MatchClosed) Q_EMIT ExitToMenuPressed();
+  });
+  hand_cursor_ = pictures_.Cursor(QStringLiteral("CURHAND"), QPoint(11, 1));
+}
+
+TableScreen::~TableScreen() = default;
+
+engine::TableEvents& TableScreen::events() { return *events_; }
+
+void TableScreen::Attach(engine::Game& game) {
+  game_ = &game;
+  RedrawAll();
+}
+
+void TableScreen::Arrange(const TableLook& look) {
+  look_ = look;
+  const bool size_one = look.client == QSize(760, 500);
+  metrics_ = ChooseCardMetrics(look.scale, look.card_shape, size_one);
+  layout_ = LayoutTable(look.scale, metrics_);
+  cards_.Configure(look.cards, metrics_);
+  resize(look.client);
+  for (int i = 0; i < 2; ++i) {
+    hand_images_[i]->setGeometry(layout_.hands[i]);
+    tab_images_[i]->setGeometry(layout_.tabs[i]);
+    name_images_[i]->setGeometry(layout_.names[i]);
+    clock_images_[i]->setGeometry(layout_.clocks[i]);
+  }
+  piles_image_->setGeometry(layout_.piles);
+  panel_image_->setGeometry(layout_.table_area);
+  counter_image_->setGeometry(layout_.deal_counter);
+  memo_image_->setGeometry(layout_.memo);
+  ArrangeButton(*Button7, layout_.main_button);
+  ArrangeButton(*Button8, layout_.second_button);
+  drawn_turn_ = {-1, -1};
+  RedrawAll();
+  update();
+}
+
+void TableScreen::ArrangeButton(button::TQelCardsButton& target, const QRect& place) {
+  // Classic buttons are red with white captions; the cards design uses the
+  // card-table face with gold captions.
+  target.SetColorSB(look_.cards_design ? button::TColorSB::DCards : button::TColorSB::DRed);
+  target.SetFontColor(look_.cards_design ? QColor(0xC8, 0xAF, 0x32) : QColor(Qt::white));
+  target.SetGrayDis(true);
+  target.SetSmooth(true);
+  const double f = look_.client == QSize(760, 500) ? 1.0 : 0.9;
+  QFont font(look_.decor.family);
+  font.setPixelSize(layout::RoundHalfEven(20 * look_.decor.percent / 100.0 * look_.scale.k * f));
+  font.setBold(true);
+  target.setFont(fonts::DrawingFont(font));
+  target.setGeometry(place);
+  target.raise();
+}
+
+ElementContext TableScreen::Context() const {
+  ElementContext context;
+  context.background = look_.background;
+  context.window_size_one = look_.client == QSize(760, 500);
+  context.scale = look_.scale;
+  context.pictures = const_cast<TablePictures*>(&pictures_);
+  context.decor = look_.decor;
+  context.serif = look_.serif;
+  return context;
+}
+
+void TableScreen::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (look_.background == nullptr) {
+    painter.fillRect(event->rect(), QColor(0x00, 0x60, 0x30));
+    return;
+  }
+  painter.fillRect(event->rect(), look_.background->windowColour);
+  painter.drawImage(event->rect().topLeft(), look_.background->picture, event->rect());
+}
+
+void TableScreen::RedrawAll() {
+  if (!Ready()) return;
+  const bool network = State().mode.lan != engine::LanRole::Alone || State().mode.tournament;
+  memo_image_->setVisible(network);
+  for (ElementImage* clock : clock_images_) clock->setVisible(State().mode.tournament);
+  DrawHand(Seat::Opponent, State().phase >= Phase::DealScored);
+  DrawHand(Seat::Local, true);
+  DrawPiles();
+  DrawScoreTabs();
+  DrawNameBanners();
+  DrawDealCounter();
+  DrawChat();
+  for (int i = 0; i < 2; ++i) DrawTurnClock(i == 0 ? Seat::Opponent : Seat::Local, clock_seconds_[i]);
+}
+
+std::vector<int> TableScreen::HandLefts(Seat seat, int n) const {
+  return SpreadHand(layout_.hands[engine::SeatIndex(seat)].width(), n, metrics_.card.width());
+}
+
+void TableScreen::DrawHand(Seat seat, bool face_up) {
+  if (!Ready()) return;
+  const int index = engine::SeatIndex(seat);
+  const engine::Hand& hand = State().hand(seat);
+  const QRect& area = layout_.hands[index];
+  QImage image = resources::PictureOverBackground(*look_.background, area, {}, Context().window_size_one);
+  QPainter painter(&image);
+  const std::vector<int> lefts = HandLefts(seat, hand.count);
+  const bool show_faces = face_up || (seat == Seat::Opponent && reveal_opponent_);
+  for (int i = 1; i <= hand.count; ++i) {
+    const engine::CardCode code = hand.slot(i).code;
+    const int x = lefts[i - 1];
+    if (!show_faces) {
+      if (!code.IsEmpty()) cards_.DrawCardBack(painter, x, 0);
+      continue;
+    }
+    cards_.DrawCard(painter, x, 0, CodeText(code));
+    const char mark = State().slot_marks[index][i - 1];
+    if (mark != engine::marks::kPlain && mark != '\0' && !code.IsEmpty())
+      cards_.DrawCard(painter, x, 0, QString('X') + QChar(mark));
+  }
+  painter.end();
+  hand_images_[index]->SetImage(std::move(image));
+}
+
+void TableScreen::DrawPiles() {
+  if (!Ready()) return;
+  const engine::DealTable& table = State().table;
+  PilesView view;
+  for (int r = 1; r <= table.pile.count; ++r) view.pile.push_back(CodeText(table.pile.cards[r - 1].code));
+  view.stock_count = table.stock.count;
+  view.knock_limit = table.knock_limit;
+  view.double_deal = table.double_deal;
+  view.pile_shift = metrics_.pile_shift;
+  view.knock = QStringLiteral("KN");
+  if (!table.knock_place.IsEmpty()) {
+    view.knock = CodeText(table.knock_place);
+  } else if (State().phase == Phase::LocalDiscards && State().begun == 2 && game_->CanKnock()) {
+    view.knock = QStringLiteral("KY");
+    sounds_.PlayEffect("SGGetKn");
+  }
+  piles_image_->SetImage(PaintPiles(Context(), cards_, layout_.piles, view));
+  DrawScoreTabs();
+}
+
+void TableScreen::DrawScoreTabs() {
+  if (!Ready()) return;
+  const Phase phase = State().phase;
+  const bool running = State().begun == 2;
+  const std::array<bool, 2> turn = {running && phase == Phase::OpponentTakes,
+                                    running && (phase == Phase::LocalTakes || phase == Phase::LocalDiscards)};
+  for (int i = 0; i < 2; ++i) {
+    // The tabs change only with the turn or the totals; both are redrawn by
+    // DrawScores after a deal, the pointer only when it moves.
+    if (drawn_turn_[i] == int(turn[i])) continue;
+    drawn_turn_[i] = int(turn[i]);
+    tab_images_[i]->SetImage(PaintScoreTab(Context(), layout_.tabs[i], State().match_totals[i], turn[i]));
+  }
+}
+
+void TableScreen::DrawNameBanners() {
+  if (!Ready()) return;
+  const QString opponent = State().opponent_name.empty() ? QStringLiteral("PC")
+                                                         : QString::fromLocal8Bit(State().opponent_name.c_str());
+  name_images_[0]->SetImage(PaintNameBanner(Context(), layout_.names[0], opponent, 'y'));
+  name_images_[1]->SetImage(PaintNameBanner(Context(), layout_.names[1], look_.local_name, 'y'));
+}
+
+void TableScreen::DrawDealCounter() {
+  if (!Ready()) return;
+  const QString text = FromUtf8(words::Word(words::MessageId::Round)) + " " + QString::number(State().deal_counter);
+  counter_image_->SetImage(PaintDealCounter(Context(), layout_.deal_counter, text));
+  counter_image_->setToolTip(FromUtf8(words::Word(words::MessageId::CurrentGame)));
+}
+
+void TableScreen::DrawTurnClock(Seat seat, int seconds) {
+  const int index = engine::SeatIndex(seat);
+  clock_seconds_[index] = seconds;
+  if (!Ready()) return;
+  clock_images_[index]->SetImage(PaintTurnClock(Context(), layout_.clocks[index], seconds));
+}
+
+void TableScreen::AddChatLine(int seat, const QString& text) {
+  static const std::array<QColor, 4> kSeatColours = {QColor(0x80, 0, 0), QColor(0, 0, 0x80), QColor(0, 0x80, 0),
+                                                     QColor(0x80, 0x80, 0)};
+  const QFont font = Context().Font(look_.serif, look_.scale.ScaleK(14), false);
+  const ChatRow row{FitChatLine(text, font, look_.scale.ScaleK(85)), kSeatColours[std::clamp(seat, 1, 4) - 1]};
+  auto free_row = std::find_if(chat_rows_.begin(), chat_rows_.end(), [](const ChatRow& r) { return r.text.isEmpty(); });
+  if (free_row == chat_rows_.end()) {
+    std::rotate(chat_rows_.begin(), chat_rows_.begin() + 1, chat_rows_.end());
+    free_row = chat_rows_.end() - 1;
+  }
+  *free_row = row;
+  DrawChat();
+}
+
+void TableScreen::ClearChat() {
+  chat_rows_ = {};
+  DrawChat();
+}
+
+void TableScreen::DrawChat() {
+  if (!Ready() || !memo_image_->isVisible()) return;
+  memo_image_->SetImage(PaintChatMemo(Context(), layout_.memo, chat_rows_));
+}
+
+void TableScreen::SetRevealOpponent(bool reveal) {
+  reveal_opponent_ = reveal;
+  if (Ready()) DrawHand(Seat::Opponent, State().phase >= Phase::DealScored);
+}
+
+void TableScreen::ShowPanel(const std::vector<ResultLine>& lines, bool waiting) {
+  if (!Ready()) return;
+  const ElementContext context = Context();
+  if (waiting) {
+    QImage image = resources::PictureOverBackground(*look_.background, layout_.table_area, {}, context.window_size_one);
+    QPainter painter(&image);
+    const QSize banner(look_.scale.ScaleK(350), look_.scale.ScaleK(80));
+    const QRect place(QPoint((image.width() - banner.width()) / 2, (image.height() - banner.height()) / 2), banner);
+    painter.drawImage(place.topLeft(), pictures_.Resized("AdvBar3", banner));
+    painter.setFont(context.Font(look_.decor, look_.scale.ScaleK(22), true));
+    painter.setPen(QColor(0, 0, 0xFF));
+    painter.drawText(place, Qt::AlignCenter, lines.empty() ? QString() : lines[0].label);
+    painter.end();
+    panel_image_->SetImage(std::move(image));
+  } else {
+    panel_image_->SetImage(PaintResultPanel(context, layout_.table_area, lines));
+  }
+  panel_image_->show();
+  panel_image_->raise();
+}
+
+void TableScreen::HidePanel() { panel_image_->hide(); }
+
+void TableScreen::StartOfDeal() {
+  cards_.ChooseBack(resources::ChooseBack(look_.back_set, look_.fixed_back, QDate::currentDate(), back_random_));
+  HidePanel();
+  drawn_turn_ = {-1, -1};
+  if (State().deal_counter <= 1) ClearChat();
+  RedrawAll();
+}
+
+}  // namespace brisknot::table

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/table_events.h"
+#include "media/sound_output.h"
+#include "table/layout/window_scale.h"
+#include "table/resources/card_pictures.h"
+#include "table/resources/table_background.h"
+#include "table/game_table/card_flight.h"
+#include "table/game_table/card_painter.h"
+#include "table/game_table/element_image.h"
+#include "table/game_table/element_painters.h"
+#include "table/game_table/table_geometry.h"
+#include "table/game_table/table_pictures.h"
+
+namespace brisknot::button {
+class TQelCardsButton;
+}
+
+namespace brisknot::table {
+
+// What the table is drawn with; the main window fills it from the settings
+// and the loaded pictures, and hands it over again whenever one changes.
+struct TableLook {
+  layout::WindowScale scale;
+  QSize client;                                  // the client area of the main window
+  const resources::CardPictures* cards = nullptr;  // faces and backs of the chosen deck and back set
+  const resources::TableBackground* background = nullptr;
+  resources::PictureSet picture_set{};
+  resources::CardShape card_shape{};
+  bool card_flights = true;  // the flying-cards option
+  int flight_speed = 3;      // 1 (slowest) .. 6
+  QString local_name;        // seat 2's name on its banner
+  bool cards_design = false;  // the card-table look of the buttons
+  int back_set = 0;           // which back the deal shows is chosen per deal
+  bool fixed_back = false;
+  FontRole decor{QStringLiteral("Comic Sans MS")};
+  FontRole serif{QStringLiteral("Comic Sans MS")};
+};
+
+// The table screen: every element of the table as its own picture over its
+// piece of the background, the card flights, and the mouse. It draws what the
+// engine tells it through events() and turns clicks into engine operations.
+class TableScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TableScreen(media::SoundOutput& sounds, QWidget* parent = nullptr);
+  ~TableScreen() override;
+
+  // The drawing side of the engine's events; the main window builds the Game
+  // on it (through a fan-out with the network link in LAN games).
+  engine::TableEvents& events();
+  // The match shown; the game must outlive the screen's use of it.
+  void Attach(engine::Game& game);
+  // Lays out and redraws every element for the window size and pictures.
+  void Arrange(const TableLook& look);
+
+  // Tournament turn clocks; seconds -1 clears the clock.
+  void DrawTurnClock(engine::Seat seat, int seconds);
+  // A line of the chat memo in the colour of its seat (1 to 4).
+  void AddChatLine(int seat, const QString& text);
+  void ClearChat();
+  // The opponent's hand face up whatever the phase (the hidden reveal code).
+  void SetRevealOpponent(bool reveal);
+  // True while a card flies; nothing may start a move then.
+  bool FlightRunning() const { return flight_.Running(); }
+  // The slot of the seat's hand under x (hand coordinates), or 0.
+  int CardAt(engine::Seat seat, int x) const;
+  // Where the elements lie now, for the main window and tests.
+  const TableLayout& Layout() const { return layout_; }
+  QSize CardSize() const { return metrics_.card; }
+  const TableLook& Look() const { return look_; }
+
+ Q_SIGNALS:
+  // "Exit to menu" was pressed after the match was summed up.
+  void ExitToMenuPressed();
+  // The engine starts or stops the computer's 200 ms step.
+  void PlayTimerRunningChanged(bool running);
+  // A recorded game captures the finished table now.
+  void FinishedTableReady();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  class Events;
+  friend class Events;
+
+  ElementContext Context() const;
+  bool Ready() const { return game_ != nullptr && look_.background != nullptr; }
+  const engine::DealState& State() const { return game_->state(); }
+  std::vector<int> HandLefts(engine::Seat seat, int n) const;
+  QPoint PlacePoint(const engine::CardPlace& place, bool leaving) const;
+
+  void RedrawAll();
+  void DrawHand(engine::Seat seat, bool face_up);
+  void DrawPiles();
+  void DrawScoreTabs();
+  void DrawNameBanners();
+  void DrawDealCounter();
+  void DrawChat();
+  void ShowPanel(const std::vector<ResultLine>& lines, bool waiting);
+  void HidePanel();
+  void FlyCard(engine::CardCode shown, const engine::CardPlace& from, const engine::CardPlace& to);
+  void SetButton(button::TQelCardsButton& target, engine::ButtonCaption caption, bool enabled);
+  void StartOfDeal();
+  void ArrangeButton(button::TQelCardsButton& target, const QRect& place);
+
+  void HandReleased(engine::Seat seat, QMouseEvent* event);
+  void HandMoved(QMouseEvent* event);
+  void PilesReleased(QMouseEvent* event);
+  void TabMoved(int index, QMouseEvent* event);
+
+  media::SoundOutput& sounds_;
+  std::unique_ptr<Events> events_;
+  engine::Game* game_ = nullptr;
+  TableLook look_;
+  CardMetrics metrics_;
+  TableLayout layout_;
+  TablePictures pictures_;
+  CardPainter cards_;
+  CardFlight flight_;
+  std::mt19937 back_random_{std::random_device{}()};
+  bool reveal_opponent_ = false;
+  std::array<int, 2> drawn_turn_{-1, -1};  // which score tabs show the turn pointer
+  std::array<ChatRow, 4> chat_rows_;
+  std::array<int, 2> clock_seconds_{-1, -1};
+
+  std::array<ElementImage*, 2> hand_images_{};
+  std::array<ElementImage*, 2> tab_images_{};
+  std::array<ElementImage*, 2> name_images_{};
+  std::array<ElementImage*, 2> clock_images_{};
+  ElementImage* piles_image_ = nullptr;
+  ElementImage* panel_image_ = nullptr;
+  ElementImage* counter_image_ = nullptr;
+  ElementImage* memo_image_ = nullptr;
+  button::TQelCardsButton* Button7 = nullptr;
+  button::TQelCardsButton* Button8 = nullptr;
+  QCursor hand_cursor_;
+};
+
+}  // namespace brisknot::table

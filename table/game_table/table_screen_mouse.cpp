@@ -1,0 +1,88 @@
+#include "table/game_table/table_screen.h"
+
+#include <QToolTip>
+
+#include "settings/words/words.h"
+
+namespace brisknot::table {
+
+using engine::Phase;
+using engine::Seat;
+
+namespace {
+
+bool Within(int v, int low, int high) { return v >= low && v <= high; }
+
+QString Text(words::MessageId id) {
+  const std::string_view text = words::Word(id);
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+int TableScreen::CardAt(Seat seat, int x) const {
+  if (game_ == nullptr) return 0;
+  const engine::Hand& hand = State().hand(seat);
+  std::vector<bool> empty;
+  for (int i = 1; i <= hand.count; ++i) empty.push_back(hand.slot(i).code.IsEmpty());
+  return table::CardAt(HandLefts(seat, hand.count), empty, metrics_.card.width(), x);
+}
+
+void TableScreen::HandReleased(Seat seat, QMouseEvent* event) {
+  if (game_ == nullptr || FlightRunning()) return;
+  const int slot = CardAt(seat, event->position().toPoint().x());
+  if (slot == 0) return;
+  if (event->button() == Qt::RightButton) {
+    // The opponent's cards are named only once they lie face up.
+    const bool face_up = seat == Seat::Local || State().phase >= Phase::DealScored;
+    if (face_up) sounds_.SpeakCard(State().hand(seat).slot(slot).code);
+    return;
+  }
+  if (event->button() == Qt::LeftButton && seat == Seat::Local) game_->ClickHandCard(slot);
+}
+
+void TableScreen::HandMoved(QMouseEvent* event) {
+  if (game_ == nullptr) return;
+  const int slot = CardAt(Seat::Local, event->position().toPoint().x());
+  const int selected = State().selected_slot;
+  const bool clickable = State().begun == 2 && State().phase == Phase::LocalDiscards && slot != 0 &&
+                         (selected == 0 || selected == slot);
+  hand_images_[1]->setCursor(clickable ? hand_cursor_ : QCursor(Qt::ArrowCursor));
+}
+
+void TableScreen::PilesReleased(QMouseEvent* event) {
+  if (game_ == nullptr || FlightRunning()) return;
+  const auto& s = look_.scale;
+  const QPoint at = event->position().toPoint();
+  const int w = metrics_.card.width();
+  const int bottom = s.ScaleK(kPileBaseY) + metrics_.card.height();
+  const engine::DealTable& table = State().table;
+  const bool on_pile = table.pile.count > 0 && Within(at.x(), 0, w) &&
+                       Within(at.y(), s.ScaleK(PileYOffset(table.pile.count)), bottom);
+  const bool on_stock = table.stock.count > 0 && Within(at.x(), s.ScaleK(kStockColumn), s.ScaleK(kStockColumn) + w) &&
+                        Within(at.y(), s.ScaleK(PileYOffset(table.stock.count)), bottom);
+  const bool on_knock = Within(at.x(), s.ScaleK(kKnockColumn), s.ScaleK(kKnockColumn) + w) &&
+                        Within(at.y(), s.ScaleK(kPileBaseY), bottom);
+  if (event->button() == Qt::RightButton) {
+    if (on_pile) sounds_.SpeakCard(table.pile.Top().code);
+    if (on_knock && !table.knock_place.IsEmpty()) sounds_.SpeakCard(table.knock_place);
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  if (on_pile) return game_->ClickDiscardPile();
+  if (on_stock) return game_->ClickStock();
+  if (on_knock) game_->ClickKnockPlace();
+}
+
+void TableScreen::TabMoved(int index, QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  QString hint;
+  if (at.y() <= 38) {
+    hint = Text(words::MessageId::PointsOfCurrentRound);
+  } else if (at.y() > 40 && Within(at.x(), 46, 94)) {
+    hint = Text(words::MessageId::Numbers);
+  }
+  tab_images_[index]->setToolTip(hint);
+}
+
+}  // namespace brisknot::table

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <algorithm>
+
+#include "table/game_table/tests/table_fixture.h"
+
+namespace brisknot::table {
+namespace {
+
+using engine::Phase;
+using engine::Seat;
+using testing::TableFixture;
+
+bool Played(const testing::RecordingSounds& sounds, const std::string& name) {
+  return std::find(sounds.effects.begin(), sounds.effects.end(), name) != sounds.effects.end();
+}
+
+// The highest card outside the melds: what a plain player gives up.
+int WorstSlot(const engine::DealState& state) {
+  const engine::Hand& hand = state.hand(Seat::Local);
+  int worst = 1;
+  for (int i = 1; i <= hand.count; ++i) {
+    const auto& slot = hand.slot(i);
+    const auto& best = hand.slot(worst);
+    if (slot.code.IsEmpty()) continue;
+    if ((best.meld && !slot.meld) || (best.meld == slot.meld && slot.points > best.points)) worst = i;
+  }
+  return worst;
+}
+
+// One local move made with the mouse: take from the stock, or choose the
+// worst card and knock with it when the knock place allows, else discard it.
+void PlayLocalTurn(TableFixture& t) {
+  const engine::DealState& state = t.game.state();
+  if (state.phase == Phase::LocalTakes) return t.ClickAt(t.PilePoint(kStockColumn));
+  const int slot = WorstSlot(state);
+  t.ClickAt(t.SlotPoint(Seat::Local, slot));
+  ASSERT_EQ(state.selected_slot, slot);
+  if (t.game.CanKnock()) t.ClickAt(t.PilePoint(kKnockColumn));
+  if (state.phase == Phase::LocalDiscards) t.ClickAt(t.PilePoint(kDiscardColumn));
+}
+
+TEST(TableScreen, AWholeMatchPlayedWithTheMouseEndsSummedUp) {
+  TableFixture t(1);
+  t.screen.show();
+  QSignalSpy exit_pressed(&t.screen, &TableScreen::ExitToMenuPressed);
+  t.game.StartDeal(false);
+  int deals = 0;
+  for (int step = 0; step < 20000 && t.game.state().phase != Phase::MatchClosed; ++step) {
+    const engine::DealState& state = t.game.state();
+    if (state.begun == 1) {
+      ++deals;
+      t.PressMain();
+      ASSERT_EQ(state.begun, 2) << "To Begin did not start the deal";
+      continue;
+    }
+    switch (state.phase) {
+      case Phase::OpponentTakes:
+      case Phase::OpponentDiscards:
+        t.game.TimerStep();
+        break;
+      case Phase::LocalTakes:
+      case Phase::LocalDiscards:
+        PlayLocalTurn(t);
+        break;
+      default:
+        t.PressMain();
+    }
+  }
+  ASSERT_EQ(t.game.state().phase, Phase::MatchClosed);
+  EXPECT_GE(deals, 1);
+  EXPECT_TRUE(std::max(t.game.state().match_totals[0], t.game.state().match_totals[1]) >= 100);
+  EXPECT_TRUE(Played(t.sounds, "WTasoKo"));
+  EXPECT_TRUE(Played(t.sounds, "WHodsDo"));
+  EXPECT_TRUE(Played(t.sounds, "SDing00"));
+  EXPECT_TRUE(Played(t.sounds, "WKoGood") || Played(t.sounds, "WKoBads"));
+  t.ClickAt(t.screen.Layout().second_button.center());
+  EXPECT_EQ(exit_pressed.count(), 1);
+}
+
+TEST(TableScreen, ExitButtonIsDeadUntilTheMatchIsSummedUp) {
+  TableFixture t(1);
+  t.screen.show();
+  QSignalSpy exit_pressed(&t.screen, &TableScreen::ExitToMenuPressed);
+  t.game.StartDeal(false);
+  t.ClickAt(t.screen.Layout().second_button.center());
+  EXPECT_EQ(exit_pressed.count(), 0);
+}
+
+TEST(TableScreen, HandClicksSelectAndDeselectOnlyWhileDiscarding) {
+  TableFixture t(3);
+  t.screen.show();
+  t.game.StartDeal(false);
+  t.PressMain();
+  while (t.game.state().phase != Phase::LocalTakes) t.game.TimerStep();
+  t.ClickAt(t.SlotPoint(Seat::Local, 2));
+  EXPECT_EQ(t.game.state().selected_slot, 0) << "no choosing before taking";
+  t.ClickAt(t.PilePoint(kStockColumn));
+  ASSERT_EQ(t.game.state().phase, Phase::LocalDiscards);
+  t.ClickAt(t.SlotPoint(Seat::Local, 4));
+  EXPECT_EQ(t.game.state().selected_slot, 4);
+  EXPECT_EQ(t.game.state().slot_marks[1][3], engine::marks::kSelected);
+  t.ClickAt(t.SlotPoint(Seat::Local, 6));
+  EXPECT_EQ(t.game.state().selected_slot, 4) << "another card while one is chosen does nothing";
+  t.ClickAt(t.SlotPoint(Seat::Local, 4));
+  EXPECT_EQ(t.game.state().selected_slot, 0);
+  EXPECT_TRUE(Played(t.sounds, "SDing0N"));
+}
+
+TEST(TableScreen, RightClickSpeaksOwnCardsButNotTheHiddenOpponents) {
+  TableFixture t(1);
+  t.screen.show();
+  t.game.StartDeal(false);
+  t.ClickAt(t.SlotPoint(Seat::Local, 3), Qt::RightButton);
+  ASSERT_EQ(t.sounds.spoken.size(), 1u);
+  EXPECT_EQ(t.sounds.spoken[0], t.game.state().hand(Seat::Local).slot(3).code);
+  t.ClickAt(t.SlotPoint(Seat::Opponent, 3), Qt::RightButton);
+  EXPECT_EQ(t.sounds.spoken.size(), 1u);
+  t.ClickAt(t.PilePoint(kDiscardColumn), Qt::RightButton);
+  ASSERT_EQ(t.sounds.spoken.size(), 2u);
+  EXPECT_EQ(t.sounds.spoken[1], t.game.state().table.pile.Top().code);
+}
+
+TEST(TableScreen, CardAtFindsTheSlotUnderTheMouseInEveryWindowSize) {
+  for (const int size : {1, 3, 5}) {
+    TableFixture t(size);
+    t.game.StartDeal(false);
+    const int count = t.game.state().hand(Seat::Local).count;
+    const QRect hand = t.screen.Layout().hands[1];
+    const std::vector<int> lefts = SpreadHand(hand.width(), count, t.CardWidth());
+    for (int slot = 1; slot <= count; ++slot) EXPECT_EQ(t.screen.CardAt(Seat::Local, lefts[slot - 1]), slot) << size;
+    EXPECT_EQ(t.screen.CardAt(Seat::Local, lefts[count - 1] + t.CardWidth()), 0) << size;
+  }
+}
+
+// Plays the local side of a match until a take offers a knock; false when the
+// match ends first.
+bool PlayUntilKnockOffered(TableFixture& t) {
+  t.game.StartDeal(false);
+  for (int step = 0; step < 5000 && t.game.state().phase != Phase::MatchClosed; ++step) {
+    const engine::DealState& state = t.game.state();
+    if (state.begun == 1 || state.phase >= Phase::DealEnded) {
+      t.PressMain();
+    } else if (state.phase == Phase::LocalTakes) {
+      t.sounds.effects.clear();
+      t.ClickAt(t.PilePoint(kStockColumn));
+      const bool offered = t.game.CanKnock();
+      EXPECT_EQ(Played(t.sounds, "SGGetKn"), offered);
+      if (offered) return true;
+    } else if (state.phase == Phase::LocalDiscards) {
+      PlayLocalTurn(t);
+    } else {
+      t.game.TimerStep();
+    }
+  }
+  return false;
+}
+
+TEST(TableScreen, KnockPlaceShowsCanKnockWithItsSoundWhenAKnockIsPossible) {
+  bool offered = false;
+  for (unsigned seed = 1; seed <= 10 && !offered; ++seed) {
+    TableFixture t(1, seed);
+    t.screen.show();
+    offered = PlayUntilKnockOffered(t);
+  }
+  EXPECT_TRUE(offered);
+}
+
+}  // namespace
+}  // namespace brisknot::table
