@@ -16,7 +16,7 @@ packages=(
   kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png espeak-ng
   fonts-comic-neue fonts-liberation fonts-terminus fonts-wqy-microhei fonts-dejavu-core
   # looking at the running game
-  xvfb xauth
+  xvfb xauth xdotool bc imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

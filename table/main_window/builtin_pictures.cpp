@@ -1,0 +1,12 @@
+#include "table/main_window/builtin_pictures.h"
+
+#include "table/resources/builtin_set.h"
+#include "table/resources/resource_sources.h"
+
+namespace brisknot::main_window {
+
+QImage BuiltInPicture(const QString& name) { return resources::DecodePicture(resources::BuiltInSet(), name); }
+
+QByteArray BuiltInBytes(const QString& name) { return resources::BuiltInSet().Data(name).value_or(QByteArray()); }
+
+}  // namespace brisknot::main_window

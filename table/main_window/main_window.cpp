@@ -1,0 +1,297 @@
+#include "table/main_window/main_window.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "platform/codepage.h"
+#include "settings/inifile/settings_reader.h"
+#include "settings/inifile/settings_writer.h"
+#include "settings/words/words.h"
+#include "table/main_window/word_text.h"
+#include "table/club/initial_club.h"
+#include "table/main_window/member_labels.h"
+#include "table/main_window/title_colour.h"
+#include "table/main_window/touch_effect.h"
+
+namespace brisknot::main_window {
+namespace {
+
+using words::MessageId;
+
+layout::ClientSize ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize size = screen ? screen->availableGeometry().size() : QSize(760, 500);
+  return {size.width(), size.height()};
+}
+
+}  // namespace
+
+// The engine switches the main loop between running and waiting ("To Begin").
+class TForm1::TimerLink : public engine::TableEvents {
+ public:
+  explicit TimerLink(QTimer& timer) : timer_(timer) {}
+  void SetPlayTimerRunning(bool running) override {
+    if (running) {
+      timer_.start(kDealInterval);
+    } else {
+      timer_.stop();
+    }
+  }
+
+ private:
+  QTimer& timer_;
+};
+
+TForm1::TForm1(std::filesystem::path programFolder, media::SoundOutput& sounds, WindowDialogs& dialogs,
+               resources::ResourceSources sources, QWidget* parent)
+    : QWidget(parent),
+      programFolder_(std::move(programFolder)),
+      sounds_(sounds),
+      dialogs_(dialogs),
+      sources_(std::move(sources)),
+      timerLink_(std::make_unique<TimerLink>(timer1_)) {
+  setWindowTitle(WordText(MessageId::ProductTitle));
+  // The intro opens at the screen's corner; the chosen size is centred after it.
+  move(0, 0);
+  setFixedSize(client_);
+  setAutoFillBackground(true);
+  setPalette(QPalette(QColor(0xC0C0C0)));
+  menu_ = new MenuScreen(this);
+  table_ = new table::TableScreen(sounds_, this);
+  chatSend_ = new QPushButton(this);
+  chatSend_->installEventFilter(this);
+  events_.Add(table_->events());
+  events_.Add(*timerLink_);
+  for (QWidget* hidden : {static_cast<QWidget*>(menu_), static_cast<QWidget*>(table_),
+                          static_cast<QWidget*>(chatSend_)}) {
+    hidden->hide();
+  }
+  BuildPopup();
+  connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  connect(&timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  connect(table_, &table::TableScreen::ExitToMenuPressed, this, &TForm1::FinishMatch);
+  connect(menu_, &MenuScreen::MemberClicked, this, &TForm1::ChooseMember);
+  connect(menu_, &MenuScreen::NewPlayerClicked, this, [this] { ChooseMember(kNewPlayerSlot); });
+  connect(menu_, &MenuScreen::ExitClicked, this, [this] {
+    TouchEffect();
+    close();
+  });
+  connect(menu_, &MenuScreen::ModeClicked, this, [this] {
+    TouchEffect();
+    const bool scores = settings_.clubTableMode == settings::ClubTableMode::kScores;
+    settings_.clubTableMode = scores ? settings::ClubTableMode::kRatings : settings::ClubTableMode::kScores;
+    EnterMenu();
+  });
+  connect(menu_, &MenuScreen::TitleClicked, this, [this] {
+    settings_.titleColour = NextTitleColourStyle(settings_.titleColour);
+    EnterMenu();
+  });
+  connect(menu_, &MenuScreen::IconClicked, this, [this](const QString& name) {
+    TouchEffect();
+    if (name == "ImTR") dialogs_.ShowNotice(this, WordText(MessageId::LogInToAccount));
+  });
+}
+
+TForm1::~TForm1() = default;
+
+std::filesystem::path TForm1::CurrentClubFile() const {
+  return programFolder_ / (settings_.networkPlay ? club::kNetworkClubFileName : club::kComputerClubFileName);
+}
+
+bool TForm1::StartUp() {
+  settings_ = settings::ReadSettings(programFolder_ / kSettingsFileName, {}).settings;
+  if (auto language = words::LanguageFromIndex(settings_.language)) words::SetCurrentLanguage(*language);
+  if (IsFirstStart(programFolder_)) club::InstallInitialClubFiles(programFolder_);
+  clubs_ = CheckClubFilesAtStart(programFolder_);
+  if (clubs_.message) dialogs_.ShowError(this, QString::fromStdString(*clubs_.message));
+  if (!clubs_.mayGoOn) return false;
+  mayWriteSettings_ = true;
+  if (clubs_.russianFlag) {
+    settings_.language = int(words::Language::Russian);
+    words::SetCurrentLanguage(words::Language::Russian);
+  }
+  intro_ = new IntroScreen(WordText(MessageId::ProductTitle), this);
+  connect(intro_, &IntroScreen::Finished, this, &TForm1::EndIntro);
+  intro_->show();
+  intro_->setFocus();
+  setWindowTitle(WordText(MessageId::ProductTitle));
+  BuildPopup();
+  timer1_.start(kMenuInterval);
+  timer2_.start(1000);
+  return true;
+}
+
+void TForm1::ApplyWindowSize() {
+  const layout::ClientSize screen = ScreenSize();
+  const int size = layout::FittingWindowSize(int(settings_.windowSize), screen);
+  settings_.windowSize = settings::WindowSize(size);
+  scale_ = layout::ScaleForWindowSize(size, screen);
+  const auto fixed = layout::FixedClientSize(size);
+  client_ = fixed ? QSize(fixed->width, fixed->height) : QSize(screen.width, screen.height);
+  setFixedSize(client_);
+  if (size == layout::kFullScreen) {
+    showFullScreen();
+  } else if (isFullScreen()) {
+    showNormal();
+  }
+  if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+    const QRect area = primary->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+  LoadPictures();
+}
+
+void TForm1::LoadPictures() {
+  const bool sizeOne = scale_.k < 1.3 && int(settings_.windowSize) == 1;
+  const resources::BackgroundChoice choice{settings_.backgroundDesign, settings_.backgroundColour,
+                                           settings_.mainMenuDesign == settings::Design::kDecorated, sizeOne,
+                                           client_};
+  const resources::BackgroundOutcome outcome = resources::LoadBackground(choice, sources_, background_);
+  settings_.backgroundDesign = outcome.style;
+  settings_.backgroundColour = outcome.colour;
+  cardsDesign_ = outcome.cardsDesign;
+  const table::TableLook look = BuildTableLook();
+  settings_.cardFaceSet = resources::LoadDeck(settings_.cardFaceSet, look.picture_set, sources_, cards_).setting;
+  settings_.backDesign =
+      resources::LoadBacks(settings_.backDesign, look.picture_set, look.card_shape, sources_, cards_).setting;
+}
+
+void TForm1::EndIntro() {
+  if (screen_ != Screen::kIntro) return;
+  timer1_.stop();
+  intro_->hide();
+  ApplyWindowSize();
+  EnterMenu();
+  timer1_.start(kMenuInterval);
+}
+
+MenuLook TForm1::BuildMenuLook() const {
+  MenuLook look;
+  look.scale = scale_;
+  look.client = client_;
+  look.background = &background_;
+  look.languageSuffix = QString::fromUtf8(words::InfoOf(words::CurrentLanguage()).pictureSuffix);
+  look.networkMode = settings_.networkPlay;
+  look.cardsDesign = cardsDesign_;
+  look.newStyleButtons = settings_.newStyleButtons;
+  look.animations = settings_.animatedPictures;
+  look.titleStyle = settings_.titleColour;
+  look.viewMode = int(settings_.clubTableMode);
+  look.members = MemberButtonCaptions(CurrentClubFile(), club::MemberListView(look.viewMode));
+  return look;
+}
+
+table::TableLook TForm1::BuildTableLook() const {
+  table::TableLook look;
+  look.scale = scale_;
+  look.client = client_;
+  look.cards = &cards_;
+  look.background = &background_;
+  look.picture_set = scale_.k < 1.3   ? resources::PictureSet::kSmall
+                     : scale_.k < 1.7 ? resources::PictureSet::kScaled
+                                      : resources::PictureSet::kBig;
+  look.card_shape = resources::CardShape::kWide;
+  look.card_flights = true;
+  look.flight_speed = settings_.cardFlightSpeed;
+  look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated_.name));
+  return look;
+}
+
+void TForm1::EnterMenu() {
+  timer1_.setInterval(kMenuInterval);
+  SetMatchItemsEnabled(false);
+  menu_->Build(BuildMenuLook());
+  ShowScreen(Screen::kMenu);
+}
+
+void TForm1::ShowScreen(Screen screen) {
+  screen_ = screen;
+  if (intro_) intro_->setVisible(screen == Screen::kIntro);
+  menu_->setVisible(screen == Screen::kMenu);
+  table_->setVisible(screen == Screen::kTable);
+}
+
+void TForm1::Timer1Timer() {
+  switch (screen_) {
+    case Screen::kIntro:
+      if (intro_) intro_->IntroTick();
+      break;
+    case Screen::kMenu:
+      menu_->MenuTick();
+      break;
+    case Screen::kTable:
+      // The game ignores a step that arrives while one of its operations runs.
+      if (game_ && game_->state().table_active) game_->TimerStep();
+      break;
+  }
+}
+
+// Music comes with a later part of the game; the timer already runs so that
+// it can restart a finished tune.
+void TForm1::Timer2Timer() {}
+
+void TForm1::BuildPopup() {
+  if (!popup_) {
+    popup_ = new QMenu(this);
+    generalScore_ = popup_->addAction(QString());
+    quit_ = popup_->addAction(QString(), this, &TForm1::QuitToMenu);
+    changeName_ = popup_->addAction(QString(), this, &TForm1::ChangeName);
+    popup_->addSeparator();
+    for (int i = 0; i < 5; ++i) popup_->addAction(QString())->setEnabled(false);
+  }
+  const QList<QAction*> actions = popup_->actions();
+  const MessageId captions[] = {MessageId::GeneralScore, MessageId::ExitToMenu, MessageId::ChangeName,
+                                MessageId::Speed,        MessageId::Help,       MessageId::About,
+                                MessageId::Radio,        MessageId::Chat};
+  int caption = 0;
+  for (QAction* action : actions) {
+    if (!action->isSeparator()) action->setText(WordText(captions[caption++]));
+  }
+  // The score, speed, help, about, radio and chat windows come later.
+  generalScore_->setEnabled(false);
+  SetMatchItemsEnabled(screen_ == Screen::kTable);
+}
+
+void TForm1::SetMatchItemsEnabled(bool enabled) {
+  quit_->setEnabled(enabled);
+  changeName_->setEnabled(enabled);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) { popup_->popup(event->globalPos()); }
+
+void TForm1::TouchEffect() {
+  if (settings_.buttonClickEffect) PlayTouchEffect(*this, sources_);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == chatSend_) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) reveal_.Reset();
+    if (event->type() == QEvent::KeyPress && reveal_.Type(static_cast<QKeyEvent*>(event)->text()) && game_) {
+      table_->events().DrawHand(engine::Seat::Opponent, reveal_.revealed());
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (screen_ == Screen::kTable) {
+    sounds_.PlayEffect("WOpenFo");
+    const QString question = WordText(MessageId::LeaveGameQuestion) + " " + WordText(MessageId::AllDataWillBeLost);
+    if (!AskWithTheLoopHeld(question)) {
+      event->ignore();
+      return;
+    }
+  }
+  timer1_.stop();
+  timer2_.stop();
+  if (mayWriteSettings_ && !settings::WriteSettings(programFolder_ / kSettingsFileName, settings_)) {
+    dialogs_.ShowError(this, WordText(MessageId::CannotSaveOptions));
+  }
+  if (screen_ == Screen::kTable) ForfeitRunningMatch();
+  event->accept();
+}
+
+}  // namespace brisknot::main_window

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/game.h"
+#include "media/sound_output.h"
+#include "net/table_events_fanout.h"
+#include "settings/inifile/settings.h"
+#include "table/club/club_file.h"
+#include "table/game_table/table_screen.h"
+#include "table/layout/window_scale.h"
+#include "table/main_window/club_start_up.h"
+#include "table/main_window/intro_screen.h"
+#include "table/main_window/menu_screen.h"
+#include "table/main_window/reveal_code.h"
+#include "table/main_window/window_dialogs.h"
+#include "table/resources/card_pictures.h"
+#include "table/resources/resource_sources.h"
+#include "table/resources/table_background.h"
+
+namespace brisknot::main_window {
+
+// The main loop's pace on the intro and menu, and during a deal.
+inline constexpr int kMenuInterval = 20;
+inline constexpr int kDealInterval = 200;
+
+enum class Screen { kIntro, kMenu, kTable };
+
+// The member seated at the table for a match against the computer.
+inline constexpr int kNewPlayerSlot = 6;
+
+struct SeatedMember {
+  int slot = kNewPlayerSlot;  // 1 to 5 a club member, 6 a new player
+  std::string name;      // Windows-1251
+  std::string password;  // plain
+  std::optional<club::MemberRecord> before;
+};
+
+// The main window: start-up, the intro, the menu, the table, the main loop
+// and the orderly end of the program.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm1(std::filesystem::path programFolder, media::SoundOutput& sounds, WindowDialogs& dialogs,
+         resources::ResourceSources sources, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The second half of start-up: settings, club files, pictures, captions.
+  // False when a club file is missing or damaged: the error has been shown
+  // and the program must end without writing the settings.
+  bool StartUp();
+
+  void EndIntro();
+  void EnterMenu();
+  // One tick of the main loop.
+  void Timer1Timer();
+  void QuitToMenu();
+  void FinishMatch();
+  // Renames the player at the table (popup "To change a name").
+  void ChangeName();
+  void TouchEffect();
+  // Opens the welcome dialog for a member slot (1 to 5) or a new player (6).
+  void ChooseMember(int slot);
+
+  Screen screen() const { return screen_; }
+  const engine::Game* game() const { return game_.get(); }
+  engine::Game* game() { return game_.get(); }
+  MenuScreen* menu() const { return menu_; }
+  IntroScreen* intro() const { return intro_; }
+  table::TableScreen* table() const { return table_; }
+  const QTimer& timer1() const { return timer1_; }
+  const settings::Settings& settings() const { return settings_; }
+  const layout::WindowScale& scale() const { return scale_; }
+  QMenu* popup() const { return popup_; }
+  std::filesystem::path CurrentClubFile() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class TimerLink;
+
+  void ApplyWindowSize();
+  void LoadPictures();
+  MenuLook BuildMenuLook() const;
+  table::TableLook BuildTableLook() const;
+  void BuildPopup();
+  void SetMatchItemsEnabled(bool enabled);
+  void StartMatch(SeatedMember member);
+  void HideTable();
+  void ShowScreen(Screen screen);
+  bool AskWithTheLoopHeld(const QString& question);
+  void ForfeitRunningMatch();
+  void ReportClubUpdate(club::ClubUpdate update);
+  void Timer2Timer();
+
+  std::filesystem::path programFolder_;
+  media::SoundOutput& sounds_;
+  WindowDialogs& dialogs_;
+  resources::ResourceSources sources_;
+  settings::Settings settings_;
+  ClubStartUp clubs_;
+  bool mayWriteSettings_ = false;
+  Screen screen_ = Screen::kIntro;
+  layout::WindowScale scale_;
+  QSize client_{760, 500};
+
+  resources::TableBackground background_;
+  resources::CardPictures cards_;
+  bool cardsDesign_ = false;
+
+  IntroScreen* intro_ = nullptr;
+  MenuScreen* menu_ = nullptr;
+  table::TableScreen* table_ = nullptr;
+  QPushButton* chatSend_ = nullptr;  // BitBtn1: hidden in games against the computer
+  QMenu* popup_ = nullptr;
+  QAction* generalScore_ = nullptr;
+  QAction* quit_ = nullptr;
+  QAction* changeName_ = nullptr;
+
+  QTimer timer1_;
+  QTimer timer2_;
+  std::unique_ptr<TimerLink> timerLink_;
+  net::TableEventsFanout events_;
+  std::unique_ptr<engine::Game> game_;
+  SeatedMember seated_;
+  RevealCode reveal_;
+};
+
+}  // namespace brisknot::main_window

@@ -1,0 +1,141 @@
+#include "table/main_window/main_window.h"
+
+#include "platform/codepage.h"
+#include "settings/words/words.h"
+#include "table/main_window/match_record.h"
+#include "table/main_window/word_text.h"
+
+// Sitting down at the table, leaving it early and the end of a match.
+namespace brisknot::main_window {
+
+using words::MessageId;
+
+void TForm1::ChooseMember(int slot) {
+  if (screen_ != Screen::kMenu) return;
+  TouchEffect();
+  SeatedMember member;
+  member.slot = slot;
+  std::optional<PlayerEntry> entry;
+  if (slot <= club::kMemberSlots) {
+    const auto lines = club::ReadClubLines(CurrentClubFile());
+    member.before = club::ReadMember(CurrentClubFile(), slot);
+    if (!lines || !member.before) return;  // an empty slot does nothing
+    sounds_.PlayEffect("WOpenFo");
+    entry = dialogs_.AskMemberPassword(this, slot, lines->members[slot - 1]);
+  } else {
+    sounds_.PlayEffect("WOpenFo");
+    entry = dialogs_.AskNewPlayer(this, QString::fromStdString(settings_.playerName));
+  }
+  if (!entry) return;
+  member.name = entry->name;
+  member.password = entry->password;
+  StartMatch(std::move(member));
+}
+
+void TForm1::StartMatch(SeatedMember member) {
+  seated_ = std::move(member);
+  settings_.playerName = platform::Cp1251ToUtf8(seated_.name);
+  // The table keeps pointing at the old game until it is given the new one.
+  auto game = std::make_unique<engine::Game>(events_);
+  game->SetVariant(engine::RulesVariant(settings_.rulesVariant));
+  game->SetGeneralScoreBefore(seated_.before ? seated_.before->cycleScore : 0);
+  table_->setGeometry(QRect(QPoint(0, 0), client_));
+  table_->Arrange(BuildTableLook());
+  table_->Attach(*game);
+  game_ = std::move(game);
+  ShowScreen(Screen::kTable);
+  SetMatchItemsEnabled(true);
+  game_->StartDeal(false);
+}
+
+void TForm1::HideTable() {
+  timer1_.setInterval(kMenuInterval);
+  table_->hide();
+  update();
+}
+
+void TForm1::QuitToMenu() {
+  sounds_.PlayEffect("WOpenFo");
+  if (screen_ != Screen::kTable) return;
+  const QString question = WordText(MessageId::LeaveToMainMenuQuestion) + "\n" + WordText(MessageId::AllDataWillBeLost);
+  if (!AskWithTheLoopHeld(question)) return;
+  ForfeitRunningMatch();
+  HideTable();
+  EnterMenu();
+  timer1_.start(kMenuInterval);
+}
+
+bool TForm1::AskWithTheLoopHeld(const QString& question) {
+  // The question's own event loop would otherwise let the computer move
+  // underneath it, on a table the player may be about to leave.
+  const bool running = timer1_.isActive();
+  timer1_.stop();
+  const bool yes = dialogs_.AskYesNo(this, question);
+  if (running) timer1_.start();
+  return yes;
+}
+
+void TForm1::ForfeitRunningMatch() {
+  if (game_) game_->LeaveTable();
+  const club::ClubAccess access = settings_.networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
+  ReportClubUpdate(club::RemoveMember(CurrentClubFile(), seated_.slot, access));
+  seated_.slot = kNewPlayerSlot;  // forfeited once: the record is gone
+}
+
+void TForm1::FinishMatch() {
+  if (!game_ || !game_->state().match_over) return;
+  HideTable();
+  const int difference = game_->state().match_difference;
+  const club::MemberRecord record =
+      RecordAfterMatch(seated_.before, {seated_.name, seated_.password, difference});
+  if (!CompletesCycle(record) && difference != 0) sounds_.PlayEffect(difference > 0 ? "WKoGood" : "WKoBads");
+  const club::ClubAccess access = settings_.networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
+  const auto cycle = CompletesCycle(record) ? club::CycleState::kCompleted : club::CycleState::kRunning;
+  ReportClubUpdate(ReplaceClubRecord(CurrentClubFile(), seated_.slot, record, cycle, access).update);
+  // The game history, the usage report and the end-of-cycle window join here
+  // once those parts of the game exist.
+  game_->LeaveTable();
+  EnterMenu();
+  timer1_.start(kMenuInterval);
+}
+
+void TForm1::ChangeName() {
+  if (screen_ != Screen::kTable) return;
+  const auto entry = dialogs_.AskNewPlayer(this, QString::fromStdString(platform::Cp1251ToUtf8(seated_.name)));
+  if (!entry) return;
+  seated_.name = entry->name;
+  seated_.password = entry->password;
+  if (seated_.before) {
+    // The record keeps its figures under the new name; its slot may move
+    // among members of equal rating.
+    seated_.before->name = entry->name;
+    seated_.before->password = entry->password;
+    const club::ClubAccess access = settings_.networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
+    const auto outcome =
+        ReplaceClubRecord(CurrentClubFile(), seated_.slot, *seated_.before, club::CycleState::kRunning, access);
+    ReportClubUpdate(outcome.update);
+    seated_.slot = SlotHolding(CurrentClubFile(), *seated_.before).value_or(kNewPlayerSlot);
+  }
+  settings_.playerName = platform::Cp1251ToUtf8(seated_.name);
+  dialogs_.ShowNotice(this, WordText(MessageId::NameChangedNewName) + QString::fromStdString(settings_.playerName));
+  table_->Arrange(BuildTableLook());
+}
+
+void TForm1::ReportClubUpdate(club::ClubUpdate update) {
+  const std::filesystem::path file = CurrentClubFile();
+  switch (update) {
+    case club::ClubUpdate::kDiskWriteError:
+      dialogs_.ShowError(this, WordText(MessageId::DiskWriteError));
+      break;
+    case club::ClubUpdate::kMissing:
+      dialogs_.ShowError(this, QString::fromStdString(ClubFileMessage(club::ClubCheck::kMissing, file)));
+      break;
+    case club::ClubUpdate::kDamaged:
+      dialogs_.ShowError(this, QString::fromStdString(ClubFileMessage(club::ClubCheck::kDamaged, file)));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace brisknot::main_window

@@ -1,0 +1,258 @@
+#include "table/main_window/menu_screen.h"
+
+#include <QBuffer>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "settings/words/words.h"
+#include "table/main_window/word_text.h"
+#include "table/main_window/builtin_pictures.h"
+#include "table/main_window/member_labels.h"
+#include "table/main_window/title_colour.h"
+
+namespace brisknot::main_window {
+namespace {
+
+using words::MessageId;
+
+constexpr int kAnimationLastFrame = 25;
+constexpr QSize kAnimationSize{160, 200};
+constexpr int kIconSize = 48;
+constexpr std::array<int, 5> kIconTops{5, 58, 111, 164, 217};
+
+struct Icon {
+  const char* picture;
+  const char* name;
+  MessageId hint;
+};
+// The store icon needs a store link, which this build does not have.
+constexpr std::array<Icon, 4> kLeftIcons{{{"ImageAdvL1", "ImageAdvL1", MessageId::PlayOurOtherGames},
+                                          {"ImageAdvL2", "ImageAdvL2", MessageId::Download},
+                                          {"ImHp", "ImHp", MessageId::Help},
+                                          {"ImTR", "ImTR", MessageId::OnlineTournament}}};
+constexpr std::array<Icon, 4> kRightIcons{{{"ImageAdvR1", "ImageAdvR1", MessageId::SupportUs},
+                                           {"ImageAdvR2", "ImageAdvR2", MessageId::WorldTopTen},
+                                           {"ImageAdvR3", "ImageAdvR3", MessageId::Statistics},
+                                           {"Account48", "ImAc", MessageId::NotLoggedIn}}};
+
+}  // namespace
+
+MenuScreen::MenuScreen(QWidget* parent)
+    : QWidget(parent),
+      title_(new QLabel(this)),
+      caption_(new QLabel(this)),
+      elite_(new QLabel(this)),
+      header_(MakeButton({})),
+      newPlayer_(MakeButton({})),
+      topTen_(MakeButton({})),
+      history_(MakeButton({})),
+      options_(MakeButton({})),
+      mode_(MakeButton({})),
+      exit_(MakeButton({})),
+      left_(new SidePicture(BuiltInPicture("ImageSvLeft"), kLeftLamps, this)),
+      right_(new SidePicture(BuiltInPicture("ImageSvRight"), kRightLamps, this)) {
+  for (int i = 0; i < club::kMemberSlots; ++i) {
+    members_[i] = MakeButton({});
+    connect(members_[i], &QPushButton::clicked, this, [this, i] { Q_EMIT MemberClicked(i + 1); });
+  }
+  header_->setEnabled(false);
+  header_->SetGrayDis(false);  // the header is never pressed, but reads in its own colour
+  // The windows behind these buttons are not part of the game yet.
+  for (auto* later : {topTen_, history_, options_}) later->setEnabled(false);
+  connect(newPlayer_, &QPushButton::clicked, this, &MenuScreen::NewPlayerClicked);
+  connect(exit_, &QPushButton::clicked, this, &MenuScreen::ExitClicked);
+  connect(mode_, &QPushButton::clicked, this, &MenuScreen::ModeClicked);
+  caption_->installEventFilter(this);
+  caption_->setCursor(Qt::PointingHandCursor);
+
+  for (int i = 0; i < 2; ++i) {
+    animationFrames_[i] = BuiltInPicture(QString("PngMenu%1").arg(i + 1));
+    animationBytes_[i] = BuiltInBytes(QString("GifMenu%1").arg(i + 1));
+    animationLabels_[i] = new QLabel(this);
+    auto* buffer = new QBuffer(&animationBytes_[i], animationLabels_[i]);
+    animations_[i] = std::make_unique<QMovie>(buffer, QByteArray("gif"));
+    animations_[i]->setCacheMode(QMovie::CacheAll);
+    animationLabels_[i]->setMovie(animations_[i].get());
+    connect(animations_[i].get(), &QMovie::frameChanged, this, [this, i](int frame) { Alternate(i, frame); });
+  }
+  for (const auto* column : {&kLeftIcons, &kRightIcons}) {
+    for (const Icon& icon : *column) {
+      auto* label = new QLabel(this);
+      label->setPixmap(QPixmap::fromImage(BuiltInPicture(icon.picture)));
+      label->setFixedSize(kIconSize, kIconSize);
+      label->setCursor(Qt::PointingHandCursor);
+      label->setObjectName(icon.name);
+      label->installEventFilter(this);
+      icons_.push_back(label);
+    }
+  }
+}
+
+MenuScreen::~MenuScreen() {
+  for (auto& movie : animations_) movie->stop();
+}
+
+button::TQelCardsButton* MenuScreen::MakeButton(const QString& caption) {
+  auto* button = new button::TQelCardsButton(caption, this);
+  button->SetGrayDis(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+void MenuScreen::Build(const MenuLook& look) {
+  look_ = look;
+  setFixedSize(look.client);
+  PlaceTitles();
+  PlaceButtons();
+  PlaceAnimations();
+  PlaceSidePictures();
+  PlaceIcons();
+  BuildBackdrop();
+  update();
+}
+
+void MenuScreen::PlaceTitles() {
+  const layout::WindowScale& s = look_.scale;
+  const int h = s.ScaleK(30);
+  title_->setGeometry(X(230), Y(90) - s.ScaleK(5), X(300), 3 * h);
+  title_->setPixmap(QPixmap::fromImage(
+      BuiltInPicture("GTitle").scaled(title_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  title_->setAlignment(Qt::AlignCenter);
+
+  const auto place = [&](QLabel* label, const QString& stem, double x, double y, double w, double hgt) {
+    const QSize size(s.ScaleK(w), s.ScaleK(hgt));
+    const QImage picture = RecolourTitle(BuiltInPicture(stem + look_.languageSuffix), look_.titleStyle);
+    label->setGeometry(QRect(QPoint(s.ScaleX(x, w), s.ScaleY(y, hgt)), size));
+    label->setPixmap(QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  };
+  place(caption_, "Cap", 180, 12, 400, 70);
+  place(elite_, look_.networkMode ? "Net__" : "Elite", 205, 183, 350, 40);
+}
+
+void MenuScreen::StyleButton(button::TQelCardsButton* button, button::TColorSB classic, const QColor& text) const {
+  button->SetNata(look_.newStyleButtons);
+  button->SetColorSB(look_.cardsDesign ? button::TColorSB::DCards : classic);
+  button->SetFontColor(look_.cardsDesign ? QColor(0xC8AF32) : text);
+  button->SetLightFont(true);
+  button->SetColorMouse(QColor(0xFFFF00));
+}
+
+void MenuScreen::PlaceButtons() {
+  const layout::WindowScale& s = look_.scale;
+  const int h = s.ScaleK(30);
+  QFont listFont = MemberListFont();
+  listFont.setPixelSize(s.ScaleK(11));
+  listFont.setBold(true);
+
+  StyleButton(header_, button::TColorSB::DBlue, Qt::white);
+  header_->SetKLightSB(look_.cardsDesign ? 50 : 0);
+  if (look_.cardsDesign) header_->SetFontColor(QColor(0x803232));
+  header_->setFont(listFont);
+  header_->setText(QString::fromUtf8(words::ClubTableHeader(look_.viewMode)));
+  header_->setGeometry(X(180), Y(265) - h - s.ScaleK(10), X(400), h);
+  for (int i = 0; i < club::kMemberSlots; ++i) {
+    StyleButton(members_[i], button::TColorSB::DNavy, QColor(0x00FFFF));
+    members_[i]->setFont(listFont);
+    members_[i]->setText(look_.members[i]);
+    members_[i]->setGeometry(X(180), Y(265) + i * h, X(400), h);
+  }
+  QFont menuFont("Comic Sans MS");
+  menuFont.setPixelSize(s.ScaleK(14));
+  menuFont.setBold(true);
+  const auto menuButton = [&](button::TQelCardsButton* button, MessageId caption, double x, double y, double w,
+                              int top) {
+    StyleButton(button, button::TColorSB::DRed, Qt::white);
+    button->setFont(menuFont);
+    button->setText(WordText(caption));
+    button->setGeometry(X(x), top >= 0 ? top : Y(y), X(w), h);
+  };
+  menuButton(newPlayer_, MessageId::NewPlayer, 280, 0, 200, Y(265) + 5 * h + s.ScaleK(10));
+  StyleButton(newPlayer_, button::TColorSB::DNavy, QColor(0x00FFFF));
+  menuButton(topTen_, MessageId::TopTen, 40, 225, 100, -1);
+  topTen_->setToolTip(WordText(MessageId::GamesInCycle) + ": 20");
+  menuButton(history_, MessageId::History, 40, 255, 100, -1);
+  menuButton(options_, MessageId::Options, 620, 225, 100, -1);
+  menuButton(mode_, MessageId::Mode, 620, 255, 100, -1);
+  menuButton(exit_, MessageId::Exit, 330, 465, 100, -1);
+}
+
+void MenuScreen::PlaceAnimations() {
+  const int top = Y(290) + layout::RoundHalfEven((look_.scale.ky - 1) * 100);
+  const int shift = layout::RoundHalfEven((look_.scale.kx - 1) * 80);
+  animationLabels_[0]->setGeometry(QRect(QPoint(X(7) + shift, top), kAnimationSize));
+  animationLabels_[1]->setGeometry(QRect(QPoint(X(592) + shift, top), kAnimationSize));
+  for (auto& movie : animations_) movie->stop();
+  if (look_.animations) {
+    animations_[1]->jumpToFrame(0);
+    animations_[0]->start();
+  } else {
+    for (auto& movie : animations_) movie->jumpToFrame(kAnimationLastFrame);
+  }
+}
+
+void MenuScreen::Alternate(int which, int frame) {
+  if (frame != kAnimationLastFrame || !look_.animations) return;
+  QMovie& finished = *animations_[which];
+  QMovie& next = *animations_[1 - which];
+  if (finished.state() != QMovie::Running) return;
+  finished.setPaused(true);
+  next.stop();
+  next.jumpToFrame(0);
+  next.start();
+}
+
+int MenuScreen::AnimationFrame(int which) const { return animations_[which]->currentFrameNumber(); }
+
+void MenuScreen::PlaceSidePictures() {
+  const layout::WindowScale& s = look_.scale;
+  const int shift = layout::RoundHalfEven((s.kx - 1) * 50);
+  const int top = Y(30) + layout::RoundHalfEven((s.ky - 1) * 100);
+  left_->move(X(60) + shift, top);
+  right_->move(X(600) + shift, top);
+}
+
+void MenuScreen::PlaceIcons() {
+  const int columns[2] = {5, look_.client.width() - 53};
+  for (size_t i = 0; i < icons_.size(); ++i) {
+    const Icon& icon = i < kLeftIcons.size() ? kLeftIcons[i] : kRightIcons[i - kLeftIcons.size()];
+    icons_[i]->move(columns[i / kLeftIcons.size()], kIconTops[i % kLeftIcons.size()]);
+    icons_[i]->setToolTip(WordText(icon.hint));
+  }
+}
+
+void MenuScreen::MenuTick() {
+  lampPhase_ = (lampPhase_ + 1) % kLampPhases;
+  left_->ShowPhase(lampPhase_);
+  right_->ShowPhase(lampPhase_);
+}
+
+void MenuScreen::BuildBackdrop() {
+  backdrop_ = QPixmap(look_.client);
+  const resources::TableBackground* background = look_.background;
+  backdrop_.fill(background ? background->windowColour : QColor(0xC0C0C0));
+  QPainter painter(&backdrop_);
+  if (background && !background->picture.isNull()) painter.drawImage(0, 0, background->picture);
+  for (int i = 0; i < 2; ++i) painter.drawImage(animationLabels_[i]->pos(), animationFrames_[i]);
+  painter.end();
+  for (SidePicture* side : {left_, right_}) side->SetBackground(backdrop_.copy(side->geometry()));
+}
+
+void MenuScreen::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawPixmap(event->rect(), backdrop_, event->rect());
+}
+
+bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease ||
+      static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+    return QWidget::eventFilter(watched, event);
+  }
+  if (watched == caption_) {
+    Q_EMIT TitleClicked();
+  } else if (auto* label = qobject_cast<QLabel*>(watched)) {
+    Q_EMIT IconClicked(label->objectName());
+  }
+  return true;
+}
+
+}  // namespace brisknot::main_window

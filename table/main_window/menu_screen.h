@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QMovie>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "table/button/qel_cards_button.h"
+#include "table/club/club_lines.h"
+#include "table/layout/window_scale.h"
+#include "table/main_window/side_picture.h"
+#include "table/resources/table_background.h"
+
+namespace brisknot::main_window {
+
+// What the menu is built for.
+struct MenuLook {
+  layout::WindowScale scale;
+  QSize client;
+  const resources::TableBackground* background = nullptr;
+  QString languageSuffix;  // "Eng", "Rus", ...
+  bool networkMode = false;
+  bool cardsDesign = false;
+  bool newStyleButtons = false;
+  bool animations = true;
+  int titleStyle = 1;
+  int viewMode = 1;  // 1 scores, 2 ratings
+  std::array<QString, club::kMemberSlots> members;
+};
+
+// The home screen: titles, the club's member list, the menu buttons, the two
+// alternating animations, the side pictures with their lamps and the icons.
+class MenuScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MenuScreen(QWidget* parent = nullptr);
+  ~MenuScreen() override;
+
+  // Builds every control for the look (EnterMenu's layout).
+  void Build(const MenuLook& look);
+  // One animation step: the lamps.
+  void MenuTick();
+  // The frames of the two animations (for tests and the performance check).
+  int AnimationFrame(int which) const;
+  button::TQelCardsButton* MemberButton(int slot) const { return members_[slot - 1]; }
+  button::TQelCardsButton* NewPlayerButton() const { return newPlayer_; }
+  int LampPhase() const { return lampPhase_; }
+
+ Q_SIGNALS:
+  void MemberClicked(int slot);
+  void NewPlayerClicked();
+  void ExitClicked();
+  void ModeClicked();
+  void TitleClicked();
+  void IconClicked(const QString& name);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  button::TQelCardsButton* MakeButton(const QString& caption);
+  void StyleButton(button::TQelCardsButton* button, button::TColorSB classic, const QColor& text) const;
+  void BuildBackdrop();
+  void PlaceTitles();
+  void PlaceButtons();
+  void PlaceAnimations();
+  void PlaceSidePictures();
+  void PlaceIcons();
+  void Alternate(int which, int frame);
+  int X(double x) const { return layout::RoundHalfEven(look_.scale.kx * x); }
+  int Y(double y) const { return layout::RoundHalfEven(look_.scale.ky * y); }
+
+  MenuLook look_;
+  QPixmap backdrop_;  // the background with the animations' frames, ready to paint
+  QLabel* title_;
+  QLabel* caption_;
+  QLabel* elite_;
+  button::TQelCardsButton* header_;
+  std::array<button::TQelCardsButton*, club::kMemberSlots> members_{};
+  button::TQelCardsButton* newPlayer_;
+  button::TQelCardsButton* topTen_;
+  button::TQelCardsButton* history_;
+  button::TQelCardsButton* options_;
+  button::TQelCardsButton* mode_;
+  button::TQelCardsButton* exit_;
+  std::array<QLabel*, 2> animationLabels_{};
+  std::array<std::unique_ptr<QMovie>, 2> animations_;
+  std::array<QByteArray, 2> animationBytes_;
+  std::array<QImage, 2> animationFrames_;  // PngMenu1/2, drawn behind the animations
+  SidePicture* left_;
+  SidePicture* right_;
+  std::vector<QLabel*> icons_;
+  int lampPhase_ = 0;
+};
+
+}  // namespace brisknot::main_window

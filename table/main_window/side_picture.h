@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "table/main_window/menu_lamps.h"
+
+namespace brisknot::main_window {
+
+// A decorative side picture of the menu with its three lamps. Only this small
+// widget repaints on a lamp step.
+class SidePicture : public QWidget {
+ public:
+  SidePicture(const QImage& picture, const std::array<LampRow, kLampPhases>& pattern, QWidget* parent);
+
+  // Lays the picture over the piece of the window's background it covers, so
+  // that a lamp step repaints only the lamps, never the window behind them.
+  void SetBackground(const QPixmap& piece);
+  void ShowPhase(int phase);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+  QPixmap composed_;
+  QPixmap lamps_;
+  const std::array<LampRow, kLampPhases>& pattern_;
+  int phase_ = 0;
+};
+
+}  // namespace brisknot::main_window

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/sound_output.h"
+#include "table/club/initial_club.h"
+#include "table/main_window/main_window.h"
+#include "table/main_window/window_dialogs.h"
+
+namespace brisknot::main_window::testing {
+
+// Answers the main window's dialogs the way a test script says, and keeps
+// every message it was shown.
+class ScriptedDialogs : public WindowDialogs {
+ public:
+  void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+  void ShowNotice(QWidget*, const QString& text) override { notices.push_back(text); }
+  bool AskYesNo(QWidget*, const QString& question) override {
+    questions.push_back(question);
+    if (whileAsking) whileAsking();
+    return answerYes;
+  }
+  std::optional<PlayerEntry> AskMemberPassword(QWidget*, int, const std::string&) override { return player; }
+  std::optional<PlayerEntry> AskNewPlayer(QWidget*, const QString&) override { return player; }
+
+  std::vector<QString> errors;
+  std::vector<QString> notices;
+  std::vector<QString> questions;
+  bool answerYes = true;
+  std::function<void()> whileAsking;
+  std::optional<PlayerEntry> player = PlayerEntry{"Tester", "abc"};
+};
+
+class RecordedSounds : public media::SoundOutput {
+ public:
+  void PlayEffect(std::string_view name) override { effects.emplace_back(name); }
+  void SpeakCard(engine::CardCode) override {}
+  std::vector<std::string> effects;
+};
+
+// A main window over a fresh temporary program folder.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+  std::filesystem::path Folder() const { return folder_.path().toStdString(); }
+  std::filesystem::path ClubFile() const { return Folder() / "Brisknot.clb"; }
+  std::filesystem::path SettingsFile() const { return Folder() / "Brisknot.ini"; }
+
+  // Creates the window; the click effect is off so no test waits for it.
+  TForm1& MakeWindow();
+  // Start-up, then the intro's end: the menu is shown.
+  TForm1& WindowAtMenu();
+  // Plays the running match to its end: the computer moves on the main loop's
+  // ticks, the local seat plays the computer player's own choices.
+  void PlayMatchToTheEnd(TForm1& window);
+
+  QTemporaryDir folder_;
+  ScriptedDialogs dialogs_;
+  RecordedSounds sounds_;
+  std::unique_ptr<TForm1> window_;
+};
+
+}  // namespace brisknot::main_window::testing

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "platform/codepage.h"
+#include "table/main_window/member_labels.h"
+
+namespace brisknot::main_window {
+namespace {
+
+TEST(MemberListFitting, MeasuresInTheDrawingFont) {
+  const QFontMetrics metrics(MemberListFont());
+  EXPECT_EQ(MemberListTextWidth("Mr.X  12"), metrics.horizontalAdvance("Mr.X  12"));
+  EXPECT_GT(MemberListTextWidth("WWWW"), MemberListTextWidth("WW"));
+}
+
+TEST(MemberListFitting, ShortLinesStayAndWideLinesAreCutBelowTheButtonWidth) {
+  const std::string shortLine = "Ann                     3     12";
+  EXPECT_EQ(club::FitToWidth(shortLine, club::kMemberButtonTextWidth, MemberListTextWidth), shortLine);
+
+  // Cyrillic letters in Windows-1251, padded out to the name column, then a
+  // rating tail wide enough to need cutting at this font's width.
+  std::string name = *platform::Utf8ToCp1251("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ");
+  std::string wide = name + std::string(50, 'W');
+  ASSERT_GE(MemberListTextWidth(wide), club::kMemberButtonTextWidth);
+  const std::string fitted = club::FitToWidth(wide, club::kMemberButtonTextWidth, MemberListTextWidth);
+  EXPECT_LT(MemberListTextWidth(fitted), club::kMemberButtonTextWidth);
+  EXPECT_NE(fitted.find("..."), std::string::npos);
+  EXPECT_TRUE(fitted.ends_with(std::string(50, 'W'))) << "only the name is shortened";
+}
+
+}  // namespace
+}  // namespace brisknot::main_window

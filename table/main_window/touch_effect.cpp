@@ -1,0 +1,37 @@
+#include "table/main_window/touch_effect.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QPainter>
+#include <QThread>
+
+namespace brisknot::main_window {
+namespace {
+
+constexpr int kFrames = 30;
+constexpr int kFrameSize = 100;
+constexpr int kFramePauseMs = 12;
+
+}  // namespace
+
+void PlayTouchEffect(QWidget& window, const resources::ResourceSources& sources) {
+  const auto strip = resources::LoadLibraryPicture("GTouch", resources::AddOnLibrary::kCGraph1, sources);
+  if (!strip || strip->width() < kFrames * kFrameSize) return;
+  const QPoint centre = window.mapFromGlobal(QCursor::pos());
+  const QRect area(centre - QPoint(kFrameSize / 2, kFrameSize / 2), QSize(kFrameSize, kFrameSize));
+  const QPixmap saved = window.grab(area);
+  QLabel overlay(&window);
+  overlay.setGeometry(area);
+  overlay.show();
+  for (int i = 0; i < kFrames; ++i) {
+    QPixmap frame = saved;
+    QPainter painter(&frame);
+    painter.drawImage(0, 0, *strip, i * kFrameSize, 0, kFrameSize, kFrameSize);
+    painter.end();
+    overlay.setPixmap(frame);
+    overlay.repaint();
+    QThread::msleep(kFramePauseMs);
+  }
+}
+
+}  // namespace brisknot::main_window

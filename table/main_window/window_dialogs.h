@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+namespace brisknot::main_window {
+
+// Who sits down at the table, in Windows-1251 without the record's padding.
+struct PlayerEntry {
+  std::string name;
+  std::string password;
+};
+
+// The modal windows the main window opens. The program shows the real
+// dialogs; tests answer in their place.
+class WindowDialogs {
+ public:
+  virtual ~WindowDialogs() = default;
+  virtual void ShowError(QWidget* parent, const QString& text) = 0;
+  virtual void ShowNotice(QWidget* parent, const QString& text) = 0;
+  virtual bool AskYesNo(QWidget* parent, const QString& question) = 0;
+  // The member of `slot` (its 59-character club line) once the password matched.
+  virtual std::optional<PlayerEntry> AskMemberPassword(QWidget* parent, int slot, const std::string& memberLine) = 0;
+  virtual std::optional<PlayerEntry> AskNewPlayer(QWidget* parent, const QString& proposedName) = 0;
+};
+
+}  // namespace brisknot::main_window
