@@ -23,46 +23,46 @@ std::vector<Partial> SawPartials(int count, double tilt) {
 }  // namespace
 
 Signal Mallet(double note, double level) {
-  ToneSpec spec;
-  spec.hz = MidiToHz(note);
+  ToneSpec recipe;
+  recipe.hz = MidiToHz(note);
   // Low bars ring longer than high ones.
-  spec.envelope = {.attack = 0.002, .decay = std::clamp(0.25 - (note - 60) * 0.01, 0.06, 0.4)};
-  spec.partials = {{1.0, 1.0, 1.0}, {3.93, 0.3, 4.0}, {9.2, 0.08, 8.0}};
-  return Scaled(Tone(spec), level);
+  recipe.envelope = {.attack = 0.002, .decay = std::clamp(0.25 - (note - 60) * 0.01, 0.06, 0.4)};
+  recipe.partials = {{1.0, 1.0, 1.0}, {3.93, 0.3, 4.0}, {9.2, 0.08, 8.0}};
+  return Scaled(Tone(recipe), level);
 }
 
 Signal Brass(double note, double seconds, double level) {
-  ToneSpec spec;
-  spec.hz = MidiToHz(note);
-  spec.envelope = {.attack = 0.025, .decay = 0.25, .sustain = 0.75, .gate = seconds, .release = 0.035};
-  spec.partials = SawPartials(14, 1.3);
-  spec.swellPerPartial = 0.004;
-  spec.vibratoDepth = 0.003;
-  spec.vibratoHz = 5.5;
-  Signal out = Tone(spec);
+  ToneSpec recipe;
+  recipe.hz = MidiToHz(note);
+  recipe.envelope = {.attack = 0.025, .decay = 0.25, .sustain = 0.75, .gate = seconds, .release = 0.035};
+  recipe.partials = SawPartials(14, 1.3);
+  recipe.swellPerPartial = 0.004;
+  recipe.vibratoDepth = 0.003;
+  recipe.vibratoHz = 5.5;
+  Signal out = Tone(recipe);
   ApplyFilter(out, Biquad::Kind::kLowPass, 3200.0);
   return Scaled(out, level);
 }
 
 Signal SoftTone(double note, double seconds, double level, double glideSemitones) {
-  ToneSpec spec;
-  spec.hz = MidiToHz(note);
-  spec.envelope = {.attack = 0.06, .decay = 0.6, .sustain = 0.7, .gate = seconds, .release = 0.15};
-  spec.partials = {{1.0, 1.0, 1.0}, {2.0, 0.25, 1.5}, {3.0, 0.1, 2.0}, {4.0, 0.04, 2.5}};
-  spec.glideTo = std::pow(2.0, glideSemitones / 12.0);
-  spec.glideSeconds = glideSemitones != 0.0 ? seconds : 0.0;
-  spec.vibratoDepth = 0.004;
-  spec.vibratoHz = 5.0;
-  return Scaled(Tone(spec), level);
+  ToneSpec recipe;
+  recipe.hz = MidiToHz(note);
+  recipe.envelope = {.attack = 0.06, .decay = 0.6, .sustain = 0.7, .gate = seconds, .release = 0.15};
+  recipe.partials = {{1.0, 1.0, 1.0}, {2.0, 0.25, 1.5}, {3.0, 0.1, 2.0}, {4.0, 0.04, 2.5}};
+  recipe.glideTo = std::pow(2.0, glideSemitones / 12.0);
+  recipe.glideSeconds = glideSemitones != 0.0 ? seconds : 0.0;
+  recipe.vibratoDepth = 0.004;
+  recipe.vibratoHz = 5.0;
+  return Scaled(Tone(recipe), level);
 }
 
 Signal Buzz(double hz, double seconds, double level) {
-  ToneSpec spec;
-  spec.hz = hz;
-  spec.envelope = {.attack = 0.01, .decay = 0.1, .sustain = 0.8, .gate = seconds, .release = 0.008};
-  spec.partials.clear();
-  for (int k = 1; k <= 25; k += 2) spec.partials.push_back({static_cast<double>(k), 1.0 / k, 1.0});
-  Signal out = Tone(spec);
+  ToneSpec recipe;
+  recipe.hz = hz;
+  recipe.envelope = {.attack = 0.01, .decay = 0.1, .sustain = 0.8, .gate = seconds, .release = 0.008};
+  recipe.partials.clear();
+  for (int k = 1; k <= 25; k += 2) recipe.partials.push_back({static_cast<double>(k), 1.0 / k, 1.0});
+  Signal out = Tone(recipe);
   ApplyFilter(out, Biquad::Kind::kLowPass, 900.0);
   return Scaled(out, level);
 }
@@ -111,13 +111,13 @@ Signal CardSlide(std::uint32_t seed, double seconds, double level) {
 }
 
 Signal Timpani(double note, double level) {
-  ToneSpec spec;
-  spec.hz = MidiToHz(note);
-  spec.envelope = {.attack = 0.004, .decay = 0.35};
-  spec.partials = {{1.0, 1.0, 1.0}, {1.5, 0.4, 1.6}, {1.99, 0.25, 2.2}, {2.44, 0.12, 3.0}};
-  spec.glideTo = 0.97;  // the skin slackens after the stroke
-  spec.glideSeconds = 0.3;
-  Signal out = Tone(spec);
+  ToneSpec recipe;
+  recipe.hz = MidiToHz(note);
+  recipe.envelope = {.attack = 0.004, .decay = 0.35};
+  recipe.partials = {{1.0, 1.0, 1.0}, {1.5, 0.4, 1.6}, {1.99, 0.25, 2.2}, {2.44, 0.12, 3.0}};
+  recipe.glideTo = 0.97;  // the skin slackens after the stroke
+  recipe.glideSeconds = 0.3;
+  Signal out = Tone(recipe);
   out.Mix(FilteredNoise({.fromHz = 300.0,
                          .toHz = 150.0,
                          .q = 0.8,

@@ -46,37 +46,37 @@ double Envelope::Length() const {
   return std::min(dying, std::max(gate, attack) + kSixtyDecibels * release);
 }
 
-Signal Tone(const ToneSpec& spec, int sampleRate) {
-  Signal out = Silence(spec.envelope.Length(), sampleRate);
+Signal Tone(const ToneSpec& recipe, int sampleRate) {
+  Signal out = Silence(recipe.envelope.Length(), sampleRate);
   const double nyquistGuard = 0.45 * sampleRate;
-  const double highestGlide = std::max(1.0, spec.glideTo);
-  for (std::size_t k = 0; k < spec.partials.size(); ++k) {
-    const Partial& partial = spec.partials[k];
-    if (spec.hz * partial.ratio * highestGlide * (1.0 + spec.vibratoDepth) >= nyquistGuard) continue;
-    Envelope envelope = spec.envelope;
-    envelope.attack += spec.swellPerPartial * static_cast<double>(k);
+  const double highestGlide = std::max(1.0, recipe.glideTo);
+  for (std::size_t k = 0; k < recipe.partials.size(); ++k) {
+    const Partial& partial = recipe.partials[k];
+    if (recipe.hz * partial.ratio * highestGlide * (1.0 + recipe.vibratoDepth) >= nyquistGuard) continue;
+    Envelope envelope = recipe.envelope;
+    envelope.attack += recipe.swellPerPartial * static_cast<double>(k);
     double phase = 0.0;
     for (std::size_t i = 0; i < out.samples.size(); ++i) {
       const double t = static_cast<double>(i) / sampleRate;
-      const double glide = spec.glideSeconds > 0.0 ? std::pow(spec.glideTo, std::min(1.0, t / spec.glideSeconds)) : 1.0;
+      const double glide = recipe.glideSeconds > 0.0 ? std::pow(recipe.glideTo, std::min(1.0, t / recipe.glideSeconds)) : 1.0;
       const double vibratoFadeIn = std::min(1.0, t / 0.25);
-      const double vibrato = 1.0 + spec.vibratoDepth * vibratoFadeIn * std::sin(kTwoPi * spec.vibratoHz * t);
-      phase += kTwoPi * spec.hz * partial.ratio * glide * vibrato / sampleRate;
+      const double vibrato = 1.0 + recipe.vibratoDepth * vibratoFadeIn * std::sin(kTwoPi * recipe.vibratoHz * t);
+      phase += kTwoPi * recipe.hz * partial.ratio * glide * vibrato / sampleRate;
       out.samples[i] += static_cast<float>(partial.amplitude * envelope.At(t, partial.decaySpeed) * std::sin(phase));
     }
   }
   return out;
 }
 
-Signal Bell(const BellSpec& spec, int sampleRate) {
-  Signal out = Silence(0.002 + kSixtyDecibels * spec.decay, sampleRate);
+Signal Bell(const BellSpec& recipe, int sampleRate) {
+  Signal out = Silence(0.002 + kSixtyDecibels * recipe.decay, sampleRate);
   for (std::size_t i = 0; i < out.samples.size(); ++i) {
     const double t = static_cast<double>(i) / sampleRate;
     const double strike = std::min(1.0, t / 0.002);
-    const double index = spec.index * std::exp(-t / spec.indexDecay);
-    const double modulator = index * std::sin(kTwoPi * spec.hz * spec.ratio * t);
+    const double index = recipe.index * std::exp(-t / recipe.indexDecay);
+    const double modulator = index * std::sin(kTwoPi * recipe.hz * recipe.ratio * t);
     out.samples[i] =
-        static_cast<float>(strike * std::exp(-t / spec.decay) * std::sin(kTwoPi * spec.hz * t + modulator));
+        static_cast<float>(strike * std::exp(-t / recipe.decay) * std::sin(kTwoPi * recipe.hz * t + modulator));
   }
   return out;
 }
@@ -105,15 +105,15 @@ Signal Pluck(double hz, double seconds, double brightness, std::uint32_t seed, i
   return out;
 }
 
-Signal FilteredNoise(const NoiseSpec& spec, int sampleRate) {
-  Signal out = Silence(spec.envelope.Length(), sampleRate);
-  Noise noise(spec.seed);
-  Biquad filter(Biquad::Kind::kBandPass, spec.fromHz, spec.q, sampleRate);
+Signal FilteredNoise(const NoiseSpec& recipe, int sampleRate) {
+  Signal out = Silence(recipe.envelope.Length(), sampleRate);
+  Noise noise(recipe.seed);
+  Biquad filter(Biquad::Kind::kBandPass, recipe.fromHz, recipe.q, sampleRate);
   const double seconds = std::max(out.Seconds(), 1e-3);
   for (std::size_t i = 0; i < out.samples.size(); ++i) {
     const double t = static_cast<double>(i) / sampleRate;
-    if (i % 16 == 0) filter.Tune(spec.fromHz * std::pow(spec.toHz / spec.fromHz, t / seconds));
-    out.samples[i] = static_cast<float>(spec.envelope.At(t) * filter.Process(noise.Next()));
+    if (i % 16 == 0) filter.Tune(recipe.fromHz * std::pow(recipe.toHz / recipe.fromHz, t / seconds));
+    out.samples[i] = static_cast<float>(recipe.envelope.At(t) * filter.Process(noise.Next()));
   }
   return out;
 }

@@ -56,7 +56,7 @@ struct ToneSpec {
 };
 
 // Additive synthesis: band-limited, so high notes never alias.
-Signal Tone(const ToneSpec& spec, int sampleRate = kEffectRate);
+Signal Tone(const ToneSpec& recipe, int sampleRate = kEffectRate);
 
 // Two-operator FM: a bell or chime whose brightness dies faster than its body.
 struct BellSpec {
@@ -66,7 +66,7 @@ struct BellSpec {
   double decay = 0.5;  // time constant of the body
   double indexDecay = 0.15;
 };
-Signal Bell(const BellSpec& spec, int sampleRate = kEffectRate);
+Signal Bell(const BellSpec& recipe, int sampleRate = kEffectRate);
 
 // Karplus-Strong plucked string. `brightness` 0..1 sets how long the high
 // overtones last.
@@ -80,6 +80,6 @@ struct NoiseSpec {
   Envelope envelope;
   std::uint32_t seed = 1;
 };
-Signal FilteredNoise(const NoiseSpec& spec, int sampleRate = kEffectRate);
+Signal FilteredNoise(const NoiseSpec& recipe, int sampleRate = kEffectRate);
 
 }  // namespace brisknot::sounds
