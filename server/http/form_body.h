@@ -27,6 +27,8 @@ class FormBody {
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   // The value of the first field of that name.
   std::optional<std::string_view> Get(std::string_view name) const;
+  // The value, or "" when the field is absent.
+  std::string_view Value(std::string_view name) const { return Get(name).value_or(""); }
   // The first field whose name starts with `prefix`.
   const Field* FindPrefixed(std::string_view prefix) const;
   const std::vector<Field>& fields() const { return fields_; }

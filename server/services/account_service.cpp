@@ -25,12 +25,10 @@ constexpr std::array<const char*, kProfileTexts> kProfileFields = {
     "namei", "name2", "about", "telephone", "emailo", "website", "skype",
     "ok",    "vk",    "telegram", "facebook", "twitter", "instagramm", "youtube"};
 
-std::string_view Field(const FormBody& form, std::string_view name) { return form.Get(name).value_or(""); }
-
 // The account of a request's nick and password, when both are right.
 std::optional<Account> Authenticate(ServiceContext& context, const FormBody& form) {
-  const auto nick = Field(form, "nick");
-  const auto password = Field(form, "pw");
+  const auto nick = form.Value("nick");
+  const auto password = form.Value("pw");
   if (!IsAccountNick(nick) || !IsPassword(password)) return std::nullopt;
   auto account = context.storage.FindAccount(nick);
   if (!account || !context.passwords.Check(account->nick, password, {account->password_salt, account->password_hash})) {
@@ -41,19 +39,19 @@ std::optional<Account> Authenticate(ServiceContext& context, const FormBody& for
 
 std::string CreateAccount(ServiceContext& context, const FormBody& form) {
   Account a;
-  a.nick = Field(form, "nick");
-  const std::string password(Field(form, "pw"));
-  a.city = Field(form, "city");
-  a.country1 = Field(form, "country1");
-  a.country2 = Field(form, "country2");
-  a.sex = Field(form, "sex");
-  a.email = Field(form, "email");
+  a.nick = form.Value("nick");
+  const std::string password(form.Value("pw"));
+  a.city = form.Value("city");
+  a.country1 = form.Value("country1");
+  a.country2 = form.Value("country2");
+  a.sex = form.Value("sex");
+  a.email = form.Value("email");
   // The date comes in the player's own short date format; it and the
   // reserved texts are only ever shown, so they are kept as safe tokens.
-  a.date_registered = ToToken(Field(form, "dater"), 20);
-  a.r01 = ToToken(Field(form, "R01"), 20);
-  a.r02 = ToToken(Field(form, "R02"), 20);
-  a.r03 = ToToken(Field(form, "R03"), 20);
+  a.date_registered = ToToken(form.Value("dater"), 20);
+  a.r01 = ToToken(form.Value("R01"), 20);
+  a.r02 = ToToken(form.Value("R02"), 20);
+  a.r03 = ToToken(form.Value("R03"), 20);
   const bool valid = IsAccountNick(a.nick) && IsPassword(password) && IsCity(a.city) &&
                      IsCountryShortName(a.country1) && IsCountryCode(a.country2) && IsSex(a.sex) &&
                      IsEmail(a.email);
@@ -93,7 +91,7 @@ std::string ReadBalance(ServiceContext& context, const FormBody& form) {
 // balance directly; Qels move between members through a transfer.
 std::string ChangeBalance(ServiceContext& context, const FormBody& form) {
   const auto a = Authenticate(context, form);
-  const auto delta = ParseInteger(Field(form, "R04"), -kMaxQels, kMaxQels);
+  const auto delta = ParseInteger(form.Value("R04"), -kMaxQels, kMaxQels);
   if (!a || !delta) return std::string(kRefused);
   if (*delta > 0) return std::string(context.storage.ClaimReward(a->nick, *delta) ? kOk : kRefused);
   return std::string(context.storage.ChangeBalance(a->nick, *delta) == Storage::Moved::Ok ? kOk : kRefused);
@@ -101,8 +99,8 @@ std::string ChangeBalance(ServiceContext& context, const FormBody& form) {
 
 std::string TransferQels(ServiceContext& context, const FormBody& form) {
   const auto a = Authenticate(context, form);
-  const auto to = Field(form, "to");
-  const auto amount = ParseInteger(Field(form, "R04"), 1, kMaxQels);
+  const auto to = form.Value("to");
+  const auto amount = ParseInteger(form.Value("R04"), 1, kMaxQels);
   if (!a || !amount || !IsAccountNick(to)) return std::string(kRefused);
   switch (context.storage.Transfer(a->nick, to, *amount)) {
     case Storage::Moved::Ok:
@@ -116,7 +114,7 @@ std::string TransferQels(ServiceContext& context, const FormBody& form) {
 }
 
 std::string ReadProfile(ServiceContext& context, const FormBody& form) {
-  const auto nick = Field(form, "nick");
+  const auto nick = form.Value("nick");
   if (!IsAccountNick(nick)) return std::string(kRefused);
   const auto profile = context.storage.ReadProfile(nick);
   if (!profile) return std::string(kRefused);
@@ -133,7 +131,7 @@ std::string SaveProfile(ServiceContext& context, const FormBody& form) {
   if (!a) return std::string(kRefused);
   Profile profile;
   for (std::size_t i = 0; i < kProfileTexts; ++i) {
-    const auto text = Field(form, kProfileFields[i]);
+    const auto text = form.Value(kProfileFields[i]);
     if (text.size() > kProfileLimits[i]) return std::string(kRefused);
     profile[i] = ToProfileText(text, kProfileLimits[i]);
   }
@@ -153,14 +151,14 @@ std::string ReadGameRecord(ServiceContext& context, const FormBody& form) {
 // else (a jump of several matches, a cycle position out of range) is refused.
 std::optional<GameRecord> CheckedGameRecord(const FormBody& form, const GameRecord& old) {
   GameRecord r;
-  const auto kon = ParseInteger(Field(form, "crdginkon"), 0, kMaxQels);
-  const auto best = ParseInteger(Field(form, "crdginbest"), -kMaxQels, kMaxQels);
-  const auto rating = online::ReadRealNumber(Field(form, "crdginrating"));
-  const auto sessions = ParseInteger(Field(form, "crdginses"), 0, kMaxQels);
-  const auto kon_in_cycle = ParseInteger(Field(form, "crdginkonl"), 0, kCycleMatches - 1);
-  const auto score = ParseInteger(Field(form, "crdginscore"), -kMaxQels, kMaxQels);
-  const auto r1 = ParseInteger(Field(form, "crdginR1"), -kMaxQels, kMaxQels);
-  const std::string r2 = ToToken(Field(form, "crdginR2"), 20);
+  const auto kon = ParseInteger(form.Value("crdginkon"), 0, kMaxQels);
+  const auto best = ParseInteger(form.Value("crdginbest"), -kMaxQels, kMaxQels);
+  const auto rating = online::ReadRealNumber(form.Value("crdginrating"));
+  const auto sessions = ParseInteger(form.Value("crdginses"), 0, kMaxQels);
+  const auto kon_in_cycle = ParseInteger(form.Value("crdginkonl"), 0, kCycleMatches - 1);
+  const auto score = ParseInteger(form.Value("crdginscore"), -kMaxQels, kMaxQels);
+  const auto r1 = ParseInteger(form.Value("crdginR1"), -kMaxQels, kMaxQels);
+  const std::string r2 = ToToken(form.Value("crdginR2"), 20);
   if (!kon || !best || !rating || !sessions || !kon_in_cycle || !score || !r1 ||
       !std::isfinite(*rating) || std::fabs(*rating) > kMaxRatingMagnitude) {
     return std::nullopt;
@@ -198,7 +196,7 @@ std::string ReadRatingTop(ServiceContext& context) {
 }
 
 std::string ReadRatingPlace(ServiceContext& context, const FormBody& form) {
-  const auto rating = online::ReadRealNumber(Field(form, "crdginrating"));
+  const auto rating = online::ReadRealNumber(form.Value("crdginrating"));
   if (!rating || !std::isfinite(*rating)) return std::string(kRefused);
   return reply::Number(context.storage.CountRatedAbove(*rating) + 1);
 }

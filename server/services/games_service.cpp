@@ -16,8 +16,6 @@ constexpr std::size_t kMessageLimit = 80;
 constexpr std::size_t kStampLimit = 60;
 constexpr long long kMaxScore = 1'000'000'000;
 
-std::string_view Field(const FormBody& form, std::string_view name) { return form.Get(name).value_or(""); }
-
 std::string List(const std::vector<RankedResult>& ranked) {
   reply::List list;
   for (const RankedResult& entry : ranked) {
@@ -36,14 +34,14 @@ std::string_view WithoutClosingStar(std::string_view value) {
 std::string WriteResult(ServiceContext& context, int gid, const FormBody& form) {
   Result r;
   r.gid = gid;
-  r.nick = Field(form, "nick");
-  r.city = Field(form, "city");
-  r.country = Field(form, "country");
-  r.r07 = Field(form, "R7");
-  r.r08 = ToToken(Field(form, "R8"), 10);
-  r.r09 = ToToken(Field(form, "R9"), kStampLimit);
-  r.r10 = ToToken(WithoutClosingStar(Field(form, "R10")), kMessageLimit);
-  const auto score = ParseInteger(Field(form, "score"), -kMaxScore, kMaxScore);
+  r.nick = form.Value("nick");
+  r.city = form.Value("city");
+  r.country = form.Value("country");
+  r.r07 = form.Value("R7");
+  r.r08 = ToToken(form.Value("R8"), 10);
+  r.r09 = ToToken(form.Value("R9"), kStampLimit);
+  r.r10 = ToToken(WithoutClosingStar(form.Value("R10")), kMessageLimit);
+  const auto score = ParseInteger(form.Value("score"), -kMaxScore, kMaxScore);
   const bool country_valid = IsCountryCode(r.country) || IsCountryShortName(r.country);
   if (!score || !IsPassportName(r.nick) || !IsCity(r.city) || !country_valid || !IsSex(r.r07)) {
     return std::string(kRefused);
@@ -66,14 +64,14 @@ bool IsKnownGid(int gid) {
 
 std::string HandleGamesRequest(ServiceContext& context, const FormBody& form) {
   const bool counting = form.Has("rgid");
-  const auto gid = ParseInteger(Field(form, counting ? "rgid" : "gid"), 1, 99999);
+  const auto gid = ParseInteger(form.Value(counting ? "rgid" : "gid"), 1, 99999);
   if (!gid || !IsKnownGid(static_cast<int>(*gid))) return std::string(kRefused);
   const int id = static_cast<int>(*gid);
   if (counting) return reply::Number(context.storage.CountResults(id));
   if (form.Has("score")) return WriteResult(context, id, form);
   if (form.Has("nick")) {
-    const auto nick = Field(form, "nick");
-    const auto city = Field(form, "city");
+    const auto nick = form.Value("nick");
+    const auto city = form.Value("city");
     if (!IsPassportName(nick) || !IsCity(city)) return std::string(kRefused);
     return List(context.storage.PlayerResults(id, nick, city, kTopTen));
   }

@@ -13,10 +13,8 @@ using reply::kRefused;
 // The largest match difference or agreed game count one report may add.
 constexpr long long kMaxMatchValue = 10000;
 
-std::string_view Field(const FormBody& form, std::string_view name) { return form.Get(name).value_or(""); }
-
 std::optional<long long> ZeroOrOne(const FormBody& form, std::string_view name) {
-  return ParseInteger(Field(form, name), 0, 1);
+  return ParseInteger(form.Value(name), 0, 1);
 }
 
 std::string ReadStats(ServiceContext& context, int gid) {
@@ -43,7 +41,7 @@ std::optional<StatsDelta> ReadReport(const FormBody& form) {
   }
   if (form.Has("stat3")) {
     const auto likes = ZeroOrOne(form, "stat3");
-    const auto nick = Field(form, "stat4");
+    const auto nick = form.Value("stat4");
     if (!likes || !IsPassportName(nick)) return std::nullopt;
     delta.stat3 = *likes;
     delta.like_nick = nick;
@@ -52,7 +50,7 @@ std::optional<StatsDelta> ReadReport(const FormBody& form) {
   for (int i = 0; i < kStatExtras; ++i) {
     std::string name(1, 'R');
     name += std::to_string(i + 1);
-    const auto value = ParseInteger(Field(form, name), 0, kMaxMatchValue);
+    const auto value = ParseInteger(form.Value(name), 0, kMaxMatchValue);
     if (!value) return std::nullopt;
     delta.extra[i] = *value;
   }
@@ -62,7 +60,7 @@ std::optional<StatsDelta> ReadReport(const FormBody& form) {
 }  // namespace
 
 std::string HandleStatisticsRequest(ServiceContext& context, const FormBody& form) {
-  const auto gid = ParseInteger(Field(form, "gid"), 1, 99999);
+  const auto gid = ParseInteger(form.Value("gid"), 1, 99999);
   if (!gid || !IsKnownGid(static_cast<int>(*gid))) return std::string(kRefused);
   const int id = static_cast<int>(*gid);
   if (!form.Has("stat1") && !form.Has("stat3") && !form.Has("R1")) return ReadStats(context, id);

@@ -18,12 +18,10 @@ constexpr long long kMaxValue = 1'000'000'000;
 // How an empty seat reads in a table record.
 constexpr const char* kEmpty = "X";
 
-std::string_view Field(const FormBody& form, std::string_view name) { return form.Get(name).value_or(""); }
-
 std::string FromUtf8(const std::string& text) { return platform::Utf8ToCp1251(text).value_or(text); }
 
 std::optional<int> TableNumber(const FormBody& form) {
-  const auto table = ParseInteger(Field(form, "num"), 1, kTables);
+  const auto table = ParseInteger(form.Value("num"), 1, kTables);
   return table ? std::optional<int>(static_cast<int>(*table)) : std::nullopt;
 }
 
@@ -70,20 +68,20 @@ std::string FreeSeat(ServiceContext& context, int table, int seat, const std::st
 
 std::string TakeSeat(ServiceContext& context, const FormBody& form, int seat, const std::string& peer) {
   const auto table = TableNumber(form);
-  const auto can = ParseInteger(Field(form, "can"), 0, 2);
-  if (!table || !can || Field(form, "gid") != "90") return std::string(kRefused);
+  const auto can = ParseInteger(form.Value("can"), 0, 2);
+  if (!table || !can || form.Value("gid") != "90") return std::string(kRefused);
   if (*can != 1) return FreeSeat(context, *table, seat, peer);
   const std::string digit = std::to_string(seat);
   SeatHolder h;
-  h.nick = Field(form, "nick" + digit);
-  h.country = Field(form, "country" + digit);
-  h.city = Field(form, "city" + digit);
-  h.sex = Field(form, "sex" + digit);
-  h.ip = Field(form, "ip" + digit);
+  h.nick = form.Value("nick" + digit);
+  h.country = form.Value("country" + digit);
+  h.city = form.Value("city" + digit);
+  h.sex = form.Value("sex" + digit);
+  h.ip = form.Value("ip" + digit);
   h.taker_address = peer;
-  const auto score = ParseInteger(Field(form, "score" + digit), -kMaxValue, kMaxValue);
-  const auto kon = ParseInteger(Field(form, "kon" + digit), 0, kMaxValue);
-  const auto rating = ParseInteger(Field(form, "rating" + digit), -kMaxValue, kMaxValue);
+  const auto score = ParseInteger(form.Value("score" + digit), -kMaxValue, kMaxValue);
+  const auto kon = ParseInteger(form.Value("kon" + digit), 0, kMaxValue);
+  const auto rating = ParseInteger(form.Value("rating" + digit), -kMaxValue, kMaxValue);
   const bool valid = IsAccountNick(h.nick) && score && kon && rating &&
                      (h.country.empty() || IsCountryShortName(h.country)) && IsCity(h.city) && IsSex(h.sex) &&
                      h.ip.size() <= 64 && context.storage.FindAccount(h.nick);
@@ -116,7 +114,7 @@ std::string ReadServerState(ServiceContext& context) {
 }
 
 std::string ReadTourRating(ServiceContext& context, const FormBody& form) {
-  const auto nick = Field(form, "nick");
+  const auto nick = form.Value("nick");
   if (!IsAccountNick(nick)) return std::string(kRefused);
   const auto player = context.storage.ReadTourPlayer(nick);
   const TourPlayer standing = player.value_or(TourPlayer{std::string(nick), "", "", "", 0, 0, kInitialTourRating});
@@ -156,7 +154,7 @@ std::string ReadTourPlace(ServiceContext& context, const FormBody& form, const s
   const auto kind = KindOf(name.size() > 5 ? name[5] : '\0');
   if (!kind) return std::string(kRefused);
   const char* field = *kind == TourKind::Rating ? "rating1" : *kind == TourKind::Games ? "kon1" : "score1";
-  const auto value = ParseInteger(Field(form, field), -kMaxValue, kMaxValue);
+  const auto value = ParseInteger(form.Value(field), -kMaxValue, kMaxValue);
   if (!value) return std::string(kRefused);
   return reply::Number(context.storage.CountTourAbove(*kind, *value) + 1);
 }
