@@ -31,18 +31,6 @@ QImage ToNarrow(const QImage& wide) {
   return wide.scaled(width, wide.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QStringList FaceNames(int deck, PictureSet set) {
-  QStringList names;
-  for (int index = 0; index < kCardCount; ++index) names.append(FaceName(deck, SuitOfIndex(index), RankOfIndex(index), set));
-  return names;
-}
-
-QStringList BackNames(int backSet, PictureSet set, CardShape shape) {
-  QStringList names;
-  for (int back = 1; back <= BackCount(backSet); ++back) names.append(BackName(backSet, back, set, shape));
-  return names;
-}
-
 // Pictures from a library, or nothing when it is missing or damaged.
 std::optional<std::vector<QImage>> FromLibrary(AddOnLibrary library, const QStringList& names,
                                                const ResourceSources& sources) {
@@ -60,6 +48,18 @@ std::vector<QImage> FromBuiltIn(const QStringList& names, const ResourceSources&
 }
 
 }  // namespace
+
+QStringList FaceNames(int deck, PictureSet set) {
+  QStringList names;
+  for (int index = 0; index < kCardCount; ++index) names.append(FaceName(deck, SuitOfIndex(index), RankOfIndex(index), set));
+  return names;
+}
+
+QStringList BackNames(int backSet, PictureSet set, CardShape shape) {
+  QStringList names;
+  for (int back = 1; back <= BackCount(backSet); ++back) names.append(BackName(backSet, back, set, shape));
+  return names;
+}
 
 int BackCount(int backSet) { return IsTenBackSet(backSet) ? 10 : 7; }
 

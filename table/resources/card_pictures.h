@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -35,6 +36,10 @@ struct LoadOutcome {
 // Loads the faces of deck 0 to 47 into `pictures`. A deck whose library is
 // missing or damaged falls back to the built-in deck 0 with the message.
 LoadOutcome LoadDeck(int deck, PictureSet set, const ResourceSources& sources, CardPictures& pictures);
+
+// The resource names of a deck's 52 faces, in face order, and of a back set's backs.
+QStringList FaceNames(int deck, PictureSet set);
+QStringList BackNames(int backSet, PictureSet set, CardShape shape);
 
 // Back sets: 0 built in, 1 to 12 from the second card library.
 inline constexpr int kLastBackSet = 12;

@@ -36,18 +36,6 @@ bool WriteCards(const QString& folder, const QStringList& smallNames, const QStr
   return written;
 }
 
-QStringList Faces(int deck, PictureSet set) {
-  QStringList names;
-  for (int index = 0; index < kCardCount; ++index) names.append(FaceName(deck, SuitOfIndex(index), RankOfIndex(index), set));
-  return names;
-}
-
-QStringList Backs(int backSet, PictureSet set, CardShape shape) {
-  QStringList names;
-  for (int back = 1; back <= BackCount(backSet); ++back) names.append(BackName(backSet, back, set, shape));
-  return names;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,14 +46,14 @@ int main(int argc, char** argv) {
   }
   const QString art = QString::fromLocal8Bit(argv[1]);
   const bool written =
-      WriteCards(art + "/builtin", Faces(0, PictureSet::kSmall) + Backs(0, PictureSet::kSmall, CardShape::kWide),
-                 Faces(0, PictureSet::kScaled) + Backs(0, PictureSet::kScaled, CardShape::kWide)) &&
+      WriteCards(art + "/builtin", FaceNames(0, PictureSet::kSmall) + BackNames(0, PictureSet::kSmall, CardShape::kWide),
+                 FaceNames(0, PictureSet::kScaled) + BackNames(0, PictureSet::kScaled, CardShape::kWide)) &&
       Write(art + "/builtin", BackgroundName(2, 0, true), kBackground, "JPG") &&
       Write(art + "/builtin", BackgroundName(2, 0, false), kLargeBackground, "JPG") &&
-      WriteCards(art + "/QelCards06A", Faces(20, PictureSet::kSmall), Faces(20, PictureSet::kScaled)) &&
-      WriteCards(art + "/QelCards06B", Backs(9, PictureSet::kSmall, CardShape::kWide) + Backs(5, PictureSet::kSmall, CardShape::kWide),
-                 Backs(9, PictureSet::kScaled, CardShape::kWide) + Backs(5, PictureSet::kScaled, CardShape::kWide) +
-                     Backs(0, PictureSet::kScaled, CardShape::kNarrow)) &&
+      WriteCards(art + "/QelCards06A", FaceNames(20, PictureSet::kSmall), FaceNames(20, PictureSet::kScaled)) &&
+      WriteCards(art + "/QelCards06B", BackNames(9, PictureSet::kSmall, CardShape::kWide) + BackNames(5, PictureSet::kSmall, CardShape::kWide),
+                 BackNames(9, PictureSet::kScaled, CardShape::kWide) + BackNames(5, PictureSet::kScaled, CardShape::kWide) +
+                     BackNames(0, PictureSet::kScaled, CardShape::kNarrow)) &&
       Write(art + "/QelBackG03", BackgroundName(5, 4, true), kBackground, "JPG") &&
       Write(art + "/QelBackG03", BackgroundName(5, 4, false), kLargeBackground, "JPG") &&
       Write(art + "/QelCGraph1", "BGLilu", kLargeBackground, "JPG");
