@@ -3,6 +3,7 @@
 # connections for 20 seconds each, the game's request mix against the club,
 # a small static file against nginx. Prints both and their ratio.
 # Usage: bench/server/run.sh [path/to/brisknot-server] [seconds]
+# BENCH_EXTRA_CONFIG adds configuration lines, e.g. 'http_threads = 128\n'.
 set -eu
 here=$(dirname "$(readlink -f "$0")")
 server=${1:-$here/../../build/bin/brisknot-server}
@@ -22,6 +23,7 @@ trap cleanup EXIT
 
 # The club, on ports the system picks.
 printf 'data_dir = %s/data\nhttp_port = 0\nrelay_port = 0\n' "$work" > "$work/server.conf"
+printf '%b' "${BENCH_EXTRA_CONFIG:-}" >> "$work/server.conf"
 "$server" --config "$work/server.conf" > "$work/server.out" &
 server_pid=$!
 for _ in $(seq 100); do grep -q listening "$work/server.out" 2>/dev/null && break; sleep 0.05; done

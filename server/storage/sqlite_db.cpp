@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string>
 #include <stdexcept>
 
 namespace brisknot::server::sqlite {
@@ -67,6 +68,8 @@ Connection::Connection(const std::filesystem::path& file, bool full_sync, std::m
   Execute(full_sync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
   Execute("PRAGMA foreign_keys=ON");
   Execute("PRAGMA wal_autocheckpoint=0");  // the Checkpointer does it
+  // A log started again from the beginning is cut back to this size.
+  Execute(("PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit)).c_str());
 }
 
 Connection::~Connection() {
@@ -140,14 +143,24 @@ Checkpointer::Checkpointer(ConnectionPool& pool) : pool_(pool) {
     std::unique_lock lock(mutex_);
     while (!wake_.wait_for(lock, kCheckpointInterval, [this] { return stopping_; })) {
       lock.unlock();
-      try {
-        pool_.Borrow()->Execute("PRAGMA wal_checkpoint(PASSIVE)");
-      } catch (const std::exception&) {
-        // A checkpoint that cannot run now runs at the next interval.
-      }
+      CheckpointNow();
       lock.lock();
     }
   });
+}
+
+void Checkpointer::CheckpointNow() {
+  try {
+    auto db = pool_.Borrow();
+    // Most of the log is copied while writers go on; the rest is copied with
+    // the writers held, so that the log ends up wholly copied and the next
+    // writer starts it again from the beginning instead of growing it.
+    db->Execute("PRAGMA wal_checkpoint(PASSIVE)");
+    std::lock_guard writing(db->write_mutex());
+    db->Execute("PRAGMA wal_checkpoint(PASSIVE)");
+  } catch (const std::exception&) {
+    // A checkpoint that cannot run now runs at the next interval.
+  }
 }
 
 Checkpointer::~Checkpointer() {

@@ -75,6 +75,9 @@ class Transaction {
   bool open_ = true;
 };
 
+// The write-ahead log's size on disk once a checkpoint has copied it all.
+inline constexpr long long kLogSizeLimit = 4 << 20;
+
 // Connections for the worker threads: a thread borrows one per call.
 class ConnectionPool {
  public:
@@ -113,6 +116,9 @@ class Checkpointer {
   explicit Checkpointer(ConnectionPool& pool);
   Checkpointer(const Checkpointer&) = delete;
   ~Checkpointer();
+
+  // What the thread does at every interval.
+  void CheckpointNow();
 
  private:
   ConnectionPool& pool_;

@@ -27,7 +27,8 @@ CREATE TABLE IF NOT EXISTS results (
   id INTEGER PRIMARY KEY, gid INTEGER NOT NULL, score INTEGER NOT NULL,
   nick TEXT, country TEXT, city TEXT, r07 TEXT, r08 TEXT, r09 TEXT, r10 TEXT);
 CREATE INDEX IF NOT EXISTS results_by_score ON results(gid, score DESC, id);
-CREATE INDEX IF NOT EXISTS results_by_player ON results(gid, nick, city);
+DROP INDEX IF EXISTS results_by_player;
+CREATE INDEX IF NOT EXISTS results_by_player_best ON results(gid, nick, city, score DESC, id);
 CREATE TABLE IF NOT EXISTS stats (
   gid INTEGER PRIMARY KEY,
   stat1 INTEGER DEFAULT 0, stat2 INTEGER DEFAULT 0, stat3 INTEGER DEFAULT 0, stat4 TEXT DEFAULT '',
