@@ -220,7 +220,7 @@ void TForm1::Timer1Timer() {
       if (intro_) intro_->IntroTick();
       break;
     case Screen::kMenu:
-      menu_->MenuTick();
+      menu_->MenuTick(timer1_.interval());
       break;
     case Screen::kTable:
       // The game ignores a step that arrives while one of its operations runs.

@@ -1,5 +1,7 @@
 #include "table/main_window/menu_screen.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +18,7 @@ namespace {
 using words::MessageId;
 
 constexpr int kAnimationLastFrame = 25;
+constexpr int kShortestFrameDelayMs = 20;
 constexpr QSize kAnimationSize{160, 200};
 constexpr int kIconSize = 48;
 constexpr std::array<int, 5> kIconTops{5, 58, 111, 164, 217};
@@ -73,7 +76,6 @@ MenuScreen::MenuScreen(QWidget* parent)
     animations_[i] = std::make_unique<QMovie>(buffer, QByteArray("gif"));
     animations_[i]->setCacheMode(QMovie::CacheAll);
     animationLabels_[i]->setMovie(animations_[i].get());
-    connect(animations_[i].get(), &QMovie::frameChanged, this, [this, i](int frame) { Alternate(i, frame); });
   }
   for (const auto* column : {&kLeftIcons, &kRightIcons}) {
     for (const Icon& icon : *column) {
@@ -88,9 +90,7 @@ MenuScreen::MenuScreen(QWidget* parent)
   }
 }
 
-MenuScreen::~MenuScreen() {
-  for (auto& movie : animations_) movie->stop();
-}
+MenuScreen::~MenuScreen() = default;
 
 button::TQelCardsButton* MenuScreen::MakeButton(const QString& caption) {
   auto* button = new button::TQelCardsButton(caption, this);
@@ -181,24 +181,31 @@ void MenuScreen::PlaceAnimations() {
   const int shift = layout::RoundHalfEven((look_.scale.kx - 1) * 80);
   animationLabels_[0]->setGeometry(QRect(QPoint(X(7) + shift, top), kAnimationSize));
   animationLabels_[1]->setGeometry(QRect(QPoint(X(592) + shift, top), kAnimationSize));
-  for (auto& movie : animations_) movie->stop();
-  if (look_.animations) {
-    animations_[1]->jumpToFrame(0);
-    animations_[0]->start();
-  } else {
-    for (auto& movie : animations_) movie->jumpToFrame(kAnimationLastFrame);
-  }
+  // The first animation plays while the second waits at its first frame;
+  // without animations both show their last frame.
+  const int still = look_.animations ? 0 : kAnimationLastFrame;
+  for (auto& movie : animations_) movie->jumpToFrame(still);
+  runningAnimation_ = 0;
+  animationElapsedMs_ = 0;
 }
 
-void MenuScreen::Alternate(int which, int frame) {
-  if (frame != kAnimationLastFrame || !look_.animations) return;
-  QMovie& finished = *animations_[which];
-  QMovie& next = *animations_[1 - which];
-  if (finished.state() != QMovie::Running) return;
-  finished.setPaused(true);
-  next.stop();
-  next.jumpToFrame(0);
-  next.start();
+// When the running animation reaches its last frame it stays there and the
+// other one starts from its first.
+void MenuScreen::AdvanceAnimation(int elapsedMs) {
+  animationElapsedMs_ += elapsedMs;
+  QMovie* running = animations_[runningAnimation_].get();
+  // A picture from an add-on library may say its frames take no time at all.
+  const auto frameDelay = [&running] { return std::max(running->nextFrameDelay(), kShortestFrameDelayMs); };
+  while (animationElapsedMs_ >= frameDelay()) {
+    animationElapsedMs_ -= frameDelay();
+    running->jumpToNextFrame();
+    if (running->currentFrameNumber() == kAnimationLastFrame) {
+      runningAnimation_ = 1 - runningAnimation_;
+      running = animations_[runningAnimation_].get();
+      running->jumpToFrame(0);
+      animationElapsedMs_ = 0;
+    }
+  }
 }
 
 int MenuScreen::AnimationFrame(int which) const { return animations_[which]->currentFrameNumber(); }
@@ -220,10 +227,11 @@ void MenuScreen::PlaceIcons() {
   }
 }
 
-void MenuScreen::MenuTick() {
+void MenuScreen::MenuTick(int elapsedMs) {
   lampPhase_ = (lampPhase_ + 1) % kLampPhases;
   left_->ShowPhase(lampPhase_);
   right_->ShowPhase(lampPhase_);
+  if (look_.animations) AdvanceAnimation(elapsedMs);
 }
 
 void MenuScreen::BuildBackdrop() {

@@ -42,8 +42,10 @@ class MenuScreen : public QWidget {
 
   // Builds every control for the look (EnterMenu's layout).
   void Build(const MenuLook& look);
-  // One animation step: the lamps.
-  void MenuTick();
+  // One step of the main loop: the lamps, and the running animation when its
+  // frame is due. The animations keep no timers of their own, so the screen is
+  // redrawn once per step and not again in between.
+  void MenuTick(int elapsedMs);
   // The frames of the two animations (for tests and the performance check).
   int AnimationFrame(int which) const;
   button::TQelCardsButton* MemberButton(int slot) const { return members_[slot - 1]; }
@@ -71,7 +73,7 @@ class MenuScreen : public QWidget {
   void PlaceAnimations();
   void PlaceSidePictures();
   void PlaceIcons();
-  void Alternate(int which, int frame);
+  void AdvanceAnimation(int elapsedMs);
   int X(double x) const { return layout::RoundHalfEven(look_.scale.kx * x); }
   int Y(double y) const { return layout::RoundHalfEven(look_.scale.ky * y); }
 
@@ -92,6 +94,8 @@ class MenuScreen : public QWidget {
   std::array<std::unique_ptr<QMovie>, 2> animations_;
   std::array<QByteArray, 2> animationBytes_;
   std::array<QImage, 2> animationFrames_;  // PngMenu1/2, drawn behind the animations
+  int runningAnimation_ = 0;
+  int animationElapsedMs_ = 0;  // time the running animation's frame has been shown
   SidePicture* left_;
   SidePicture* right_;
   std::vector<QLabel*> icons_;

@@ -43,6 +43,18 @@ TEST_F(MainWindowTest, AKeyEndsTheIntroAndTheMenuAnimates) {
   const int phase = window.menu()->LampPhase();
   window.Timer1Timer();
   EXPECT_EQ(window.menu()->LampPhase(), (phase + 1) % kLampPhases);
+  // The first animation plays to its last frame and stays there while the
+  // second one plays.
+  EXPECT_EQ(window.menu()->AnimationFrame(1), 0);
+  int ticks = 0;
+  int firstFrame = window.menu()->AnimationFrame(0);
+  while (window.menu()->AnimationFrame(1) == 0 && ++ticks < 1000) {
+    window.Timer1Timer();
+    ASSERT_GE(window.menu()->AnimationFrame(0), firstFrame) << "the first animation does not start over";
+    firstFrame = window.menu()->AnimationFrame(0);
+  }
+  EXPECT_EQ(window.menu()->AnimationFrame(0), 25);
+  EXPECT_GT(window.menu()->AnimationFrame(1), 0);
   // At window size 1 the list sits at its base position.
   EXPECT_EQ(window.menu()->MemberButton(1)->geometry(), QRect(180, 265, 400, 30));
   EXPECT_EQ(window.menu()->NewPlayerButton()->geometry(), QRect(280, 265 + 150 + 10, 200, 30));
