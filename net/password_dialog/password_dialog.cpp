@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "settings/words/words.h"
-#include "table/button/font_substitution.h"
+#include "net/password_dialog/welcome_controls.h"
+#include "net/wait_dialog/dialog_look.h"
 #include "table/button/qel_cards_button.h"
 
 namespace brisknot::net {
@@ -17,9 +17,11 @@ namespace {
 
 using words::MessageId;
 
-// The form without the network controls; positions in pixels, not scaled.
+// Positions in pixels, not scaled. The network game's controls take the
+// lower part of a taller form.
 constexpr int kClientWidth = 440;
 constexpr int kClientHeight = 295;
+constexpr int kNetworkClientHeight = 455;
 constexpr QRect kHeader(70, 5, 300, 64);
 constexpr QRect kDivider(5, 75, 430, 6);
 constexpr QRect kEmblem(245, 115, 180, 100);
@@ -27,67 +29,14 @@ constexpr int kHeaderTextTop = 10;
 constexpr int kHeaderFontPixels = 34;
 constexpr int kHeaderTextWidth = 230;  // the ribbon's folds take the rest
 
-const QColor kLabelColour(0x00, 0x00, 0xFF);
-const QColor kErrorColour(0xFF, 0x00, 0x00);
 const QColor kDividerColour(0xC0, 0x00, 0x00);
-
-QString Text(MessageId id) {
-  const std::string_view text = words::Word(id);
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QFont RoleFont(const char* family, int pixels, bool bold) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return fonts::DrawingFont(font);
-}
-
-QFont SerifFont(int pixels, bool bold = false) { return RoleFont("Times New Roman", pixels, bold); }
-QFont DecorativeFont(int pixels) { return RoleFont("Comic Sans MS", pixels, true); }
 
 // Long translations of the greeting shrink until they fit the ribbon.
 QFont HeaderFont(const QString& header) {
-  QFont font = SerifFont(kHeaderFontPixels, true);
+  QFont font = SerifRoleFont(kHeaderFontPixels, true);
   while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(header) > kHeaderTextWidth)
     font.setPixelSize(font.pixelSize() - 1);
   return font;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, QPoint at, const QColor& colour, int pixels) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(SerifFont(pixels));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  label->move(at);
-  label->adjustSize();
-  return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int maxLength, bool secret) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setFont(SerifFont(17, true));
-  edit->setMaxLength(maxLength);
-  edit->setGeometry(geometry);
-  if (secret) {
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));  // "#"
-  }
-  return edit;
-}
-
-button::TQelCardsButton* MakeButton(QWidget* parent, const char* name, MessageId caption, QPoint at) {
-  auto* button = new button::TQelCardsButton(Text(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setFont(DecorativeFont(20));
-  button->SetColorSB(button::TColorSB::DRed);
-  button->SetFontColor(Qt::white);
-  button->SetLightFont(true);
-  button->SetColorMouse(Qt::yellow);
-  button->setGeometry(at.x(), at.y(), 90, 30);
-  return button;
 }
 
 // Stands in for the ribbon picture: a red band with a gold rim.
@@ -106,17 +55,19 @@ void DrawRibbon(QPainter& painter, const QRect& area) {
 }  // namespace
 
 TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberLine, const QString& proposedName,
-                             const QImage& ribbon)
-    : QDialog(parent), mode_(mode), memberLine_(memberLine), ribbon_(ribbon) {
+                             const QImage& ribbon, LanSetUp* lan)
+    : QDialog(parent), mode_(mode), memberLine_(memberLine), ribbon_(ribbon), lan_(lan) {
   setObjectName(QStringLiteral("FormPassword"));
-  setWindowTitle(Text(MessageId::WelcomeTitle));
-  setFixedSize(kClientWidth, kClientHeight);
-  fonts::EnsureSubstituteFontsLoaded();
+  setWindowTitle(DialogText(MessageId::WelcomeTitle));
+  setFixedSize(kClientWidth, lan_ ? kNetworkClientHeight : kClientHeight);
   BuildControls();
+  if (lan_) BuildNetworkControls();
 
-  const QString placeholder = Text(MessageId::MrX);
+  const QString placeholder = DialogText(MessageId::MrX);
   if (mode_ == kNewPlayerMode) {
-    nameEdit_->setText(QString::fromStdString(ProposedName(proposedName.toStdString(), placeholder.toStdString())));
+    const std::size_t longest = lan_ ? kNetworkNameLength : kNameLength;
+    nameEdit_->setText(
+        QString::fromStdString(ProposedName(proposedName.toStdString(), placeholder.toStdString(), longest)));
     nameEdit_->setFocus();
   } else {
     nameEdit_->setText(QString::fromStdString(MemberName(memberLine_)));
@@ -128,23 +79,26 @@ TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberL
 }
 
 void TFormPassword::BuildControls() {
-  nameLabel_ = MakeLabel(this, Text(MessageId::EnterYourName), {24, 110}, kLabelColour, 18);
-  nameEdit_ = MakeEdit(this, "Edit1", {24, 135, 185, 26}, kNameLength, false);
-  MakeLabel(this, Text(MessageId::EnterYourPassword), {24, 165}, kLabelColour, 18);
-  passwordEdit_ = MakeEdit(this, "Edit2", {56, 190, 121, 26}, kPasswordLength, true);
-  againLabel_ = MakeLabel(this, Text(MessageId::EnterPasswordAgain), {16, 220}, kLabelColour, 18);
-  againEdit_ = MakeEdit(this, "Edit3", {56, 245, 121, 26}, kPasswordLength, true);
-  errorLine_ = MakeLabel(this, QString(), {16, 272}, kErrorColour, 16);
+  nameLabel_ = MakeWelcomeLabel(this, DialogText(MessageId::EnterYourName), {24, 110}, kWelcomeLabelColour, 18);
+  nameEdit_ = MakeWelcomeEdit(this, "Edit1", {24, 135, 185, 26}, lan_ ? kNetworkNameLength : kNameLength, 17);
+  MakeWelcomeLabel(this, DialogText(MessageId::EnterYourPassword), {24, 165}, kWelcomeLabelColour, 18);
+  passwordEdit_ = MakeWelcomeEdit(this, "Edit2", {56, 190, 121, 26}, kPasswordLength, 17, true);
+  againLabel_ =
+      MakeWelcomeLabel(this, DialogText(MessageId::EnterPasswordAgain), {16, 220}, kWelcomeLabelColour, 18);
+  againEdit_ = MakeWelcomeEdit(this, "Edit3", {56, 245, 121, 26}, kPasswordLength, 17, true);
+  const int errorTop = lan_ ? 435 : 272;
+  errorLine_ = MakeWelcomeLabel(this, QString(), {16, errorTop}, kWelcomeErrorColour, 16);
   errorLine_->setObjectName(QStringLiteral("Label4"));
   errorLine_->setFixedWidth(220);
   errorLine_->hide();
 
-  auto* ok = MakeButton(this, "Button1", MessageId::Ok, {244, 240});
-  auto* cancel = MakeButton(this, "Button2", MessageId::Cancel, {340, 240});
-  ok->setDefault(true);  // Enter in any box confirms
-  cancel->setAutoDefault(false);
-  connect(ok, &QPushButton::clicked, this, &TFormPassword::Confirm);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  const int buttonTop = lan_ ? 420 : 240;
+  ok_ = MakeDialogButton(this, "Button1", MessageId::Ok, {244, buttonTop, 90, 30}, Qt::white);
+  cancel_ = MakeDialogButton(this, "Button2", MessageId::Cancel, {340, buttonTop, 90, 30}, Qt::white);
+  ok_->setDefault(true);  // Enter in any box confirms
+  cancel_->setAutoDefault(false);
+  connect(ok_, &QPushButton::clicked, this, &TFormPassword::Confirm);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString TFormPassword::TypedName() const { return nameEdit_->text(); }
@@ -152,24 +106,27 @@ QString TFormPassword::TypedName() const { return nameEdit_->text(); }
 void TFormPassword::Confirm() {
   const std::string name = nameEdit_->text().toStdString();
   const std::string password = passwordEdit_->text().toStdString();
+  std::optional<CurrentPlayer> player;
   if (mode_ == kNewPlayerMode) {
     if (const auto refusal = NewPlayerRefusal(name, password, againEdit_->text().toStdString())) {
       Refuse(*refusal, *refusal == MessageId::IncorrectName ? nameEdit_ : passwordEdit_);
       return;
     }
-    result_ = NewPlayerRecord(name, password);
+    player = NewPlayerRecord(name, password);
   } else {
-    result_ = MemberRecordFor(memberLine_, password);
-    if (!result_) {
+    player = MemberRecordFor(memberLine_, password);
+    if (!player) {
       Refuse(MessageId::IncorrectPassword, passwordEdit_);
       return;
     }
   }
+  if (lan_ && !Connect(*player)) return;
+  result_ = std::move(player);
   accept();
 }
 
 void TFormPassword::Refuse(MessageId message, QLineEdit* focus) {
-  errorLine_->setText(Text(message));
+  errorLine_->setText(DialogText(message));
   errorLine_->show();
   focus->setFocus();
   focus->selectAll();
@@ -183,7 +140,9 @@ void TFormPassword::paintEvent(QPaintEvent* event) {
   painter.fillRect(kDivider, kDividerColour);
   // Where the key animation of the graphics library plays; the four suits
   // keep the place until it comes.
-  painter.setFont(RoleFont("DejaVu Sans", 46, false));
+  QFont suitsFont = SerifRoleFont(46);
+  suitsFont.setFamily(QStringLiteral("DejaVu Sans"));
+  painter.setFont(suitsFont);
   const QString suits[] = {QStringLiteral("\u2660"), QStringLiteral("\u2665"), QStringLiteral("\u2666"),
                            QStringLiteral("\u2663")};
   const QColor colours[] = {Qt::black, QColor(0xC0, 0x00, 0x00), QColor(0xC0, 0x00, 0x00), Qt::black};
@@ -200,7 +159,7 @@ void TFormPassword::DrawHeader(QPainter& painter) const {
     DrawRibbon(painter, kHeader);
   else
     painter.drawImage(kHeader.topLeft(), ribbon_);
-  const QString header = Text(MessageId::WelcomeHeader);
+  const QString header = DialogText(MessageId::WelcomeHeader);
   painter.setFont(HeaderFont(header));
   const QRect textArea(kHeader.left(), kHeader.top() + kHeaderTextTop, kHeader.width(), kHeader.height() - 24);
   const QColor yellow(0xFF, 0xFF, 0x00);
@@ -219,6 +178,13 @@ std::optional<CurrentPlayer> TFormPassword::AskMemberPassword(QWidget* parent, i
 std::optional<CurrentPlayer> TFormPassword::AskNewPlayer(QWidget* parent, const QString& proposedName,
                                                          const QImage& ribbon) {
   TFormPassword dialog(parent, kNewPlayerMode, {}, proposedName, ribbon);
+  return dialog.exec() == QDialog::Accepted ? dialog.Result() : std::nullopt;
+}
+
+std::optional<CurrentPlayer> TFormPassword::AskNetworkPlayer(QWidget* parent, int mode, std::string_view memberLine,
+                                                             const QString& proposedName, LanSetUp& lan,
+                                                             const QImage& ribbon) {
+  TFormPassword dialog(parent, mode, memberLine, proposedName, ribbon, &lan);
   return dialog.exec() == QDialog::Accepted ? dialog.Result() : std::nullopt;
 }
 

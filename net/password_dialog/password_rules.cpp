@@ -29,9 +29,9 @@ std::size_t CharacterCount(std::string_view utf8) {
 
 }  // namespace
 
-std::string ProposedName(std::string_view proposal, std::string_view placeholder) {
+std::string ProposedName(std::string_view proposal, std::string_view placeholder, std::size_t longest) {
   const std::string_view name = Trimmed(proposal);
-  return std::string(CharacterCount(name) <= kNameLength ? name : Trimmed(placeholder));
+  return std::string(CharacterCount(name) <= longest ? name : Trimmed(placeholder));
 }
 
 std::optional<words::MessageId> NewPlayerRefusal(std::string_view name, std::string_view password,

@@ -22,10 +22,13 @@ struct CurrentPlayer {
 
 inline constexpr int kNameLength = 20;
 inline constexpr int kPasswordLength = 5;
+// A network game's name plate holds a shorter name.
+inline constexpr int kNetworkNameLength = 9;
 
 // The name a new player starts from: the proposal without outer blanks when it
-// fits the name box, otherwise the placeholder name.
-std::string ProposedName(std::string_view proposal, std::string_view placeholder);
+// fits the name box (`longest` characters), otherwise the placeholder name.
+std::string ProposedName(std::string_view proposal, std::string_view placeholder,
+                         std::size_t longest = kNameLength);
 
 // Why a new player's entries are refused, in the order they are checked;
 // nothing when they are accepted. Texts are UTF-8 as typed.

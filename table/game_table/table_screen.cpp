@@ -204,10 +204,13 @@ void TableScreen::DrawScoreTabs() {
 
 void TableScreen::DrawNameBanners() {
   if (!Ready()) return;
-  const QString opponent = State().opponent_name.empty() ? QStringLiteral("PC")
-                                                         : QString::fromLocal8Bit(State().opponent_name.c_str());
-  name_images_[0]->SetImage(PaintNameBanner(Context(), layout_.names[0], opponent, 'y'));
+  name_images_[0]->SetImage(PaintNameBanner(Context(), layout_.names[0], OpponentName(), 'y'));
   name_images_[1]->SetImage(PaintNameBanner(Context(), layout_.names[1], look_.local_name, 'y'));
+}
+
+QString TableScreen::OpponentName() const {
+  if (!State().opponent_name.empty()) return QString::fromLocal8Bit(State().opponent_name.c_str());
+  return look_.opponent_name.isEmpty() ? QStringLiteral("PC") : look_.opponent_name;
 }
 
 void TableScreen::DrawDealCounter() {

@@ -41,6 +41,7 @@ struct TableLook {
   bool card_flights = true;  // the flying-cards option
   int flight_speed = 3;      // 1 (slowest) .. 6
   QString local_name;        // seat 2's name on its banner
+  QString opponent_name;     // seat 1's name when the engine has none to give: the LAN peer's
   bool cards_design = false;  // the card-table look of the buttons
   int back_set = 0;           // which back the deal shows is chosen per deal
   bool fixed_back = false;
@@ -108,6 +109,7 @@ class TableScreen : public QWidget {
   void DrawPiles();
   void DrawScoreTabs();
   void DrawNameBanners();
+  QString OpponentName() const;
   void DrawDealCounter();
   void DrawChat();
   void ShowPanel(const std::vector<ResultLine>& lines, bool waiting);

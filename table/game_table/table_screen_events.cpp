@@ -40,14 +40,15 @@ void TableScreen::Events::DrawScores() {
   screen_.DrawScoreTabs();
 }
 
-void TableScreen::Events::ShowWaitingForDeal() { screen_.ShowPanel({{Text(MessageId::PleaseWait), {}}}, true); }
+void TableScreen::Events::ShowWaitingForDeal() {
+  const bool lan_client = screen_.State().mode.lan == engine::LanRole::Client;
+  screen_.ShowPanel({{Text(lan_client ? MessageId::WaitingForServer : MessageId::PleaseWait), {}}}, true);
+}
 
 void TableScreen::Events::ShowDealResult(const engine::DealResult& result) {
   if (result.dead) return screen_.ShowPanel({{Text(MessageId::DeadHeat), {}}}, false);
   const bool opponent_knocked = result.knocker == Seat::Opponent;
-  const QString opponent = screen_.State().opponent_name.empty()
-                               ? QStringLiteral("PC")
-                               : QString::fromLocal8Bit(screen_.State().opponent_name.c_str());
+  const QString opponent = screen_.OpponentName();
   // "Knock:" and the deadwood labels read the same in every language.
   screen_.ShowPanel({{QStringLiteral("Knock:"), opponent_knocked ? opponent : screen_.look_.local_name.trimmed()},
                      {QStringLiteral("Dedwood 1:"), QString::number(result.deadwood_opponent)},

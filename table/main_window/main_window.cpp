@@ -61,14 +61,14 @@ TForm1::TForm1(std::filesystem::path programFolder, media::SoundOutput& sounds, 
   setPalette(QPalette(QColor(0xC0C0C0)));
   menu_ = new MenuScreen(this);
   table_ = new table::TableScreen(sounds_, this);
-  chatSend_ = new QPushButton(this);
-  chatSend_->installEventFilter(this);
   events_.Add(table_->events());
   events_.Add(*timerLink_);
-  for (QWidget* hidden : {static_cast<QWidget*>(menu_), static_cast<QWidget*>(table_),
-                          static_cast<QWidget*>(chatSend_)}) {
-    hidden->hide();
-  }
+  lanEvents_.Add(table_->events());
+  lanEvents_.Add(*timerLink_);
+  lanEvents_.Add(link_);
+  BuildLanControls();
+  menu_->hide();
+  table_->hide();
   BuildPopup();
   connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(&timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
@@ -197,6 +197,7 @@ table::TableLook TForm1::BuildTableLook() const {
   look.card_flights = true;
   look.flight_speed = settings_.cardFlightSpeed;
   look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated_.name));
+  look.opponent_name = peerName_;
   return look;
 }
 
@@ -220,11 +221,15 @@ void TForm1::Timer1Timer() {
       if (intro_) intro_->IntroTick();
       break;
     case Screen::kMenu:
+      // A host whose client dropped out closes its listening socket here,
+      // outside the socket's own event.
+      lan_.OnMainLoopTick();
       menu_->MenuTick(timer1_.interval());
       break;
     case Screen::kTable:
-      // The game ignores a step that arrives while one of its operations runs.
-      if (game_ && game_->state().table_active) game_->TimerStep();
+      // The game ignores a step that arrives while one of its operations
+      // runs. A LAN peer's moves come as messages, not on the tick.
+      if (game_ && game_->state().table_active && !NetworkMatch()) game_->TimerStep();
       break;
   }
 }
@@ -269,8 +274,9 @@ void TForm1::TouchEffect() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == chatSend_) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) reveal_.Reset();
-    if (event->type() == QEvent::KeyPress && reveal_.Type(static_cast<QKeyEvent*>(event)->text()) && game_) {
-      table_->events().DrawHand(engine::Seat::Opponent, reveal_.revealed());
+    // The table keeps the flag, so that the hand stays face up through later redraws.
+    if (event->type() == QEvent::KeyPress && reveal_.Type(static_cast<QKeyEvent*>(event)->text())) {
+      table_->SetRevealOpponent(reveal_.revealed());
     }
   }
   return QWidget::eventFilter(watched, event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -11,6 +12,8 @@
 
 #include "engine/game.h"
 #include "media/sound_output.h"
+#include "net/lan_connection.h"
+#include "net/lan_table_link.h"
 #include "net/table_events_fanout.h"
 #include "settings/inifile/settings.h"
 #include "table/club/club_file.h"
@@ -81,6 +84,10 @@ class TForm1 : public QWidget {
   const layout::WindowScale& scale() const { return scale_; }
   QMenu* popup() const { return popup_; }
   std::filesystem::path CurrentClubFile() const;
+  const net::LanConnection& lan() const { return lan_; }
+  // The chat line (Edit1) and its send button (BitBtn1) of a network game.
+  QLineEdit* chatLine() const { return chatLine_; }
+  QPushButton* chatSend() const { return chatSend_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -104,6 +111,20 @@ class TForm1 : public QWidget {
   void ReportClubUpdate(club::ClubUpdate update);
   void Timer2Timer();
 
+  // The LAN game (lan_match.cpp).
+  void BuildLanControls();
+  std::optional<PlayerEntry> AskNetworkPlayer(int slot, const std::string& memberLine);
+  bool NetworkMatch() const;
+  QString PeerName() const;
+  void StartLanMatch();
+  void CloseLan();
+  void OnMatchInterrupted();
+  void PlaceChatLine();
+  void HideChatLine();
+  void SetChatEnabled(bool enabled);
+  void SendChatLine();
+  void ShowReceivedChat(const QString& text);
+
   std::filesystem::path programFolder_;
   media::SoundOutput& sounds_;
   WindowDialogs& dialogs_;
@@ -122,7 +143,8 @@ class TForm1 : public QWidget {
   IntroScreen* intro_ = nullptr;
   MenuScreen* menu_ = nullptr;
   table::TableScreen* table_ = nullptr;
-  QPushButton* chatSend_ = nullptr;  // BitBtn1: hidden in games against the computer
+  QLineEdit* chatLine_ = nullptr;    // Edit1 and BitBtn1: hidden in games against the computer
+  QPushButton* chatSend_ = nullptr;
   QMenu* popup_ = nullptr;
   QAction* generalScore_ = nullptr;
   QAction* quit_ = nullptr;
@@ -132,8 +154,13 @@ class TForm1 : public QWidget {
   QTimer timer2_;
   std::unique_ptr<TimerLink> timerLink_;
   net::TableEventsFanout events_;
+  // A LAN game's events reach the link too, which sends the moves made here.
+  net::TableEventsFanout lanEvents_;
+  net::LanConnection lan_;
+  net::LanTableLink link_{lan_};
   std::unique_ptr<engine::Game> game_;
   SeatedMember seated_;
+  QString peerName_;  // a LAN match's opponent, on seat 1's name plate
   RevealCode reveal_;
 };
 

@@ -15,15 +15,20 @@ void TForm1::ChooseMember(int slot) {
   TouchEffect();
   SeatedMember member;
   member.slot = slot;
-  std::optional<PlayerEntry> entry;
+  std::string memberLine;
   if (slot <= club::kMemberSlots) {
     const auto lines = club::ReadClubLines(CurrentClubFile());
     member.before = club::ReadMember(CurrentClubFile(), slot);
     if (!lines || !member.before) return;  // an empty slot does nothing
-    sounds_.PlayEffect("WOpenFo");
-    entry = dialogs_.AskMemberPassword(this, slot, lines->members[slot - 1]);
+    memberLine = lines->members[slot - 1];
+  }
+  sounds_.PlayEffect("WOpenFo");
+  std::optional<PlayerEntry> entry;
+  if (settings_.networkPlay) {
+    entry = AskNetworkPlayer(slot, memberLine);
+  } else if (slot <= club::kMemberSlots) {
+    entry = dialogs_.AskMemberPassword(this, slot, memberLine);
   } else {
-    sounds_.PlayEffect("WOpenFo");
     entry = dialogs_.AskNewPlayer(this, QString::fromStdString(settings_.playerName));
   }
   if (!entry) return;
@@ -35,17 +40,25 @@ void TForm1::ChooseMember(int slot) {
 void TForm1::StartMatch(SeatedMember member) {
   seated_ = std::move(member);
   settings_.playerName = platform::Cp1251ToUtf8(seated_.name);
+  const bool lan = settings_.networkPlay;
+  peerName_ = lan ? PeerName() : QString();
   // The table keeps pointing at the old game until it is given the new one.
-  auto game = std::make_unique<engine::Game>(events_);
+  auto game = std::make_unique<engine::Game>(lan ? lanEvents_ : events_);
   game->SetVariant(engine::RulesVariant(settings_.rulesVariant));
   game->SetGeneralScoreBefore(seated_.before ? seated_.before->cycleScore : 0);
+  game->SetMode(engine::PlayMode{lan ? lan_.role() : engine::LanRole::Alone});
   table_->setGeometry(QRect(QPoint(0, 0), client_));
   table_->Arrange(BuildTableLook());
   table_->Attach(*game);
   game_ = std::move(game);
   ShowScreen(Screen::kTable);
   SetMatchItemsEnabled(true);
-  game_->StartDeal(false);
+  PlaceChatLine();
+  if (lan) {
+    StartLanMatch();
+  } else {
+    game_->StartDeal(false);
+  }
 }
 
 void TForm1::HideTable() {
@@ -58,9 +71,11 @@ void TForm1::QuitToMenu() {
   sounds_.PlayEffect("WOpenFo");
   if (screen_ != Screen::kTable) return;
   const QString question = WordText(MessageId::LeaveToMainMenuQuestion) + "\n" + WordText(MessageId::AllDataWillBeLost);
-  if (!AskWithTheLoopHeld(question)) return;
+  // A lost LAN connection may have ended the match while the question was open.
+  if (!AskWithTheLoopHeld(question) || screen_ != Screen::kTable) return;
   ForfeitRunningMatch();
   HideTable();
+  CloseLan();
   EnterMenu();
   timer1_.start(kMenuInterval);
 }
@@ -95,6 +110,7 @@ void TForm1::FinishMatch() {
   // The game history, the usage report and the end-of-cycle window join here
   // once those parts of the game exist.
   game_->LeaveTable();
+  CloseLan();
   EnterMenu();
   timer1_.start(kMenuInterval);
 }

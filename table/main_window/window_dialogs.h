@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "net/password_dialog/password_dialog.h"
+
 namespace brisknot::main_window {
 
 // Who sits down at the table, in Windows-1251 without the record's padding.
@@ -25,6 +27,12 @@ class WindowDialogs {
   // The member of `slot` (its 59-character club line) once the password matched.
   virtual std::optional<PlayerEntry> AskMemberPassword(QWidget* parent, int slot, const std::string& memberLine) = 0;
   virtual std::optional<PlayerEntry> AskNewPlayer(QWidget* parent, const QString& proposedName) = 0;
+  // A network game's welcome: a member of `slot` 1 to 5 (its club line) or a
+  // new player (6). It also starts `lan.connection` as host or client and
+  // waits for the other player; the entry once the match can begin. A
+  // confirmed dialog leaves the typed address and port in `lan`.
+  virtual std::optional<PlayerEntry> AskNetworkPlayer(QWidget* parent, int slot, const std::string& memberLine,
+                                                      const QString& proposedName, net::LanSetUp& lan) = 0;
 };
 
 }  // namespace brisknot::main_window

@@ -75,6 +75,8 @@ TEST(ProposedName, KeepsAFittingNameWithoutOuterBlanks) {
   EXPECT_EQ(ProposedName("  Ann  ", "Mr.X"), "Ann");
   EXPECT_EQ(ProposedName("Иван Петрович Сидоров", "Mr.X"), "Mr.X");  // 21 characters
   EXPECT_EQ(ProposedName("Иван Петрович Сидоро", "Mr.X"), "Иван Петрович Сидоро");
+  EXPECT_EQ(ProposedName(" Станислав ", "Mr.X", kNetworkNameLength), "Станислав");  // 9 characters
+  EXPECT_EQ(ProposedName("Władysława", "Mr.X", kNetworkNameLength), "Mr.X");
 }
 
 TEST(MemberName, ShowsTheLinesNameWithoutTrailingBlanks) { EXPECT_EQ(MemberName(AnnsLine()), "Ann"); }

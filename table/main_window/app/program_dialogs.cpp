@@ -41,4 +41,11 @@ std::optional<main_window::PlayerEntry> ProgramDialogs::AskNewPlayer(QWidget* pa
   return EntryOf(net::TFormPassword::AskNewPlayer(parent, proposedName));
 }
 
+std::optional<main_window::PlayerEntry> ProgramDialogs::AskNetworkPlayer(QWidget* parent, int slot,
+                                                                         const std::string& memberLine,
+                                                                         const QString& proposedName,
+                                                                         net::LanSetUp& lan) {
+  return EntryOf(net::TFormPassword::AskNetworkPlayer(parent, slot, memberLine, proposedName, lan));
+}
+
 }  // namespace brisknot::app

@@ -29,6 +29,10 @@ class ScriptedDialogs : public WindowDialogs {
   }
   std::optional<PlayerEntry> AskMemberPassword(QWidget*, int, const std::string&) override { return player; }
   std::optional<PlayerEntry> AskNewPlayer(QWidget*, const QString&) override { return player; }
+  std::optional<PlayerEntry> AskNetworkPlayer(QWidget* parent, int, const std::string&, const QString&,
+                                              net::LanSetUp& lan) override {
+    return network ? network(parent, lan) : std::nullopt;
+  }
 
   std::vector<QString> errors;
   std::vector<QString> notices;
@@ -36,6 +40,8 @@ class ScriptedDialogs : public WindowDialogs {
   bool answerYes = true;
   std::function<void()> whileAsking;
   std::optional<PlayerEntry> player = PlayerEntry{"Tester", "abc"};
+  // The network game's welcome: starts the connection and waits as the real one does.
+  std::function<std::optional<PlayerEntry>(QWidget*, net::LanSetUp&)> network;
 };
 
 class RecordedSounds : public media::SoundOutput {

@@ -1,0 +1,163 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "net/password_dialog/lan_entry_rules.h"
+#include "net/password_dialog/password_dialog.h"
+#include "net/password_dialog/welcome_controls.h"
+#include "net/wait_dialog/dialog_look.h"
+#include "net/wait_dialog/wait_dialog.h"
+#include "platform/codepage.h"
+#include "table/button/qel_cards_button.h"
+
+// The welcome dialog's network game: the role, the server's address and port,
+// this computer's own addresses, and the start of the connection.
+namespace brisknot::net {
+
+namespace {
+
+using words::MessageId;
+
+constexpr int kAddressLength = 20;
+constexpr int kPortLength = 5;
+
+std::vector<std::string> InterfaceAddresses() {
+  std::vector<std::string> addresses;
+  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) addresses.push_back(address.toString().toStdString());
+  }
+  return addresses;
+}
+
+std::string WithoutTrailingBlanks(const std::string& field) { return field.substr(0, field.find_last_not_of(' ') + 1); }
+
+}  // namespace
+
+void TFormPassword::BuildNetworkControls() {
+  rememberedAddress_ = lan_->address;
+  rememberedPort_ = lan_->port;
+
+  auto* roles = new QGroupBox(DialogText(MessageId::ServerOrClient), this);
+  roles->setObjectName(QStringLiteral("RadioGroup1"));
+  roles->setGeometry(240, 225, 190, 76);
+  roles->setFont(SerifRoleFont(14));
+  serverChoice_ = new QRadioButton(DialogText(MessageId::ServerCreatesGame), roles);
+  clientChoice_ = new QRadioButton(DialogText(MessageId::ClientEntersGame), roles);
+  auto* column = new QVBoxLayout(roles);
+  column->setContentsMargins(8, 2, 4, 4);
+  column->addWidget(serverChoice_);
+  column->addWidget(clientChoice_);
+  connect(clientChoice_, &QRadioButton::toggled, this, &TFormPassword::ChooseRole);
+
+  addressLabel_ = MakeWelcomeLabel(this, DialogText(MessageId::EnterServerIp), {16, 275}, kWelcomeLabelColour, 18);
+  addressEdit_ = MakeWelcomeEdit(this, "Edit4", {56, 300, 121, 26}, kAddressLength, 17);
+  connect(addressEdit_, &QLineEdit::textEdited, this, &TFormPassword::FilterAddress);
+  MakeWelcomeLabel(this, DialogText(MessageId::EnterServerPort), {16, 330}, kWelcomeLabelColour, 18);
+  portEdit_ = MakeWelcomeEdit(this, "Edit5", {56, 355, 121, 24}, kPortLength, 15);
+  portEdit_->setText(QString::fromStdString(rememberedPort_));
+  connect(portEdit_, &QLineEdit::textEdited, this, &TFormPassword::FilterPort);
+
+  // Matches are played one at a time; the count shows it and cannot change.
+  auto* countLabel = MakeWelcomeLabel(this, DialogText(MessageId::NumberGames), {16, 385}, kWelcomeLabelColour, 18);
+  auto* count = new QSpinBox(this);
+  count->setObjectName(QStringLiteral("SpinEdit1"));
+  count->setGeometry(96, 405, 49, 24);
+  count->setFont(SerifRoleFont(15, true));
+  count->setRange(1, 30);
+  count->setValue(1);
+  countLabel->setEnabled(false);
+  count->setEnabled(false);
+
+  auto* own = MakeDialogButton(this, "Button3", MessageId::ReceiveIpAddresses, {240, 305, 190, 30}, Qt::white);
+  own->setFont(DecorativeRoleFont(15));
+  own->setAutoDefault(false);
+  connect(own, &QPushButton::clicked, this, &TFormPassword::ShowOwnAddresses);
+  for (int i = 0; i < kOwnAddressBoxes; ++i) {
+    const QRect place(i < 3 ? 240 : 340, 340 + 25 * (i % 3), 90, 22);
+    QLineEdit* box = MakeWelcomeEdit(this, "", place, kAddressLength, 13);
+    box->setObjectName(QStringLiteral("EditIP%1").arg(i + 1));
+    box->setReadOnly(true);
+    box->hide();
+    ownAddresses_[std::size_t(i)] = box;
+  }
+  // The "?" button's router guide is not shipped with this game, so Button4
+  // is left out rather than opening nothing.
+
+  serverChoice_->setChecked(true);
+  ChooseRole(false);
+}
+
+void TFormPassword::ChooseRole(bool client) {
+  addressLabel_->setEnabled(client);
+  addressEdit_->setEnabled(client);
+  addressEdit_->setText(client ? QString::fromStdString(rememberedAddress_) : QString());
+}
+
+void TFormPassword::FilterAddress() {
+  const std::string typed = addressEdit_->text().toStdString();
+  if (!HoldsOnlyDigitsAndPoints(typed)) {
+    addressEdit_->setText(QString::fromStdString(rememberedAddress_));
+  } else if (clientChoice_->isChecked() && !typed.empty()) {
+    rememberedAddress_ = typed;
+  }
+  errorLine_->hide();
+}
+
+void TFormPassword::FilterPort() {
+  const std::string typed = portEdit_->text().toStdString();
+  if (!HoldsOnlyDigits(typed)) {
+    portEdit_->setText(QString::fromStdString(rememberedPort_));
+    return;
+  }
+  // Only a port that can be used is remembered: an empty box or 70000 would
+  // otherwise be kept in the settings for the next game.
+  if (PortNumber(typed)) rememberedPort_ = typed;
+}
+
+void TFormPassword::ShowOwnAddresses() {
+  // The address the outside world sees needs the game's web services; without
+  // them this computer's own addresses and the loopback are shown.
+  const std::vector<std::string> shown = AddressesToShow(InterfaceAddresses(), ownAddresses_.size());
+  for (std::size_t i = 0; i < ownAddresses_.size(); ++i) {
+    QLineEdit* box = ownAddresses_[i];
+    const bool used = i < shown.size();
+    box->setText(used ? QString::fromStdString(shown[i]) : QString());
+    box->setToolTip(used && shown[i] == kLoopbackAddress ? QStringLiteral("Loop") : QString());
+    box->setVisible(used);
+  }
+}
+
+bool TFormPassword::Connect(const CurrentPlayer& player) {
+  const bool client = clientChoice_->isChecked();
+  const std::string address = addressEdit_->text().toStdString();
+  if (client && !IsServerAddress(address)) {
+    Refuse(MessageId::IncorrectIpAddress, addressEdit_);
+    return false;
+  }
+  const std::string portText = portEdit_->text().toStdString();
+  const std::optional<std::uint16_t> port = PortNumber(portText);
+  if (!port) {
+    Refuse(MessageId::IncorrectPort, portEdit_);
+    return false;
+  }
+  LanConnection& connection = *lan_->connection;
+  connection.SetOwnName(QString::fromStdString(platform::Cp1251ToUtf8(WithoutTrailingBlanks(player.name))));
+  if (client) {
+    connection.Join(QString::fromStdString(address), *port);
+    lan_->address = address;
+  } else if (!connection.Host(*port)) {
+    Refuse(MessageId::IncorrectPort, portEdit_);  // taken by another program
+    return false;
+  }
+  lan_->port = portText;
+  errorLine_->hide();
+  TFormWait wait(connection, lan_->waitBackground, this);
+  // Cancel closes the connection and leaves this dialog open for another try.
+  return wait.exec() == QDialog::Accepted;
+}
+
+}  // namespace brisknot::net

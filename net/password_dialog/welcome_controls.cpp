@@ -1,0 +1,37 @@
+#include "net/password_dialog/welcome_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "net/wait_dialog/dialog_look.h"
+
+namespace brisknot::net {
+
+QLabel* MakeWelcomeLabel(QWidget* parent, const QString& text, QPoint at, const QColor& colour, int pixels) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(SerifRoleFont(pixels));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  // A disabled label greys out like the box it names.
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0xA0));
+  label->setPalette(palette);
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* MakeWelcomeEdit(QWidget* parent, const char* name, QRect geometry, int maxLength, int pixels,
+                           bool secret) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setFont(SerifRoleFont(pixels, true));
+  edit->setMaxLength(maxLength);
+  edit->setGeometry(geometry);
+  if (secret) {
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));  // "#"
+  }
+  return edit;
+}
+
+}  // namespace brisknot::net

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the welcome and waiting dialogs share: their texts, their two font
+// roles and the red owner-drawn buttons of the plain look.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include "settings/words/message_id.h"
+
+class QWidget;
+
+namespace brisknot::button {
+class TQelCardsButton;
+}
+
+namespace brisknot::net {
+
+// An interface text in the current language.
+QString DialogText(words::MessageId id);
+
+QFont SerifRoleFont(int pixels, bool bold = false);
+QFont DecorativeRoleFont(int pixels);
+
+// A red button with its caption in `captionColour` and yellow under the mouse.
+button::TQelCardsButton* MakeDialogButton(QWidget* parent, const char* name, words::MessageId caption,
+                                          const QRect& geometry, const QColor& captionColour);
+
+}  // namespace brisknot::net

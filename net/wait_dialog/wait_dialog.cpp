@@ -1,0 +1,154 @@
+#include "net/wait_dialog/wait_dialog.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+
+#include "net/wait_dialog/dialog_look.h"
+#include "table/button/qel_cards_button.h"
+
+namespace brisknot::net {
+
+namespace {
+
+using words::MessageId;
+
+constexpr QSize kClientSize(540, 70);
+constexpr int kLabelLeft = 190;
+constexpr int kLabelWidth = 245;  // up to the buttons
+constexpr int kLabelTops[] = {5, 20, 35, 50};
+constexpr int kLabelPixels = 16;
+constexpr QRect kAnimation(45, 15, 100, 39);
+constexpr int kAnimationStepMs = 250;
+const QColor kGold(0xC8, 0xAF, 0x32);
+
+// One size for every line the dialog may show: a long translation shrinks
+// them all until it fits beside the buttons.
+QFont LabelFont() {
+  QFont font = DecorativeRoleFont(kLabelPixels);
+  font.setBold(false);
+  const MessageId lines[] = {MessageId::WaitingForPlayers, MessageId::WaitingForGame, MessageId::NoAccessibleGames,
+                             MessageId::SecondPlayerConnected};
+  for (const MessageId line : lines) {
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(DialogText(line)) > kLabelWidth)
+      font.setPixelSize(font.pixelSize() - 1);
+  }
+  return font;
+}
+
+}  // namespace
+
+TFormWait::TFormWait(LanConnection& connection, const QImage& background, QWidget* parent)
+    : QDialog(parent), connection_(connection), background_(background) {
+  setObjectName(QStringLiteral("FormWait"));
+  setWindowTitle(DialogText(MessageId::PleaseWait));
+  setFixedSize(kClientSize);
+  BuildControls(!background_.isNull());
+
+  const bool host = connection_.role() == engine::LanRole::Host;
+  SetLabel1(host ? MessageId::WaitingForPlayers : MessageId::WaitingForGame);
+  ShowPeer(false);
+  connect(&connection_, &LanConnection::PeerJoined, this, [this] { ShowPeer(true); });
+  // Someone who leaves before the match starts leaves the host waiting again.
+  connect(&connection_, &LanConnection::PeerLeftBeforeStart, this, [this] { ShowPeer(false); });
+  connect(&connection_, &LanConnection::Joined, this, &QDialog::accept);
+
+  // The client learns of a missing host by polling, so that a slow answer
+  // that still comes within the first second never shows the refusal.
+  connect(&timer1_, &QTimer::timeout, this, &TFormWait::Timer1Timer);
+  timer1_.start(kPollMs);
+  connect(&animation_, &QTimer::timeout, this, [this] {
+    frame_ = (frame_ + 1) % 4;
+    update(kAnimation);
+  });
+  animation_.start(kAnimationStepMs);
+}
+
+void TFormWait::BuildControls(bool decorated) {
+  const QColor labelColour = decorated ? QColor(Qt::yellow) : QColor(Qt::black);
+  const QFont font = LabelFont();
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    auto* label = new QLabel(this);
+    label->setFont(font);
+    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    label->setGeometry(kLabelLeft, kLabelTops[i], kLabelWidth, 16);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, labelColour);
+    label->setPalette(palette);
+    labels_[i] = label;
+  }
+  const MessageId others[] = {MessageId::SecondPlayerConnected, MessageId::ThirdPlayerConnected,
+                              MessageId::FourthPlayerConnected};
+  for (std::size_t i = 1; i < labels_.size(); ++i) {
+    labels_[i]->setText(DialogText(others[i - 1]));
+  }
+
+  const QColor caption = decorated ? kGold : QColor(Qt::yellow);
+  ok_ = MakeDialogButton(this, "Button1", MessageId::Ok, {440, 3, 90, 30}, caption);
+  cancel_ = MakeDialogButton(this, "Button2", MessageId::Cancel, {440, 37, 90, 30}, caption);
+  for (button::TQelCardsButton* button : {ok_, cancel_}) {
+    if (decorated) button->SetColorSB(button::TColorSB::DCards);
+    button->setAutoDefault(false);
+  }
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &TFormWait::reject);
+  if (decorated) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+  }
+}
+
+void TFormWait::SetLabel1(MessageId text) { labels_[0]->setText(DialogText(text)); }
+
+void TFormWait::ShowPeer(bool joined) {
+  // Only two players sit at a gin rummy table: the third and fourth never show.
+  labels_[1]->setVisible(joined);
+  labels_[2]->hide();
+  labels_[3]->hide();
+  ok_->setEnabled(joined);
+  cancel_->setEnabled(!joined);
+}
+
+void TFormWait::Timer1Timer() {
+  if (connection_.no_games_found()) SetLabel1(MessageId::NoAccessibleGames);
+}
+
+void TFormWait::reject() {
+  timer1_.stop();
+  animation_.stop();
+  connection_.Close();
+  QDialog::reject();
+}
+
+void TFormWait::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  if (!background_.isNull()) painter.drawImage(0, 0, background_);
+  painter.setRenderHint(QPainter::Antialiasing);
+  DrawAnimation(painter);
+}
+
+// Four suits in a row, one after the other lit and lifted: the line is alive.
+void TFormWait::DrawAnimation(QPainter& painter) const {
+  static const QString kSuits[] = {QStringLiteral("\u2660"), QStringLiteral("\u2665"), QStringLiteral("\u2666"),
+                                   QStringLiteral("\u2663")};
+  const bool decorated = !background_.isNull();
+  const QColor red(0xC0, 0x00, 0x00);
+  const QColor black = decorated ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::black);
+  const QColor dim = decorated ? QColor(0x70, 0x60, 0x30) : QColor(0xA0, 0xA0, 0xA0);
+  QFont font = SerifRoleFont(26);
+  font.setFamily(QStringLiteral("DejaVu Sans"));
+  const int step = kAnimation.width() / 4;
+  for (int i = 0; i < 4; ++i) {
+    const bool lit = i == frame_;
+    font.setPixelSize(lit ? 30 : 24);
+    painter.setFont(font);
+    painter.setPen(lit ? (i == 1 || i == 2 ? red : black) : dim);
+    const QRect cell(kAnimation.left() + i * step, kAnimation.top() - (lit ? 4 : 0), step, kAnimation.height());
+    painter.drawText(cell, Qt::AlignCenter, kSuits[i]);
+  }
+}
+
+}  // namespace brisknot::net
