@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "table/cursors/game_cursors.h"
+#include "table/resources/builtin_set.h"
+
+namespace brisknot::cursors {
+namespace {
+
+TEST(GameCursors, OwnCursorsComeFromTheBuiltInSetAndPlay) {
+  GameCursors cursors(resources::BuiltInSet(), true);
+  EXPECT_EQ(cursors.Arrow().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(cursors.Arrow().hotSpot(), QPoint(1, 1));
+  EXPECT_EQ(cursors.Hand().Current().hotSpot(), QPoint(11, 1)) << "the fingertip points";
+  for (platform::AnimatedCursor* cursor : {&cursors.Hand(), &cursors.Wait(), &cursors.Edit()}) {
+    EXPECT_GT(cursor->FrameCount(), 1);
+    EXPECT_EQ(cursor->Current().shape(), Qt::BitmapCursor);
+  }
+}
+
+TEST(GameCursors, TheSystemsCursorsWhenTheOwnAreOff) {
+  GameCursors cursors(resources::BuiltInSet(), false);
+  EXPECT_EQ(cursors.Arrow().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(cursors.Hand().Current().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(cursors.Wait().Current().shape(), Qt::WaitCursor);
+  EXPECT_EQ(cursors.Edit().Current().shape(), Qt::IBeamCursor);
+}
+
+}  // namespace
+}  // namespace brisknot::cursors
