@@ -1,7 +1,5 @@
 #include "table/game_table/table_pictures.h"
 
-#include <QPixmap>
-
 #include "table/resources/builtin_set.h"
 #include "table/resources/resource_sources.h"
 
@@ -28,13 +26,6 @@ const QImage& TablePictures::Resized(const QString& name, QSize size) {
     found = resized_.insert(key, scaled);
   }
   return *found;
-}
-
-QCursor TablePictures::Cursor(const QString& name, QPoint hot_spot) {
-  const QImage& strip = Picture(name);
-  if (strip.isNull()) return QCursor(Qt::PointingHandCursor);
-  const int side = strip.height();
-  return QCursor(QPixmap::fromImage(strip.copy(0, 0, side, side)), hot_spot.x(), hot_spot.y());
 }
 
 }  // namespace brisknot::table

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCursor>
 #include <QHash>
 #include <QImage>
 #include <QSize>
@@ -16,8 +15,6 @@ class TablePictures {
   const QImage& Picture(const QString& name);
   // The picture smoothly resized to `size`.
   const QImage& Resized(const QString& name, QSize size);
-  // The first frame of a cursor strip with its hot spot.
-  QCursor Cursor(const QString& name, QPoint hot_spot);
 
  private:
   QHash<QString, QImage> stored_;

@@ -38,6 +38,7 @@ TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
   piles_image_ = make();
   piles_image_->on_release = [this](QMouseEvent* event) { PilesReleased(event); };
   counter_image_ = make();
+  counter_image_->setObjectName(QStringLiteral("ImageKon"));
   memo_image_ = make();
   memo_image_->hide();
   panel_image_ = make();
@@ -50,7 +51,6 @@ TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
   connect(Button8, &QPushButton::clicked, this, [this] {
     if (game_ != nullptr && !FlightRunning() && State().phase == Phase::MatchClosed) Q_EMIT ExitToMenuPressed();
   });
-  hand_cursor_ = pictures_.Cursor(QStringLiteral("CURHAND"), QPoint(11, 1));
 }
 
 TableScreen::~TableScreen() = default;
@@ -217,7 +217,8 @@ void TableScreen::DrawDealCounter() {
   if (!Ready()) return;
   const QString text = FromUtf8(words::Word(words::MessageId::Round)) + " " + QString::number(State().deal_counter);
   counter_image_->SetImage(PaintDealCounter(Context(), layout_.deal_counter, text));
-  counter_image_->setToolTip(FromUtf8(words::Word(words::MessageId::CurrentGame)));
+  // A client still waiting for its first deal has no match to count yet.
+  counter_image_->setToolTip(State().awaiting_deal ? QString() : look_.deal_counter_hint);
 }
 
 void TableScreen::DrawTurnClock(Seat seat, int seconds) {

@@ -13,6 +13,7 @@
 #include "engine/game.h"
 #include "engine/table_events.h"
 #include "media/sound_output.h"
+#include "platform/cursors/animated_cursor.h"
 #include "table/layout/window_scale.h"
 #include "table/resources/card_pictures.h"
 #include "table/resources/table_background.h"
@@ -42,6 +43,8 @@ struct TableLook {
   int flight_speed = 3;      // 1 (slowest) .. 6
   QString local_name;        // seat 2's name on its banner
   QString opponent_name;     // seat 1's name when the engine has none to give: the LAN peer's
+  QString deal_counter_hint;  // the match's place in the club cycle (rich text)
+  platform::AnimatedCursor* hand_cursor = nullptr;  // over a card a click would take; the system's hand when none
   bool cards_design = false;  // the card-table look of the buttons
   int back_set = 0;           // which back the deal shows is chosen per deal
   bool fixed_back = false;
@@ -149,7 +152,7 @@ class TableScreen : public QWidget {
   ElementImage* memo_image_ = nullptr;
   button::TQelCardsButton* Button7 = nullptr;
   button::TQelCardsButton* Button8 = nullptr;
-  QCursor hand_cursor_;
+  platform::AnimatedCursor system_hand_{Qt::PointingHandCursor};
 };
 
 }  // namespace brisknot::table

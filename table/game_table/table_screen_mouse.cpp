@@ -47,7 +47,12 @@ void TableScreen::HandMoved(QMouseEvent* event) {
   const int selected = State().selected_slot;
   const bool clickable = State().begun == 2 && State().phase == Phase::LocalDiscards && slot != 0 &&
                          (selected == 0 || selected == slot);
-  hand_images_[1]->setCursor(clickable ? hand_cursor_ : QCursor(Qt::ArrowCursor));
+  platform::AnimatedCursor& hand = look_.hand_cursor ? *look_.hand_cursor : system_hand_;
+  if (clickable) {
+    hand.Wear(hand_images_[1]);
+  } else {
+    hand.TakeOff(hand_images_[1]);
+  }
 }
 
 void TableScreen::PilesReleased(QMouseEvent* event) {

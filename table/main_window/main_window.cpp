@@ -12,6 +12,9 @@
 #include "settings/words/words.h"
 #include "table/main_window/word_text.h"
 #include "table/club/initial_club.h"
+#include "table/game_table/deal_counter_hint.h"
+#include "table/main_window/match_record.h"
+#include "table/resources/builtin_set.h"
 #include "table/main_window/member_labels.h"
 #include "table/main_window/title_colour.h"
 #include "table/main_window/touch_effect.h"
@@ -109,6 +112,9 @@ bool TForm1::StartUp() {
   if (clubs_.message) dialogs_.ShowError(this, QString::fromStdString(*clubs_.message));
   if (!clubs_.mayGoOn) return false;
   mayWriteSettings_ = true;
+  cursors_ = std::make_unique<cursors::GameCursors>(resources::BuiltInSet(), settings_.ownMouseCursor);
+  setCursor(cursors_->Arrow());
+  cursors_->Edit().Wear(chatLine_);
   if (clubs_.russianFlag) {
     settings_.language = int(words::Language::Russian);
     words::SetCurrentLanguage(words::Language::Russian);
@@ -181,6 +187,7 @@ MenuLook TForm1::BuildMenuLook() const {
   look.titleStyle = settings_.titleColour;
   look.viewMode = int(settings_.clubTableMode);
   look.members = MemberButtonCaptions(CurrentClubFile(), club::MemberListView(look.viewMode));
+  look.handCursor = &cursors_->Hand();
   return look;
 }
 
@@ -198,6 +205,11 @@ table::TableLook TForm1::BuildTableLook() const {
   look.flight_speed = settings_.cardFlightSpeed;
   look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated_.name));
   look.opponent_name = peerName_;
+  const int matchCount = (seated_.before ? seated_.before->matchCount : 0) + 1;
+  look.deal_counter_hint = table::DealCounterHint(matchCount, kClubCycleMatches,
+                                                  settings_.networkPlay ? table::SeriesKind::kSeries
+                                                                        : table::SeriesKind::kNone);
+  look.hand_cursor = &cursors_->Hand();
   return look;
 }
 

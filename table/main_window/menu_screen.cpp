@@ -66,7 +66,6 @@ MenuScreen::MenuScreen(QWidget* parent)
   connect(exit_, &QPushButton::clicked, this, &MenuScreen::ExitClicked);
   connect(mode_, &QPushButton::clicked, this, &MenuScreen::ModeClicked);
   caption_->installEventFilter(this);
-  caption_->setCursor(Qt::PointingHandCursor);
 
   for (int i = 0; i < 2; ++i) {
     animationFrames_[i] = BuiltInPicture(QString("PngMenu%1").arg(i + 1));
@@ -82,7 +81,6 @@ MenuScreen::MenuScreen(QWidget* parent)
       auto* label = new QLabel(this);
       label->setPixmap(QPixmap::fromImage(BuiltInPicture(icon.picture)));
       label->setFixedSize(kIconSize, kIconSize);
-      label->setCursor(Qt::PointingHandCursor);
       label->setObjectName(icon.name);
       label->installEventFilter(this);
       icons_.push_back(label);
@@ -107,6 +105,10 @@ void MenuScreen::Build(const MenuLook& look) {
   PlaceAnimations();
   PlaceSidePictures();
   PlaceIcons();
+  if (look.handCursor) {
+    look.handCursor->Wear(caption_);
+    for (QLabel* icon : icons_) look.handCursor->Wear(icon);
+  }
   BuildBackdrop();
   update();
 }

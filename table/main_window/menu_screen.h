@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/cursors/animated_cursor.h"
 #include "table/button/qel_cards_button.h"
 #include "table/club/club_lines.h"
 #include "table/layout/window_scale.h"
@@ -29,6 +30,7 @@ struct MenuLook {
   int titleStyle = 1;
   int viewMode = 1;  // 1 scores, 2 ratings
   std::array<QString, club::kMemberSlots> members;
+  platform::AnimatedCursor* handCursor = nullptr;  // over the title and the icons
 };
 
 // The home screen: titles, the club's member list, the menu buttons, the two

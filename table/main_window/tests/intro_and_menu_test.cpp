@@ -35,6 +35,7 @@ TEST(TitleColour, StylesMoveTheChannels) {
 TEST_F(MainWindowTest, AKeyEndsTheIntroAndTheMenuAnimates) {
   TForm1& window = MakeWindow();
   ASSERT_TRUE(window.StartUp());
+  EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor) << "the program's own arrow";
   const QImage before = window.intro()->Frame();
   window.Timer1Timer();
   EXPECT_NE(window.intro()->Frame(), before) << "the title and figures are drawn on every tick";
@@ -55,6 +56,9 @@ TEST_F(MainWindowTest, AKeyEndsTheIntroAndTheMenuAnimates) {
   }
   EXPECT_EQ(window.menu()->AnimationFrame(0), 25);
   EXPECT_GT(window.menu()->AnimationFrame(1), 0);
+  const auto* icon = window.menu()->findChild<QLabel*>("ImTR");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->cursor().shape(), Qt::BitmapCursor) << "the icons wear the program's hand";
   // At window size 1 the list sits at its base position.
   EXPECT_EQ(window.menu()->MemberButton(1)->geometry(), QRect(180, 265, 400, 30));
   EXPECT_EQ(window.menu()->NewPlayerButton()->geometry(), QRect(280, 265 + 150 + 10, 200, 30));

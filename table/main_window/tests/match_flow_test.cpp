@@ -62,6 +62,11 @@ TEST_F(MainWindowTest, AMembersNextMatchReplacesTheRecord) {
   for (int match = 1; match <= 2; ++match) {
     window.ChooseMember(1);
     ASSERT_EQ(window.screen(), Screen::kTable);
+    // The deal counter's balloon counts this match too.
+    const auto* counter = window.table()->findChild<QWidget*>("ImageKon");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->toolTip().contains(QString("General number of game: %1<br>").arg(4 + match)));
+    EXPECT_TRUE(counter->toolTip().contains(QString("cycle: %1 / 20").arg(4 + match)));
     PlayMatchToTheEnd(window);
     QPushButton* exit = ButtonReading(*window.table(), "Exit to menu");
     ASSERT_NE(exit, nullptr);
