@@ -28,6 +28,9 @@ class Game {
   // The rules of the deals this computer deals from now on.
   void SetVariant(RulesVariant variant) { variant_ = variant; }
   // The local player's accumulated score when the match begins.
+  // Seat 1's name on its banner, Windows-1251; a game against the computer
+  // names it "PC" itself.
+  void SetOpponentName(std::string name) { state_.opponent_name = std::move(name); }
   void SetGeneralScoreBefore(int score) { state_.general_score_before = state_.general_score_now = score; }
 
   void StartDeal(bool next_deal);

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/codepage.h"
 #include "settings/words/words.h"
 #include "table/button/font_substitution.h"
 #include "table/button/qel_cards_button.h"
@@ -209,8 +210,7 @@ void TableScreen::DrawNameBanners() {
 }
 
 QString TableScreen::OpponentName() const {
-  if (!State().opponent_name.empty()) return QString::fromLocal8Bit(State().opponent_name.c_str());
-  return look_.opponent_name.isEmpty() ? QStringLiteral("PC") : look_.opponent_name;
+  return QString::fromStdString(platform::Cp1251ToUtf8(State().opponent_name));
 }
 
 void TableScreen::DrawDealCounter() {

@@ -42,7 +42,6 @@ struct TableLook {
   bool card_flights = true;  // the flying-cards option
   int flight_speed = 3;      // 1 (slowest) .. 6
   QString local_name;        // seat 2's name on its banner
-  QString opponent_name;     // seat 1's name when the engine has none to give: the LAN peer's
   QString deal_counter_hint;  // the match's place in the club cycle (rich text)
   platform::AnimatedCursor* hand_cursor = nullptr;  // over a card a click would take; the system's hand when none
   bool cards_design = false;  // the card-table look of the buttons

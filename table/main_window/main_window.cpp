@@ -204,7 +204,6 @@ table::TableLook TForm1::BuildTableLook() const {
   look.card_flights = true;
   look.flight_speed = settings_.cardFlightSpeed;
   look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated_.name));
-  look.opponent_name = peerName_;
   const int matchCount = (seated_.before ? seated_.before->matchCount : 0) + 1;
   look.deal_counter_hint = table::DealCounterHint(matchCount, kClubCycleMatches,
                                                   settings_.networkPlay ? table::SeriesKind::kSeries

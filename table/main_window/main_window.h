@@ -162,7 +162,6 @@ class TForm1 : public QWidget {
   net::LanTableLink link_{lan_};
   std::unique_ptr<engine::Game> game_;
   SeatedMember seated_;
-  QString peerName_;  // a LAN match's opponent, on seat 1's name plate
   RevealCode reveal_;
 };
 

@@ -41,12 +41,12 @@ void TForm1::StartMatch(SeatedMember member) {
   seated_ = std::move(member);
   settings_.playerName = platform::Cp1251ToUtf8(seated_.name);
   const bool lan = settings_.networkPlay;
-  peerName_ = lan ? PeerName() : QString();
   // The table keeps pointing at the old game until it is given the new one.
   auto game = std::make_unique<engine::Game>(lan ? lanEvents_ : events_);
   game->SetVariant(engine::RulesVariant(settings_.rulesVariant));
   game->SetGeneralScoreBefore(seated_.before ? seated_.before->cycleScore : 0);
   game->SetMode(engine::PlayMode{lan ? lan_.role() : engine::LanRole::Alone});
+  if (lan) game->SetOpponentName(platform::Utf8ToCp1251(PeerName().toStdString()).value_or(std::string()));
   table_->setGeometry(QRect(QPoint(0, 0), client_));
   table_->Arrange(BuildTableLook());
   table_->Attach(*game);

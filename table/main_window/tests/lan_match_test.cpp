@@ -106,7 +106,7 @@ TEST_F(LanWindowTest, AWholeMatchAgainstTheBotEntersTheNetworkClub) {
   TForm1& window = WindowAtTable();
   ASSERT_NE(window.game(), nullptr);
   EXPECT_EQ(window.game()->state().mode.lan, engine::LanRole::Host);
-  EXPECT_EQ(window.table()->Look().opponent_name, "Bot");
+  EXPECT_EQ(window.game()->state().opponent_name, "Bot");
   EXPECT_FALSE(window.timer1().isActive()) << "the host's player presses \"To Begin\"";
 
   // The chat line talks to the bot.
@@ -211,7 +211,7 @@ TEST_F(LanWindowTest, AsClientTheWindowFollowsTheHostsLead) {
   };
   TForm1& window = WindowAtTable();
   ASSERT_EQ(window.game()->state().mode.lan, engine::LanRole::Client);
-  EXPECT_EQ(window.table()->Look().opponent_name, "Bot");
+  EXPECT_EQ(window.game()->state().opponent_name, "Bot");
   if (window.game()->state().awaiting_deal) {
     EXPECT_FALSE(window.chatLine()->isEnabled()) << "not before the deal";
   }
