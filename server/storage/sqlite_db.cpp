@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(250);
+// Each pass copies what writers added during the one before, so the pass that
+// holds them has little left to do.
+constexpr int kPassesWhileWriting = 2;
 
 }  // namespace
 
@@ -138,7 +141,7 @@ void ConnectionPool::Return(std::unique_ptr<Connection> connection) {
   idle_.push_back(std::move(connection));
 }
 
-Checkpointer::Checkpointer(ConnectionPool& pool) : pool_(pool) {
+Checkpointer::Checkpointer(ConnectionPool& pool) : pool_(pool), log_(pool.file().string() + "-wal") {
   thread_ = std::thread([this] {
     std::unique_lock lock(mutex_);
     while (!wake_.wait_for(lock, kCheckpointInterval, [this] { return stopping_; })) {
@@ -152,10 +155,14 @@ Checkpointer::Checkpointer(ConnectionPool& pool) : pool_(pool) {
 void Checkpointer::CheckpointNow() {
   try {
     auto db = pool_.Borrow();
-    // Most of the log is copied while writers go on; the rest is copied with
-    // the writers held, so that the log ends up wholly copied and the next
-    // writer starts it again from the beginning instead of growing it.
-    db->Execute("PRAGMA wal_checkpoint(PASSIVE)");
+    // The log is copied while writers go on. Under a steady stream of writes
+    // such a copy never catches up with them, and the log would grow without
+    // end: then the last frames are copied with the writers held, the log
+    // ends up wholly copied and the next writer starts it from the beginning.
+    for (int pass = 0; pass < kPassesWhileWriting; ++pass) db->Execute("PRAGMA wal_checkpoint(PASSIVE)");
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(log_, unknown);
+    if (unknown || size <= static_cast<std::uintmax_t>(kLogSizeLimit)) return;
     std::lock_guard writing(db->write_mutex());
     db->Execute("PRAGMA wal_checkpoint(PASSIVE)");
   } catch (const std::exception&) {

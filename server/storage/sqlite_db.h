@@ -98,6 +98,7 @@ class ConnectionPool {
   };
 
   Lease Borrow();
+  const std::filesystem::path& file() const { return file_; }
 
  private:
   void Return(std::unique_ptr<Connection> connection);
@@ -110,7 +111,8 @@ class ConnectionPool {
 };
 
 // Copies the write-ahead log into the database on a thread of its own, so
-// that no request waits for a checkpoint and its flush to disk.
+// that requests do not wait for a checkpoint and its flush to disk; under a
+// steady stream of writes they wait only while the last few frames are copied.
 class Checkpointer {
  public:
   explicit Checkpointer(ConnectionPool& pool);
@@ -122,6 +124,7 @@ class Checkpointer {
 
  private:
   ConnectionPool& pool_;
+  const std::filesystem::path log_;  // the write-ahead log beside the database
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;
