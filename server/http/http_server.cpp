@@ -3,6 +3,10 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <thread>
+
+#include "server/http/request_gate.h"
 #include "server/http/static_pages.h"
 
 namespace brisknot::server {
@@ -64,13 +68,17 @@ class HttpServer::Impl {
 
  private:
   void AddService(const char* path, ServiceHandler handler) {
-    server_.Post(path, [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+    server_.Post(path, [this, handler = std::move(handler)](const httplib::Request& request,
+                                                             httplib::Response& response) {
       const auto form = FormBody::Parse(request.body);
-      response.set_content(form ? handler(*form, request.remote_addr) : std::string("no"), kReplyType);
+      const auto reply = [&] { return handler(*form, request.remote_addr); };
+      response.set_content(form ? gate_.Through(reply) : std::string("no"), kReplyType);
     });
   }
 
   ServiceContext& context_;
+  // A few requests at a time for each core.
+  RequestGate gate_{std::max(2u, 2 * std::thread::hardware_concurrency())};
   WideServer server_;
 };
 
