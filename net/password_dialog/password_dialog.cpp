@@ -55,8 +55,13 @@ void DrawRibbon(QPainter& painter, const QRect& area) {
 }  // namespace
 
 TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberLine, const QString& proposedName,
-                             const QImage& ribbon, LanSetUp* lan)
-    : QDialog(parent), mode_(mode), memberLine_(memberLine), ribbon_(ribbon), lan_(lan) {
+                             const QImage& ribbon, LanSetUp* lan, int longestName)
+    : QDialog(parent),
+      mode_(mode),
+      memberLine_(memberLine),
+      ribbon_(ribbon),
+      lan_(lan),
+      longestName_(lan ? kNetworkNameLength : longestName) {
   setObjectName(QStringLiteral("FormPassword"));
   setWindowTitle(DialogText(MessageId::WelcomeTitle));
   setFixedSize(kClientWidth, lan_ ? kNetworkClientHeight : kClientHeight);
@@ -65,9 +70,8 @@ TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberL
 
   const QString placeholder = DialogText(MessageId::MrX);
   if (mode_ == kNewPlayerMode) {
-    const std::size_t longest = lan_ ? kNetworkNameLength : kNameLength;
-    nameEdit_->setText(
-        QString::fromStdString(ProposedName(proposedName.toStdString(), placeholder.toStdString(), longest)));
+    nameEdit_->setText(QString::fromStdString(
+        ProposedName(proposedName.toStdString(), placeholder.toStdString(), static_cast<std::size_t>(longestName_))));
     nameEdit_->setFocus();
   } else {
     nameEdit_->setText(QString::fromStdString(MemberName(memberLine_)));
@@ -80,7 +84,7 @@ TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberL
 
 void TFormPassword::BuildControls() {
   nameLabel_ = MakeWelcomeLabel(this, DialogText(MessageId::EnterYourName), {24, 110}, kWelcomeLabelColour, 18);
-  nameEdit_ = MakeWelcomeEdit(this, "Edit1", {24, 135, 185, 26}, lan_ ? kNetworkNameLength : kNameLength, 17);
+  nameEdit_ = MakeWelcomeEdit(this, "Edit1", {24, 135, 185, 26}, longestName_, 17);
   MakeWelcomeLabel(this, DialogText(MessageId::EnterYourPassword), {24, 165}, kWelcomeLabelColour, 18);
   passwordEdit_ = MakeWelcomeEdit(this, "Edit2", {56, 190, 121, 26}, kPasswordLength, 17, true);
   againLabel_ =
@@ -176,8 +180,8 @@ std::optional<CurrentPlayer> TFormPassword::AskMemberPassword(QWidget* parent, i
 }
 
 std::optional<CurrentPlayer> TFormPassword::AskNewPlayer(QWidget* parent, const QString& proposedName,
-                                                         const QImage& ribbon) {
-  TFormPassword dialog(parent, kNewPlayerMode, {}, proposedName, ribbon);
+                                                         int longestName, const QImage& ribbon) {
+  TFormPassword dialog(parent, kNewPlayerMode, {}, proposedName, ribbon, nullptr, longestName);
   return dialog.exec() == QDialog::Accepted ? dialog.Result() : std::nullopt;
 }
 

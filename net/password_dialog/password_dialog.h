@@ -51,9 +51,11 @@ class TFormPassword : public QDialog {
   // ignored in the new-player mode, where `proposedName` (the name setting, or
   // the current player's name when renaming) fills the name box. `ribbon` is
   // the header ribbon; a drawn one stands in when it is null. With `lan` the
-  // dialog is in network mode.
+  // dialog is in network mode. `longestName` bounds a name typed without
+  // network mode (a LAN player renamed during the match keeps to the
+  // network's length).
   TFormPassword(QWidget* parent, int mode, std::string_view memberLine, const QString& proposedName,
-                const QImage& ribbon, LanSetUp* lan = nullptr);
+                const QImage& ribbon, LanSetUp* lan = nullptr, int longestName = kNameLength);
 
   // The record, once the dialog was confirmed (in network mode: and the
   // connection made).
@@ -66,7 +68,7 @@ class TFormPassword : public QDialog {
                                                         const QImage& ribbon = {});
   // Shows the dialog modally; the record when a valid name and password were given.
   static std::optional<CurrentPlayer> AskNewPlayer(QWidget* parent, const QString& proposedName,
-                                                   const QImage& ribbon = {});
+                                                   int longestName = kNameLength, const QImage& ribbon = {});
   // Shows the dialog modally in network mode for a member slot or a new
   // player; the record once the other player is there.
   static std::optional<CurrentPlayer> AskNetworkPlayer(QWidget* parent, int mode, std::string_view memberLine,
@@ -94,6 +96,7 @@ class TFormPassword : public QDialog {
   const std::string memberLine_;
   const QImage ribbon_;
   LanSetUp* const lan_;
+  const int longestName_;
   QLineEdit* nameEdit_ = nullptr;
   QLineEdit* passwordEdit_ = nullptr;
   QLineEdit* againEdit_ = nullptr;

@@ -29,7 +29,7 @@ void TForm1::ChooseMember(int slot) {
   } else if (slot <= club::kMemberSlots) {
     entry = dialogs_.AskMemberPassword(this, slot, memberLine);
   } else {
-    entry = dialogs_.AskNewPlayer(this, QString::fromStdString(settings_.playerName));
+    entry = dialogs_.AskNewPlayer(this, QString::fromStdString(settings_.playerName), net::kNameLength);
   }
   if (!entry) return;
   member.name = entry->name;
@@ -117,7 +117,10 @@ void TForm1::FinishMatch() {
 
 void TForm1::ChangeName() {
   if (screen_ != Screen::kTable) return;
-  const auto entry = dialogs_.AskNewPlayer(this, QString::fromStdString(platform::Cp1251ToUtf8(seated_.name)));
+  // The other player of a LAN match knows names of the network's length only.
+  const int longestName = NetworkMatch() ? net::kNetworkNameLength : net::kNameLength;
+  const auto entry =
+      dialogs_.AskNewPlayer(this, QString::fromStdString(platform::Cp1251ToUtf8(seated_.name)), longestName);
   if (!entry) return;
   seated_.name = entry->name;
   seated_.password = entry->password;

@@ -26,7 +26,9 @@ class WindowDialogs {
   virtual bool AskYesNo(QWidget* parent, const QString& question) = 0;
   // The member of `slot` (its 59-character club line) once the password matched.
   virtual std::optional<PlayerEntry> AskMemberPassword(QWidget* parent, int slot, const std::string& memberLine) = 0;
-  virtual std::optional<PlayerEntry> AskNewPlayer(QWidget* parent, const QString& proposedName) = 0;
+  // A new name and password; the name at most `longestName` characters.
+  virtual std::optional<PlayerEntry> AskNewPlayer(QWidget* parent, const QString& proposedName,
+                                                  int longestName) = 0;
   // A network game's welcome: a member of `slot` 1 to 5 (its club line) or a
   // new player (6). It also starts `lan.connection` as host or client and
   // waits for the other player; the entry once the match can begin. A

@@ -19,8 +19,8 @@ QString Text(words::MessageId id) { return QString::fromUtf8(words::Word(id).dat
 
 class PasswordDialogTest : public ::testing::Test {
  protected:
-  void Open(int mode, const QString& proposedName = {}) {
-    dialog = std::make_unique<TFormPassword>(nullptr, mode, AnnsLine(), proposedName, QImage());
+  void Open(int mode, const QString& proposedName = {}, int longestName = kNameLength) {
+    dialog = std::make_unique<TFormPassword>(nullptr, mode, AnnsLine(), proposedName, QImage(), nullptr, longestName);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
   }
@@ -115,6 +115,13 @@ TEST_F(PasswordDialogTest, TheBoxesTakeNoMoreThanTheirFields) {
   Type("Edit2", "1234567");
   EXPECT_EQ(Edit("Edit1").text().size(), 20);
   EXPECT_EQ(Edit("Edit2").text(), "12345");
+}
+
+TEST_F(PasswordDialogTest, ALanPlayersNewNameKeepsToTheNetworksLength) {
+  Open(TFormPassword::kNewPlayerMode, "Bartholomew", kNetworkNameLength);
+  EXPECT_EQ(Edit("Edit1").text(), "Mr.X") << "a current name too long for the network is not offered";
+  Type("Edit1", QString(12, 'n'));
+  EXPECT_EQ(Edit("Edit1").text().size(), 9);
 }
 
 TEST_F(PasswordDialogTest, EscapeCancelsWithoutARecord) {

@@ -37,8 +37,9 @@ std::optional<main_window::PlayerEntry> ProgramDialogs::AskMemberPassword(QWidge
   return EntryOf(net::TFormPassword::AskMemberPassword(parent, slot, memberLine));
 }
 
-std::optional<main_window::PlayerEntry> ProgramDialogs::AskNewPlayer(QWidget* parent, const QString& proposedName) {
-  return EntryOf(net::TFormPassword::AskNewPlayer(parent, proposedName));
+std::optional<main_window::PlayerEntry> ProgramDialogs::AskNewPlayer(QWidget* parent, const QString& proposedName,
+                                                                     int longestName) {
+  return EntryOf(net::TFormPassword::AskNewPlayer(parent, proposedName, longestName));
 }
 
 std::optional<main_window::PlayerEntry> ProgramDialogs::AskNetworkPlayer(QWidget* parent, int slot,

@@ -13,7 +13,8 @@ class ProgramDialogs : public main_window::WindowDialogs {
   bool AskYesNo(QWidget* parent, const QString& question) override;
   std::optional<main_window::PlayerEntry> AskMemberPassword(QWidget* parent, int slot,
                                                             const std::string& memberLine) override;
-  std::optional<main_window::PlayerEntry> AskNewPlayer(QWidget* parent, const QString& proposedName) override;
+  std::optional<main_window::PlayerEntry> AskNewPlayer(QWidget* parent, const QString& proposedName,
+                                                       int longestName) override;
   std::optional<main_window::PlayerEntry> AskNetworkPlayer(QWidget* parent, int slot, const std::string& memberLine,
                                                            const QString& proposedName, net::LanSetUp& lan) override;
 };

@@ -108,6 +108,8 @@ TEST_F(LanWindowTest, AWholeMatchAgainstTheBotEntersTheNetworkClub) {
   EXPECT_EQ(window.game()->state().mode.lan, engine::LanRole::Host);
   EXPECT_EQ(window.game()->state().opponent_name, "Bot");
   EXPECT_FALSE(window.timer1().isActive()) << "the host's player presses \"To Begin\"";
+  window.ChangeName();
+  EXPECT_EQ(dialogs_.longestNameAsked, 9) << "a LAN player's new name keeps to the network's length";
 
   // The chat line talks to the bot.
   ASSERT_FALSE(window.chatLine()->isHidden());

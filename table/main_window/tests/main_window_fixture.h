@@ -28,7 +28,10 @@ class ScriptedDialogs : public WindowDialogs {
     return answerYes;
   }
   std::optional<PlayerEntry> AskMemberPassword(QWidget*, int, const std::string&) override { return player; }
-  std::optional<PlayerEntry> AskNewPlayer(QWidget*, const QString&) override { return player; }
+  std::optional<PlayerEntry> AskNewPlayer(QWidget*, const QString&, int longestName) override {
+    longestNameAsked = longestName;
+    return player;
+  }
   std::optional<PlayerEntry> AskNetworkPlayer(QWidget* parent, int, const std::string&, const QString&,
                                               net::LanSetUp& lan) override {
     return network ? network(parent, lan) : std::nullopt;
@@ -37,6 +40,7 @@ class ScriptedDialogs : public WindowDialogs {
   std::vector<QString> errors;
   std::vector<QString> notices;
   std::vector<QString> questions;
+  int longestNameAsked = 0;
   bool answerYes = true;
   std::function<void()> whileAsking;
   std::optional<PlayerEntry> player = PlayerEntry{"Tester", "abc"};

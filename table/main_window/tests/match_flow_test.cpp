@@ -158,6 +158,7 @@ TEST_F(MainWindowTest, RenamingDuringAMatchRenamesTheClubRecord) {
   ASSERT_TRUE(window.popup()->actions()[2]->isEnabled());
   dialogs_.player = PlayerEntry{"Renamed", "new"};
   window.popup()->actions()[2]->trigger();
+  EXPECT_EQ(dialogs_.longestNameAsked, 20);
   ASSERT_EQ(dialogs_.notices.size(), 1u);
   EXPECT_EQ(dialogs_.notices[0], "Your name and/or the password were successfully changed!\n\rNew name: Renamed");
   const auto renamed = club::ReadMember(ClubFile(), 2);
