@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -114,6 +114,8 @@ bool TForm1::StartUp() {
   mayWriteSettings_ = true;
   cursors_ = std::make_unique<cursors::GameCursors>(resources::BuiltInSet(), settings_.ownMouseCursor);
   setCursor(cursors_->Arrow());
+  dialogCursors_ = std::make_unique<cursors::DialogCursors>(*cursors_);
+  qApp->installEventFilter(dialogCursors_.get());
   cursors_->Edit().Wear(chatLine_);
   if (clubs_.russianFlag) {
     settings_.language = int(words::Language::Russian);

@@ -17,6 +17,7 @@
 #include "net/table_events_fanout.h"
 #include "settings/inifile/settings.h"
 #include "table/club/club_file.h"
+#include "table/cursors/dialog_cursors.h"
 #include "table/cursors/game_cursors.h"
 #include "table/game_table/table_screen.h"
 #include "table/layout/window_scale.h"
@@ -155,6 +156,7 @@ class TForm1 : public QWidget {
   QTimer timer2_;
   std::unique_ptr<TimerLink> timerLink_;
   std::unique_ptr<cursors::GameCursors> cursors_;  // once the settings say which
+  std::unique_ptr<cursors::DialogCursors> dialogCursors_;
   net::TableEventsFanout events_;
   // A LAN game's events reach the link too, which sends the moves made here.
   net::TableEventsFanout lanEvents_;

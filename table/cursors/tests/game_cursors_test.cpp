@@ -1,5 +1,12 @@
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include <gtest/gtest.h>
 
+#include "table/cursors/dialog_cursors.h"
 #include "table/cursors/game_cursors.h"
 #include "table/resources/builtin_set.h"
 
@@ -23,6 +30,24 @@ TEST(GameCursors, TheSystemsCursorsWhenTheOwnAreOff) {
   EXPECT_EQ(cursors.Hand().Current().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(cursors.Wait().Current().shape(), Qt::WaitCursor);
   EXPECT_EQ(cursors.Edit().Current().shape(), Qt::IBeamCursor);
+}
+
+TEST(DialogCursors, EveryDialogShownWearsTheGamesCursors) {
+  GameCursors cursors(resources::BuiltInSet(), true);
+  DialogCursors dresser(cursors);
+  qApp->installEventFilter(&dresser);
+  QDialog dialog;
+  auto* name = new QLineEdit(&dialog);
+  auto* ok = new QPushButton("Ok", &dialog);
+  auto* choice = new QRadioButton("Server", &dialog);
+  dialog.show();
+  qApp->removeEventFilter(&dresser);
+
+  EXPECT_EQ(dialog.cursor().hotSpot(), QPoint(1, 1)) << "the arrow";
+  EXPECT_EQ(ok->cursor().hotSpot(), QPoint(11, 1)) << "the hand";
+  EXPECT_EQ(choice->cursor().hotSpot(), QPoint(11, 1));
+  EXPECT_EQ(name->cursor().hotSpot(), QPoint(16, 16)) << "the edit cursor";
+  EXPECT_EQ(name->cursor().shape(), Qt::BitmapCursor);
 }
 
 }  // namespace
