@@ -1,6 +1,5 @@
 #include "table/main_window/tests/main_window_fixture.h"
 
-#include "engine/computer_player.h"
 #include "settings/inifile/settings_writer.h"
 
 #include "table/resources/builtin_set.h"
@@ -23,34 +22,21 @@ TForm1& MainWindowTest::WindowAtMenu() {
 
 void MainWindowTest::PlayMatchToTheEnd(TForm1& window) {
   using engine::Phase;
-  using engine::Seat;
   engine::Game& game = *window.game();
   for (int step = 0; step < 20000 && !game.state().match_over; ++step) {
-    const engine::DealState& state = game.state();
-    engine::DealTable table = state.table;  // the choices rewrite the layoff lists
-    if (state.begun == 1) {
+    if (game.state().begun == 1) {
       game.PressMainButton();
       continue;
     }
-    switch (state.phase) {
+    switch (game.state().phase) {
       case Phase::OpponentTakes:
       case Phase::OpponentDiscards:
         window.Timer1Timer();
         break;
       case Phase::LocalTakes:
-        game.TakeCard(Seat::Local, engine::ChooseSource(table.hand(Seat::Local), table.pile, table.layoffs), true);
+      case Phase::LocalDiscards:
+        game.LocalComputerStep();
         break;
-      case Phase::LocalDiscards: {
-        const auto decision =
-            engine::ChooseKnock(table.hand(Seat::Local), table.knock_limit, table.log, table.layoffs);
-        game.SelectForMove(decision.slot);
-        if (decision.knock) {
-          game.KnockCard(Seat::Local, true);
-        } else {
-          game.DiscardCard(Seat::Local, true);
-        }
-        break;
-      }
       default:
         game.PressMainButton();
         break;
