@@ -28,6 +28,9 @@ LanConnection::LanConnection(QObject* parent) : QObject(parent) {
   quiet_timer_.setSingleShot(true);
   quiet_timer_.setInterval(kQuietMs);
   connect(&quiet_timer_, &QTimer::timeout, this, [this] { Drain(true); });
+  handshake_timer_.setSingleShot(true);
+  handshake_timer_.setInterval(kHandshakeDeadline);
+  connect(&handshake_timer_, &QTimer::timeout, this, &LanConnection::OnHandshakeDeadline);
   connect(&server_, &QTcpServer::newConnection, this, &LanConnection::AcceptNext);
 }
 
@@ -68,14 +71,24 @@ void LanConnection::AcceptNext() {
   socket->setParent(this);
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   Adopt(socket);
+  handshake_timer_.start();
   ReadAvailable();
   if (socket->state() != QAbstractSocket::ConnectedState) OnPeerGone();
+}
+
+// A newcomer that never says hello must not keep the next one waiting.
+void LanConnection::OnHandshakeDeadline() {
+  if (role_ != LanRole::Host || state_ != State::Connecting || !peer_) return;
+  DropPeer();
+  QTimer::singleShot(0, this, &LanConnection::AcceptNext);
 }
 
 void LanConnection::Adopt(QTcpSocket* socket) {
   ++session_;
   peer_ = socket;
+  writer_ = new PacedWriter(*socket, pause_);
   reader_ = MessageReader{};
+  unreadable_reported_ = 0;
   connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
     if (socket == peer_) ReadAvailable();
   });
@@ -94,17 +107,12 @@ void LanConnection::Adopt(QTcpSocket* socket) {
 void LanConnection::DropPeer() {
   ++session_;
   quiet_timer_.stop();
+  handshake_timer_.stop();
   QTcpSocket* socket = peer_;
   peer_ = nullptr;
   if (!socket) return;
   socket->disconnect(this);
-  socket->flush();
-  if (socket->state() == QAbstractSocket::UnconnectedState) {
-    socket->deleteLater();
-    return;
-  }
-  connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-  socket->disconnectFromHost();
+  writer_->CloseWhenSent();
 }
 
 void LanConnection::ReadAvailable() {
@@ -122,9 +130,18 @@ void LanConnection::Drain(bool quiet) {
   const quint64 session = session_;
   while (session == session_) {
     const auto message = reader_.Next(quiet);
-    if (!message) return;
+    ReportUnreadable();
+    if (!message || session != session_) return;
     Dispatch(*message);
   }
+}
+
+void LanConnection::ReportUnreadable() {
+  const std::size_t dropped = reader_.DroppedBytes();
+  if (dropped == unreadable_reported_) return;
+  const int count = static_cast<int>(dropped - unreadable_reported_);
+  unreadable_reported_ = dropped;
+  if (state_ == State::NamesExchanged || state_ == State::DealSent) Q_EMIT UnreadableBytesReceived(count);
 }
 
 void LanConnection::Dispatch(const WireMessage& message) {
@@ -134,9 +151,10 @@ void LanConnection::Dispatch(const WireMessage& message) {
       if (role_ != LanRole::Host || state_ != State::Connecting) return;
       const auto name = DecodeJoinRequest(message.text);
       if (!name) return;  // another game or protocol version: the client keeps waiting
+      handshake_timer_.stop();
       state_ = State::NamesExchanged;
       opponent_name_ = FromWireText(*name);
-      Write(EncodeJoinReply(ToWireText(own_name_)));
+      Write(EncodeJoinReply(ToWireText(own_name_)), true);
       Q_EMIT PeerJoined(opponent_name_);
       return;
     }
@@ -192,12 +210,8 @@ void LanConnection::OnClientError() {
   Q_EMIT NoGamesFound();
 }
 
-void LanConnection::Write(const std::string& bytes) {
-  if (!PeerConnected()) return;
-  // Every message leaves in a write of its own: a peer that reads each read
-  // as one message must never find two handshake, chat or deal texts joined.
-  peer_->write(bytes.data(), static_cast<qint64>(bytes.size()));
-  peer_->flush();
+void LanConnection::Write(const std::string& bytes, bool pause_after) {
+  if (PeerConnected()) writer_->Write(bytes, pause_after);
 }
 
 void LanConnection::SendGameMessage(const std::string& message) {
@@ -206,7 +220,7 @@ void LanConnection::SendGameMessage(const std::string& message) {
 
 void LanConnection::SendDeal(const std::string& deal_string) {
   if (role_ != LanRole::Host || (state_ != State::NamesExchanged && state_ != State::DealSent)) return;
-  Write(deal_string);
+  Write(deal_string, true);
   state_ = State::DealSent;
 }
 
@@ -214,7 +228,7 @@ bool LanConnection::SendChat(const QString& text) {
   if (!PeerConnected() || (state_ != State::NamesExchanged && state_ != State::DealSent)) return false;
   const auto bytes = platform::Utf8ToCp1251(text.left(static_cast<int>(kChatTextLength)).toStdString());
   if (!bytes) return false;
-  Write(EncodeChat(*bytes));
+  Write(EncodeChat(*bytes), true);
   return true;
 }
 

@@ -8,8 +8,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <chrono>
+
 #include "engine/deal_state.h"
 #include "net/message_reader.h"
+#include "net/paced_writer.h"
 
 namespace brisknot::net {
 
@@ -32,6 +35,12 @@ class LanConnection : public QObject {
 
   // The name we introduce ourselves with; it travels in Windows-1251.
   void SetOwnName(const QString& name) { own_name_ = name; }
+  // The pause after a handshake reply, a deal or a chat line (see PacedWriter);
+  // for connections made from now on.
+  void SetPause(PacedWriter::PauseStarter pause) { pause_ = std::move(pause); }
+  // How long the host waits for a newcomer's hello before it closes that
+  // connection and listens on.
+  void SetHandshakeDeadline(std::chrono::milliseconds deadline) { handshake_timer_.setInterval(deadline); }
 
   // Listens on `port` (0: any free port). False when the port cannot be opened.
   bool Host(quint16 port);
@@ -68,6 +77,7 @@ class LanConnection : public QObject {
   // How long a short handshake or chat line from a peer that adds no padding
   // waits for more bytes before it is taken as it stands.
   static constexpr int kQuietMs = 300;
+  static constexpr std::chrono::milliseconds kHandshakeDeadline{10000};
 
  Q_SIGNALS:
   // Host: a client said hello for our game; the waiting dialog enables "Ok".
@@ -81,6 +91,9 @@ class LanConnection : public QObject {
   void GameMessageReceived(const QByteArray& message);
   void DealReceived(const QByteArray& deal_string);
   void ChatReceived(const QString& text);
+  // After the handshake the peer sent bytes that are no message of ours; they
+  // were dropped. The table plays on; a bot may stop.
+  void UnreadableBytesReceived(int count);
   // The peer is gone after the handshake. The chat line closes; whether the
   // match was interrupted is for the table to say.
   void Disconnected();
@@ -91,16 +104,22 @@ class LanConnection : public QObject {
   void DropPeer();
   void ReadAvailable();
   void Drain(bool quiet);
+  void ReportUnreadable();
   void Dispatch(const WireMessage& message);
   void OnPeerGone();
   void OnClientError();
-  void Write(const std::string& bytes);
+  void Write(const std::string& bytes, bool pause_after = false);
+  void OnHandshakeDeadline();
   void ResetSession();
 
   QTcpServer server_;
   QPointer<QTcpSocket> peer_;
+  QPointer<PacedWriter> writer_;
+  PacedWriter::PauseStarter pause_ = PacedWriter::TimedPause();
   MessageReader reader_;
+  std::size_t unreadable_reported_ = 0;
   QTimer quiet_timer_;
+  QTimer handshake_timer_;
   engine::LanRole role_ = engine::LanRole::Alone;
   State state_ = State::Idle;
   bool no_games_found_ = false;

@@ -115,6 +115,7 @@ std::optional<WireMessage> MessageReader::Next(bool quiet) {
       return take(layout.kind, *end);
     }
     Consume(1);  // nothing can start here
+    ++dropped_;
   }
   return std::nullopt;
 }

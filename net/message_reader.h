@@ -37,6 +37,8 @@ class MessageReader {
   // Whether some bytes wait for the rest of their message.
   bool HoldsPartial() const { return start_ < buffer_.size(); }
   std::size_t HeldBytes() const { return buffer_.size() - start_; }
+  // How many bytes were dropped so far because no message could start there.
+  std::size_t DroppedBytes() const { return dropped_; }
 
  private:
   std::string_view Pending() const { return std::string_view(buffer_).substr(start_); }
@@ -44,6 +46,7 @@ class MessageReader {
 
   std::string buffer_;
   std::size_t start_ = 0;
+  std::size_t dropped_ = 0;
 };
 
 }  // namespace brisknot::net

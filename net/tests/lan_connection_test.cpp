@@ -76,6 +76,43 @@ TEST(LanConnectionTest, HelloOfAnotherGameIsIgnoredAndTheRightOneAnswered) {
   EXPECT_EQ(raw.readAll().toStdString(), EncodeJoinReply("Host"));
 }
 
+TEST(LanConnectionTest, ANewcomerThatNeverSaysHelloIsClosedAndTheNextOneAnswered) {
+  LanConnection host;
+  host.SetOwnName("Host");
+  host.SetHandshakeDeadline(std::chrono::milliseconds(50));
+  ASSERT_TRUE(host.Host(0));
+  QSignalSpy joined(&host, &LanConnection::PeerJoined);
+  QTcpSocket silent;
+  silent.connectToHost("127.0.0.1", host.ListeningPort());
+  ASSERT_TRUE(WaitFor([&] { return silent.state() == QAbstractSocket::ConnectedState; }));
+  LanConnection client;
+  client.SetOwnName("Ann");
+  client.Join("127.0.0.1", host.ListeningPort());
+  ASSERT_TRUE(WaitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; }));
+  ASSERT_TRUE(WaitFor([&] { return joined.count() == 1; }));
+  EXPECT_EQ(joined.at(0).at(0).toString(), "Ann");
+  EXPECT_TRUE(WaitFor([&] { return client.state() == State::NamesExchanged; }));
+}
+
+TEST(LanConnectionTest, BytesThatAreNoMessageAreReportedOnceTheNamesAreExchanged) {
+  LanConnection host;
+  ASSERT_TRUE(host.Host(0));
+  QSignalSpy unreadable(&host, &LanConnection::UnreadableBytesReceived);
+  QTcpSocket raw;
+  raw.connectToHost("127.0.0.1", host.ListeningPort());
+  ASSERT_TRUE(raw.waitForConnected(kDeadlineMs));
+  raw.write("GET / HTTP/1.0\r\n");  // before the hello: not yet a peer of ours
+  raw.write("qel9025connect1Raw" + QByteArray(17, ' '));
+  raw.flush();
+  ASSERT_TRUE(WaitFor([&] { return host.state() == State::NamesExchanged; }));
+  raw.write("xyz");
+  raw.flush();
+  ASSERT_TRUE(WaitFor([&] { return unreadable.count() > 0; }));
+  int total = 0;
+  for (const QList<QVariant>& report : unreadable) total += report.at(0).toInt();
+  EXPECT_EQ(total, 3);
+}
+
 TEST(LanConnectionTest, ClientWithNoHostFindsNoGames) {
   LanConnection client;
   QSignalSpy none(&client, &LanConnection::NoGamesFound);

@@ -22,6 +22,10 @@ std::optional<quint16> PortOf(const QString& text) {
 
 std::variant<BotOptions, QString> ParseBotOptions(const QStringList& arguments) {
   BotOptions options;
+  if (arguments.contains("--help")) {
+    options.help = true;
+    return options;
+  }
   bool role_given = false;
   bool variant_given = false;
   for (qsizetype i = 0; i < arguments.size(); ++i) {

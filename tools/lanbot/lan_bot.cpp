@@ -1,6 +1,5 @@
 #include "lan_bot.h"
 
-
 namespace brisknot::lanbot {
 
 using engine::LanRole;
@@ -17,6 +16,8 @@ LanBot::LanBot(Settings settings, QObject* parent)
   link_.Attach(game_);
   game_.SetVariant(settings_.variant);
   connection_.SetOwnName(settings_.name);
+  connection_.SetPause(net::PacedWriter::TimedPause(settings_.pause));
+  connection_.SetHandshakeDeadline(settings_.handshake_deadline);
   ticker_.setInterval(settings_.tick_ms);
   connect(&ticker_, &QTimer::timeout, this, &LanBot::Tick);
 
@@ -26,6 +27,9 @@ LanBot::LanBot(Settings settings, QObject* parent)
   connect(&connection_, &LanConnection::NoGamesFound, this,
           [this] { Fail(QString("no game to join at %1:%2").arg(join_address_).arg(join_port_)); });
   connect(&connection_, &LanConnection::ChatReceived, this, [this](const QString& text) { chat_heard_ << text; });
+  // A player sees a table that stops moving; a bot says why and stops.
+  connect(&connection_, &LanConnection::UnreadableBytesReceived, this,
+          [this](int count) { Fail(QString("the other side sent %1 bytes that are no message of this game").arg(count)); });
   connect(&link_, &net::LanTableLink::MatchInterrupted, this, [this](net::LanTableLink::Interruption reason) {
     Fail(reason == net::LanTableLink::Interruption::ConnectionLost ? "the other side left the match"
                                                                   : "the other side's table disagrees with ours");

@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const BotOptions& options = std::get<BotOptions>(parsed);
+  if (options.help) {
+    std::printf("%s\n", brisknot::lanbot::kUsage);
+    return 0;
+  }
 
   LanBot::Settings settings;
   settings.name = options.name;

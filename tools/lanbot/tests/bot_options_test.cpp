@@ -24,6 +24,14 @@ TEST(BotOptionsTest, HostAndJoinReadTheirValues) {
   EXPECT_EQ(j.matches, 1);
 }
 
+TEST(BotOptionsTest, HelpAsksForNothingElse) {
+  for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"--host", "1", "--help"}}) {
+    const auto parsed = ParseBotOptions(arguments);
+    ASSERT_TRUE(std::holds_alternative<BotOptions>(parsed)) << qPrintable(arguments.join(' '));
+    EXPECT_TRUE(std::get<BotOptions>(parsed).help);
+  }
+}
+
 TEST(BotOptionsTest, WrongArgumentsGiveAReason) {
   const std::vector<QStringList> wrong = {
       {},

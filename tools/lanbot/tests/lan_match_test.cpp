@@ -7,6 +7,7 @@
 
 #include "net/tests/wait_until.h"
 
+#include "net/variable_messages.h"
 #include "tools/lanbot/lan_bot.h"
 #include "tools/lanbot/tests/splitting_proxy.h"
 
@@ -21,7 +22,8 @@ LanBot::Settings Fast(const QString& name, engine::RulesVariant variant = engine
   settings.name = name;
   settings.matches = kMatches;
   settings.variant = variant;
-  settings.tick_ms = 0;  // as fast as the event loop turns: two bots need no pause
+  settings.tick_ms = 0;  // as fast as the event loop turns: two bots need no pauses
+  settings.pause = std::chrono::milliseconds(0);
   return settings;
 }
 
@@ -117,6 +119,29 @@ TEST(LanMatchTest, AHostWhoseClientLeavesMidMatchStopsWithAReason) {
   ASSERT_TRUE(net::testing::WaitUntil([&] { return outcome.exit_code >= 0; }, kDeadlineMs));
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_FALSE(outcome.reason.isEmpty());
+}
+
+TEST(LanMatchTest, AClientThatReceivesADealItCannotReadStopsWithAOneLineReason) {
+  QTcpServer host;
+  ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+  LanBot client(Fast("Ann"));
+  Outcome outcome;
+  Track(client, outcome);
+  client.Join("127.0.0.1", host.serverPort());
+  ASSERT_TRUE(net::testing::WaitUntil([&] { return host.hasPendingConnections(); }, kDeadlineMs));
+  QTcpSocket* raw = host.nextPendingConnection();
+  ASSERT_TRUE(net::testing::WaitUntil([&] { return raw->bytesAvailable() > 0; }, kDeadlineMs));  // its hello
+  const std::string reply = net::EncodeJoinReply("Raw");
+  raw->write(reply.data(), static_cast<qint64>(reply.size()));
+  // A whole deal but for its last character, the rules variant: there is no "7".
+  std::string deal = engine::EncodeDeal(engine::ShuffleDeck(), engine::RulesVariant::Classic);
+  deal.back() = '7';
+  raw->write(deal.data(), static_cast<qint64>(deal.size()));
+  raw->flush();
+  ASSERT_TRUE(net::testing::WaitUntil([&] { return outcome.exit_code >= 0; }, kDeadlineMs));
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_FALSE(outcome.reason.isEmpty());
+  EXPECT_FALSE(outcome.reason.contains('\n'));
 }
 
 }  // namespace
