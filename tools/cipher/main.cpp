@@ -6,20 +6,24 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "tools/cipher/terminal_text.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 
 constexpr std::string_view kUsage =
-    "Usage: brisknot-cipher encode KEY TEXT\n"
-    "       brisknot-cipher decode KEY TEXT\n"
+    "Usage: brisknot-cipher [--raw] encode KEY TEXT\n"
+    "       brisknot-cipher [--raw] decode KEY TEXT\n"
     "       brisknot-cipher --help\n"
     "\n"
     "encode  prints the stored (enciphered and encoded) form of TEXT\n"
     "decode  prints the text a stored form holds\n"
     "KEY     the 16-bit cipher key, decimal 0..65535 or hexadecimal 0x0..0xFFFF\n"
-    "TEXT    taken and printed as raw bytes (Windows-1251 in stored values)\n";
+    "TEXT    in the terminal's encoding; stored values hold Windows-1251\n"
+    "--raw   takes and prints TEXT as bytes, with no conversion\n";
 
 std::optional<brisknot::online::CipherKey> ParseKey(std::string_view text) {
   int base = 10;
@@ -44,18 +48,28 @@ int UsageError(std::string_view problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 1 && arguments[0] == "--help") {
     std::cout << kUsage;
     return 0;
   }
-  if (argc != 4) return UsageError("expected a command, a key and a text");
-  const std::string_view command = argv[1];
-  const std::optional<brisknot::online::CipherKey> key = ParseKey(argv[2]);
+  const bool raw = !arguments.empty() && arguments[0] == "--raw";
+  if (raw) arguments.erase(arguments.begin());
+  if (arguments.size() != 3) return UsageError("expected a command, a key and a text");
+  const std::string_view command = arguments[0];
+  const std::optional<brisknot::online::CipherKey> key = ParseKey(arguments[1]);
   if (!key) return UsageError("the key must be a number from 0 to 65535");
-  const std::string_view text = argv[3];
+  const std::string_view text = arguments[2];
+  const std::string codeset = brisknot::cipher_tool::TerminalCodeset();
 
   if (command == "encode") {
-    std::cout << brisknot::online::EncipherText(text, *key) << '\n';
+    const auto plain = raw ? std::optional<std::string>(text) : brisknot::cipher_tool::TerminalToCp1251(text, codeset);
+    if (!plain) {
+      std::cerr << "brisknot-cipher: the text has characters Windows-1251 cannot hold, or is not " << codeset
+                << " (--raw takes bytes as they are)\n";
+      return 1;
+    }
+    std::cout << brisknot::online::EncipherText(*plain, *key) << '\n';
     return 0;
   }
   if (command == "decode") {
@@ -64,7 +78,12 @@ int main(int argc, char** argv) {
       std::cerr << "brisknot-cipher: the text is not a stored form (letters, digits, '+' and '/')\n";
       return 1;
     }
-    std::cout << *plain << '\n';
+    const auto shown = raw ? plain : brisknot::cipher_tool::Cp1251ToTerminal(*plain, codeset);
+    if (!shown) {
+      std::cerr << "brisknot-cipher: the text has characters " << codeset << " cannot show (--raw prints bytes)\n";
+      return 1;
+    }
+    std::cout << *shown << '\n';
     return 0;
   }
   return UsageError("unknown command");

@@ -1,7 +1,6 @@
 // brisknot-engine: the rules engine on the command line.
 
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -35,6 +34,11 @@ constexpr std::string_view kSelfPlayHelp =
     "matches= deals= knocks= gins= undercuts= dead= points1= points2=\n"
     "The same seed gives the same line; without one every deck is shuffled anew.\n";
 
+// Bounds that a measurement never needs to pass; a typing slip above them
+// would otherwise run for days.
+constexpr long kMaxRepeat = 10'000'000;
+constexpr long kMaxMatches = 10'000'000;
+
 std::optional<long> WholeNumber(const char* text, long low, long high) {
   char* end = nullptr;
   errno = 0;
@@ -54,8 +58,8 @@ int Analyse(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help") return std::cout << kAnalyseHelp, 0;
     if (arg == "--repeat" && i + 1 < argc) {
-      const auto value = WholeNumber(argv[++i], 1, LONG_MAX);
-      if (!value) return UsageError("--repeat takes a whole number from 1 up");
+      const auto value = WholeNumber(argv[++i], 1, kMaxRepeat);
+      if (!value) return UsageError("--repeat takes a whole number from 1 to " + std::to_string(kMaxRepeat));
       repeat = *value;
     } else {
       return UsageError("unknown option " + std::string(arg));
@@ -74,8 +78,8 @@ int SelfPlayCommand(int argc, char** argv) {
     if (i + 1 >= argc) return UsageError("missing value after " + std::string(arg));
     const char* value = argv[++i];
     if (arg == "--matches") {
-      matches = WholeNumber(value, 1, 10'000'000);
-      if (!matches) return UsageError("--matches takes a whole number from 1 to 10000000");
+      matches = WholeNumber(value, 1, kMaxMatches);
+      if (!matches) return UsageError("--matches takes a whole number from 1 to " + std::to_string(kMaxMatches));
     } else if (arg == "--variant") {
       const auto number = WholeNumber(value, 1, 3);
       if (!number) return UsageError("--variant takes 1, 2 or 3");

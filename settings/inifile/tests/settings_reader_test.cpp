@@ -46,6 +46,20 @@ TEST(SettingsReaderTest, MissingFileGivesEveryDefault) {
   EXPECT_FALSE(result.settings.likeSent);
 }
 
+// What stands where the file should be but is none reads as no file at all,
+// never as an abort or an endless read.
+TEST(SettingsReaderTest, AFolderOrADeviceInPlaceOfTheFileGivesEveryDefault) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("brisknot-folder-" + std::to_string(::getpid()) + ".ini");
+  std::filesystem::create_directory(folder);
+  for (const std::filesystem::path& file : {folder, std::filesystem::path("/dev/urandom")}) {
+    const SettingsReadResult result = ReadSettings(file, kBuiltIn);
+    EXPECT_EQ(result.state, SettingsFileState::kMissing) << file;
+    EXPECT_EQ(result.settings, DefaultSettings(kBuiltIn)) << file;
+  }
+  std::filesystem::remove(folder);
+}
+
 TEST(SettingsReaderTest, ReadsTheFileFromDisk) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("brisknot-read-" + std::to_string(::getpid()) + ".ini");

@@ -52,6 +52,7 @@ TEST(ClubCheckText, AcceptsBareLineFeedsAndAMissingLastLineEnd) {
 TEST_F(ClubFolderTest, MissingAndDamagedFilesStopTheStart) {
   EXPECT_EQ(CheckClubFile(folder_ / "Brisknot.clb").outcome, ClubCheck::kMissing);
   EXPECT_EQ(CheckClubFile(folder_).outcome, ClubCheck::kMissing);
+  EXPECT_EQ(CheckClubFile("/dev/urandom").outcome, ClubCheck::kMissing);
   std::string bytes = JoinClubLines(FullClub());
   bytes[0] = 'a';
   ASSERT_TRUE(platform::WriteFileAtomically(folder_ / "Brisknot.clb", bytes));
