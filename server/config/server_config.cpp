@@ -106,9 +106,10 @@ LoadedConfig ParseConfig(const std::string& text) {
 }
 
 LoadedConfig LoadConfigFile(const std::filesystem::path& file) {
-  const auto text = platform::ReadWholeFile(file);
-  if (!text) return {std::nullopt, "cannot read " + file.string()};
-  return ParseConfig(*text);
+  constexpr std::uintmax_t kMaxConfigBytes = 1u << 20;  // a few dozen lines in practice
+  const platform::FileRead read = platform::ReadRegularFile(file, kMaxConfigBytes);
+  if (!read.bytes) return {std::nullopt, read.problem};
+  return ParseConfig(*read.bytes);
 }
 
 std::vector<std::string> ServiceUrls(const ServerConfig& config, int http_port, int relay_port) {
