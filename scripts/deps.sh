@@ -11,7 +11,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgif-dev libfluidsynth-dev timgm6mb-soundfont libcurl4-openssl-dev
   # the services server
-  libsqlite3-dev libcpp-httplib-dev libjpeg-dev libssl-dev vsftpd
+  libsqlite3-dev libcpp-httplib-dev libboost-dev libjpeg-dev libssl-dev vsftpd
   # inputs of the art pipeline
   kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png espeak-ng
   fonts-comic-neue fonts-liberation fonts-terminus fonts-wqy-microhei fonts-dejavu-core

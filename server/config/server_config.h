@@ -40,7 +40,10 @@ struct ServerConfig {
   bool pause_top_ten = false;
   bool pause_chat = false;
   int seat_connect_timeout_ms = 60000;
-  int http_threads = 64;
+  int http_threads = 4;                       // threads working on requests
+  int http_request_deadline_ms = 5000;        // headers and body, and the keep-alive idle time
+  int http_reply_deadline_ms = 60000;         // writing one reply
+  int http_connections_per_address = 64;      // 0: no cap
   bool full_sync = false;
   std::string help_text = "Help pages will appear here.";
   std::string payment_text = "Payments are not taken by this club.";

@@ -1,46 +1,47 @@
 #include "server/http/http_server.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 
-#include <algorithm>
-#include <thread>
-
-#include "server/http/request_gate.h"
+#include "server/http/address_cap.h"
+#include "server/http/http_connection.h"
+#include "server/http/http_router.h"
 #include "server/http/static_pages.h"
 
 namespace brisknot::server {
 namespace {
 
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
 constexpr int kListenBacklog = 512;
-constexpr time_t kReadTimeoutSeconds = 5;
 constexpr std::size_t kKeepAliveRequests = 1000;
 constexpr const char* kReplyType = "text/plain; charset=windows-1251";
+// After a failed accept (out of descriptors, most likely) before the next.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
-// The library's listen queue is five deep; a burst of new connections
-// would wait a second for a retransmitted SYN, so the queue is widened.
-class WideServer : public httplib::Server {
- public:
-  void WidenBacklog() { ::listen(svr_sock_, kListenBacklog); }
-};
+ConnectionLimits LimitsOf(const ServerConfig& config) {
+  const long long idle_seconds = std::max(1, config.http_request_deadline_ms / 1000);
+  return {std::chrono::milliseconds(config.http_request_deadline_ms),
+          std::chrono::milliseconds(config.http_reply_deadline_ms), FormBody::kMaxBodyBytes, kKeepAliveRequests,
+          "timeout=" + std::to_string(idle_seconds) + ", max=" + std::to_string(kKeepAliveRequests)};
+}
 
 }  // namespace
 
+// One thread reads and writes every connection; the routes run on a few
+// worker threads, so a request waiting on the database holds no socket's
+// I/O and a slow socket holds no thread.
 class HttpServer::Impl {
  public:
-  explicit Impl(ServiceContext& context) : context_(context) {
-    const int threads = context.config.http_threads;
-    server_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    server_.set_read_timeout(kReadTimeoutSeconds, 0);
-    server_.set_write_timeout(kReadTimeoutSeconds, 0);
-    server_.set_keep_alive_max_count(kKeepAliveRequests);
-    server_.set_keep_alive_timeout(kReadTimeoutSeconds);
-    server_.set_payload_max_length(FormBody::kMaxBodyBytes);
-    server_.set_tcp_nodelay(true);
-    server_.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-      response.status = 500;
-      response.set_content("", kReplyType);
-    });
+  explicit Impl(ServiceContext& context)
+      : context_(context),
+        limits_(LimitsOf(context.config)),
+        cap_(static_cast<std::size_t>(context.config.http_connections_per_address)),
+        workers_(static_cast<std::size_t>(context.config.http_threads)) {
     AddService(paths::kAccount, [this](const FormBody& form, const std::string&) {
       return HandleAccountRequest(context_, form);
     });
@@ -56,30 +57,74 @@ class HttpServer::Impl {
   }
 
   int Bind(const std::string& address, int port) {
-    const int bound = port == 0 ? server_.bind_to_any_port(address) : (server_.bind_to_port(address, port) ? port : -1);
-    if (bound < 0) return -1;
-    server_.WidenBacklog();
-    AddStaticRoutes(server_, context_.config, bound);
+    boost::system::error_code error;
+    const auto found = tcp::resolver(io_).resolve(address, std::to_string(port), error);
+    if (error || found.empty()) return -1;
+    const tcp::endpoint endpoint = *found.begin();
+    acceptor_.open(endpoint.protocol(), error);
+    if (!error) acceptor_.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) acceptor_.bind(endpoint, error);
+    if (!error) acceptor_.listen(kListenBacklog, error);
+    if (error) return -1;
+    const int bound = acceptor_.local_endpoint().port();
+    AddStaticRoutes(router_, context_.config, bound);
     return bound;
   }
 
-  void Run() { server_.listen_after_bind(); }
-  void Stop() { server_.stop(); }
+  void Run() {
+    Accept();
+    io_.run();
+  }
+
+  void Stop() { io_.stop(); }
 
  private:
   void AddService(const char* path, ServiceHandler handler) {
-    server_.Post(path, [this, handler = std::move(handler)](const httplib::Request& request,
-                                                             httplib::Response& response) {
+    router_.Post(path, [handler = std::move(handler)](const HttpRequest& request) {
       const auto form = FormBody::Parse(request.body);
-      const auto reply = [&] { return handler(*form, request.remote_addr); };
-      response.set_content(form ? gate_.Through(reply) : std::string("no"), kReplyType);
+      return HttpReply{200, kReplyType, form ? handler(*form, request.peer) : std::string("no"), {}};
     });
   }
 
+  void Accept() {
+    acceptor_.async_accept(asio::make_strand(io_), [this](boost::system::error_code error, tcp::socket socket) {
+      if (error == asio::error::operation_aborted) return;
+      if (error) return PauseAccepting();
+      Admit(std::move(socket));
+      Accept();
+    });
+  }
+
+  void PauseAccepting() {
+    accept_pause_.expires_after(kAcceptPause);
+    accept_pause_.async_wait([this](boost::system::error_code error) {
+      if (!error) Accept();
+    });
+  }
+
+  // A socket refused by the cap closes as it goes out of scope.
+  void Admit(tcp::socket socket) {
+    boost::system::error_code error;
+    const auto peer = socket.remote_endpoint(error);
+    if (error) return;
+    std::string address = peer.address().to_string();
+    auto ticket = cap_.Admit(address);
+    if (!ticket) return;
+    socket.set_option(tcp::no_delay(true), error);
+    ServeConnection(std::move(socket), std::move(address), std::move(ticket), services_);
+  }
+
   ServiceContext& context_;
-  // A few requests at a time for each core.
-  RequestGate gate_{std::max(2u, 2 * std::thread::hardware_concurrency())};
-  WideServer server_;
+  const ConnectionLimits limits_;
+  HttpRouter router_;
+  AddressCap cap_;
+  // Connections pending in the I/O context refer to everything above.
+  asio::io_context io_{1};
+  tcp::acceptor acceptor_{io_};
+  asio::steady_timer accept_pause_{io_};
+  // Joined first on destruction: its jobs post their replies to io_.
+  asio::thread_pool workers_;
+  const ConnectionServices services_{router_, workers_, limits_};
 };
 
 HttpServer::HttpServer(ServiceContext& context) : impl_(std::make_unique<Impl>(context)) {}

@@ -1,7 +1,5 @@
 #include "server/http/static_pages.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -53,26 +51,19 @@ std::optional<std::string> ReadServedFile(const std::filesystem::path& folder, c
   return platform::ReadWholeFile(path);
 }
 
-void ServeFile(const httplib::Request& request, httplib::Response& response, const std::filesystem::path& folder,
-               const char* content_type) {
-  const auto bytes = ReadServedFile(folder, request.matches[1], kMaxServedFileBytes);
-  if (!bytes) {
-    response.status = 404;
-    return;
-  }
-  // Content-Length and range requests come with the body.
-  response.set_content(*bytes, content_type);
+HttpReply Content(std::string body, const char* content_type) { return HttpReply{200, content_type, std::move(body), {}}; }
+
+// Range requests are answered from the whole body.
+HttpReply ServeFile(const HttpRequest& request, const std::filesystem::path& folder, const char* content_type) {
+  auto bytes = ReadServedFile(folder, request.matches[1], kMaxServedFileBytes);
+  return bytes ? Content(std::move(*bytes), content_type) : HttpReply::Status(404);
 }
 
-void ServePhoto(const httplib::Request& request, httplib::Response& response, const ServerConfig& config) {
-  const std::string nick = request.matches[1];
-  const auto bytes = IsAccountNick(nick) ? ReadServedFile(config.PhotoDir(), nick + ".jpg", kMaxPhotoBytes)
-                                         : std::nullopt;
-  if (!bytes || !DecodesAsJpeg(*bytes)) {
-    response.status = 404;
-    return;
-  }
-  response.set_content(*bytes, "image/jpeg");
+HttpReply ServePhoto(const HttpRequest& request, const ServerConfig& config) {
+  const std::string& nick = request.matches[1];
+  auto bytes = IsAccountNick(nick) ? ReadServedFile(config.PhotoDir(), nick + ".jpg", kMaxPhotoBytes) : std::nullopt;
+  if (!bytes || !DecodesAsJpeg(*bytes)) return HttpReply::Status(404);
+  return Content(std::move(*bytes), "image/jpeg");
 }
 
 }  // namespace
@@ -106,34 +97,27 @@ std::string PlaylistText(const ServerConfig& config) {
   return text;
 }
 
-void AddStaticRoutes(httplib::Server& server, const ServerConfig& config, int http_port) {
-  server.Get(paths::kConfigPage, [&config, http_port](const httplib::Request&, httplib::Response& response) {
-    response.set_content(ConfigPageText(config, http_port), "text/plain; charset=utf-8");
+void AddStaticRoutes(HttpRouter& router, const ServerConfig& config, int http_port) {
+  router.Get(paths::kConfigPage, [&config, http_port](const HttpRequest&) {
+    return Content(ConfigPageText(config, http_port), "text/plain; charset=utf-8");
   });
-  server.Get(paths::kNewsPage, [&config](const httplib::Request&, httplib::Response& response) {
-    response.set_content(NewsPageText(config), kHtml);
+  router.Get(paths::kNewsPage, [&config](const HttpRequest&) { return Content(NewsPageText(config), kHtml); });
+  router.Get("/get_ip.php", [](const HttpRequest& request) {
+    return Content(request.peer, "text/plain; charset=utf-8");
   });
-  server.Get("/get_ip.php", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(request.remote_addr, "text/plain; charset=utf-8");
+  router.Get(R"(/photos/([^/]+)\.jpg)", [&config](const HttpRequest& request) { return ServePhoto(request, config); });
+  router.Get(R"(/downloads/progr/cards/([^/]+))", [&config](const HttpRequest& request) {
+    return ServeFile(request, config.DownloadDir(), "application/octet-stream");
   });
-  server.Get(R"(/photos/([^/]+)\.jpg)", [&config](const httplib::Request& request, httplib::Response& response) {
-    ServePhoto(request, response, config);
+  router.Get("/musik/_playlist.html", [&config](const HttpRequest&) { return Content(PlaylistText(config), kHtml); });
+  router.Get(R"(/musik/([^/]+))", [&config](const HttpRequest& request) {
+    return ServeFile(request, config.MusicDir(), "audio/mpeg");
   });
-  server.Get(R"(/downloads/progr/cards/([^/]+))",
-             [&config](const httplib::Request& request, httplib::Response& response) {
-               ServeFile(request, response, config.DownloadDir(), "application/octet-stream");
-             });
-  server.Get("/musik/_playlist.html", [&config](const httplib::Request&, httplib::Response& response) {
-    response.set_content(PlaylistText(config), kHtml);
+  router.Get(R"(/help(/.*)?)", [&config](const HttpRequest&) {
+    return Content(SimplePage("Help", config.help_text), kHtml);
   });
-  server.Get(R"(/musik/([^/]+))", [&config](const httplib::Request& request, httplib::Response& response) {
-    ServeFile(request, response, config.MusicDir(), "audio/mpeg");
-  });
-  server.Get(R"(/help(/.*)?)", [&config](const httplib::Request&, httplib::Response& response) {
-    response.set_content(SimplePage("Help", config.help_text), kHtml);
-  });
-  server.Get(R"(/pay(/.*|\d*))", [&config](const httplib::Request&, httplib::Response& response) {
-    response.set_content(SimplePage("Qels", config.payment_text), kHtml);
+  router.Get(R"(/pay(/.*|\d*))", [&config](const HttpRequest&) {
+    return Content(SimplePage("Qels", config.payment_text), kHtml);
   });
 }
 

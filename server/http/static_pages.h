@@ -3,10 +3,7 @@
 #include <string>
 
 #include "server/config/server_config.h"
-
-namespace httplib {
-class Server;
-}
+#include "server/http/http_router.h"
 
 namespace brisknot::server {
 
@@ -19,6 +16,6 @@ std::string NewsPageText(const ServerConfig& config);
 std::string PlaylistText(const ServerConfig& config);
 
 // GET routes: pages, address lookup, photos, downloads and music.
-void AddStaticRoutes(httplib::Server& server, const ServerConfig& config, int http_port);
+void AddStaticRoutes(HttpRouter& router, const ServerConfig& config, int http_port);
 
 }  // namespace brisknot::server

@@ -1,0 +1,121 @@
+#include "server/http/http_connection.h"
+
+#include <array>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <optional>
+
+#include "server/http/byte_range.h"
+#include "server/http/reply_head.h"
+#include "server/http/url_path.h"
+
+namespace brisknot::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+constexpr std::uint32_t kMaxHeaderBytes = 16 * 1024;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
+
+bool IsMalformed(const beast::error_code& error) {
+  return error.category() == http::make_error_code(http::error::bad_method).category() &&
+         error != http::error::end_of_stream && error != http::error::partial_message;
+}
+
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+ public:
+  HttpConnection(asio::ip::tcp::socket socket, std::string peer, std::unique_ptr<AddressCap::Ticket> ticket,
+                 const ConnectionServices& services)
+      : stream_(std::move(socket)), peer_(std::move(peer)), ticket_(std::move(ticket)), services_(services) {}
+
+  void ReadRequest() {
+    parser_.emplace();
+    parser_->header_limit(kMaxHeaderBytes);
+    parser_->body_limit(services_.limits.max_body_bytes);
+    stream_.expires_after(services_.limits.request_deadline);
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              error ? self->Refuse(error) : self->OnHeader();
+                            });
+  }
+
+ private:
+  void OnHeader() {
+    if (!beast::iequals(parser_->get()[http::field::expect], "100-continue")) return ReadBody();
+    asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
+                      [self = shared_from_this()](beast::error_code error, std::size_t) {
+                        if (!error) self->ReadBody();
+                      });
+  }
+
+  void ReadBody() {
+    if (parser_->is_done()) return Dispatch();
+    http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
+      error ? self->Refuse(error) : self->Dispatch();
+    });
+  }
+
+  // Timeouts, resets and a peer that left get no reply.
+  void Refuse(const beast::error_code& error) {
+    if (error == http::error::body_limit) return Send(HttpReply::Status(413), true, false, true);
+    if (IsMalformed(error)) return Send(HttpReply::Status(400), true, false, true);
+  }
+
+  void Dispatch() {
+    auto message = parser_->release();
+    const bool close = message[http::field::connection] == "close" || ++served_ >= services_.limits.max_requests;
+    // An HTTP/1.0 peer that did not ask to keep the connection is left
+    // after the reply, though the reply's headers are those of any other.
+    const bool leave = close || !message.keep_alive();
+    const bool head = message.method() == http::verb::head;
+    HttpRequest request{std::string(View(message.method_string())), UrlPath(View(message.target())),
+                        std::move(message.body()), peer_, std::string(View(message[http::field::range])), {}};
+    asio::post(services_.workers,
+               [self = shared_from_this(), request = std::move(request), close, leave, head]() mutable {
+                 HttpReply reply = self->services_.router.Answer(request);
+                 ApplyRange(reply, request.range);
+                 asio::post(self->stream_.get_executor(), [self, reply = std::move(reply), close, leave, head]() mutable {
+                   self->Send(std::move(reply), close, head, leave);
+                 });
+               });
+  }
+
+  // `close` announces the end in the headers; `leave` ends the connection.
+  void Send(HttpReply reply, bool close, bool head, bool leave) {
+    head_ = ReplyHead(reply, head, close, services_.limits.keep_alive);
+    body_ = head ? std::string() : std::move(reply.body);
+    stream_.expires_after(services_.limits.reply_deadline);
+    const std::array<asio::const_buffer, 2> buffers{asio::buffer(head_), asio::buffer(body_)};
+    asio::async_write(stream_, buffers, [self = shared_from_this(), leave](beast::error_code error, std::size_t) {
+      if (error) return;
+      if (!leave) return self->ReadRequest();
+      beast::error_code ignored;
+      self->stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    });
+  }
+
+  beast::tcp_stream stream_;
+  std::string peer_;
+  std::unique_ptr<AddressCap::Ticket> ticket_;
+  const ConnectionServices& services_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  std::size_t served_ = 0;
+  std::string head_;
+  std::string body_;
+};
+
+}  // namespace
+
+void ServeConnection(asio::ip::tcp::socket socket, std::string peer, std::unique_ptr<AddressCap::Ticket> ticket,
+                     const ConnectionServices& services) {
+  std::make_shared<HttpConnection>(std::move(socket), std::move(peer), std::move(ticket), services)->ReadRequest();
+}
+
+}  // namespace brisknot::server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "server/http/address_cap.h"
+#include "server/http/http_router.h"
+
+namespace brisknot::server {
+
+struct ConnectionLimits {
+  // From the first byte awaited to the last byte of the body: headers and
+  // body together, however slowly they come. Also the keep-alive idle time.
+  std::chrono::milliseconds request_deadline;
+  // For writing one reply.
+  std::chrono::milliseconds reply_deadline;
+  std::size_t max_body_bytes;
+  std::size_t max_requests;  // on one connection
+  std::string keep_alive;    // the Keep-Alive header's value
+};
+
+// What every connection shares: the routes, the threads that run them and
+// the limits.
+struct ConnectionServices {
+  const HttpRouter& router;
+  boost::asio::thread_pool& workers;
+  const ConnectionLimits& limits;
+};
+
+// Serves requests on the socket until the peer leaves, a deadline passes or
+// a reply closes it. Reading and writing never wait on a thread: only the
+// routes run on the workers, in the order the requests were complete.
+void ServeConnection(boost::asio::ip::tcp::socket socket, std::string peer, std::unique_ptr<AddressCap::Ticket> ticket,
+                     const ConnectionServices& services);
+
+}  // namespace brisknot::server
