@@ -15,6 +15,10 @@ constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kHashBytes = 32;
 // Memory stays bounded: the cache starts over when it is full.
 constexpr std::size_t kMaxVerified = 100000;
+// Many players may share one address (a club, a carrier's NAT): the
+// address gets more failures before it has to wait than one account does.
+constexpr LoginThrottle::Rules kPerAccount{5, 1000, 60000};
+constexpr LoginThrottle::Rules kPerAddress{20, 1000, 60000};
 
 std::string RandomBytes(std::size_t count) {
   std::string bytes(count, '\0');
@@ -48,7 +52,8 @@ bool MatchesHash(std::string_view password, const SaltedHash& stored) {
   return SameBytes(Derive(password, stored.salt), stored.hash);
 }
 
-PasswordChecker::PasswordChecker() : secret_(RandomBytes(kHashBytes)) {}
+PasswordChecker::PasswordChecker(LoginThrottle::Clock clock)
+    : secret_(RandomBytes(kHashBytes)), throttle_(kPerAccount, kPerAddress, std::move(clock)) {}
 
 std::string PasswordChecker::QuickDigest(std::string_view nick, std::string_view password,
                                          const SaltedHash& stored) const {
@@ -60,7 +65,19 @@ std::string PasswordChecker::QuickDigest(std::string_view nick, std::string_view
   return std::string(reinterpret_cast<char*>(digest), length);
 }
 
-bool PasswordChecker::Check(std::string_view nick, std::string_view password, const SaltedHash& stored) {
+bool PasswordChecker::Check(std::string_view nick, std::string_view password, const SaltedHash& stored,
+                            std::string_view address) {
+  if (!throttle_.MayCheck(nick, address)) return false;
+  const bool right = Matches(nick, password, stored);
+  if (right) {
+    throttle_.Succeeded(nick);
+  } else {
+    throttle_.Failed(nick, address);
+  }
+  return right;
+}
+
+bool PasswordChecker::Matches(std::string_view nick, std::string_view password, const SaltedHash& stored) {
   const std::string quick = QuickDigest(nick, password, stored);
   {
     std::lock_guard lock(mutex_);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "server/auth/login_throttle.h"
+
 namespace brisknot::server {
 
 struct SaltedHash {
@@ -18,16 +20,21 @@ bool MatchesHash(std::string_view password, const SaltedHash& stored);
 
 // The game sends the password with almost every account request; the slow
 // hash runs once per nick and password, later checks compare a fast keyed
-// digest kept in memory only.
+// digest kept in memory only. Guessing is throttled per account and per
+// client address; a throttled check fails without looking at the password.
 class PasswordChecker {
  public:
-  PasswordChecker();
-  bool Check(std::string_view nick, std::string_view password, const SaltedHash& stored);
+  explicit PasswordChecker(LoginThrottle::Clock clock = SteadyMilliseconds);
+  bool Check(std::string_view nick, std::string_view password, const SaltedHash& stored,
+             std::string_view address);
 
  private:
   std::string QuickDigest(std::string_view nick, std::string_view password, const SaltedHash& stored) const;
 
+  bool Matches(std::string_view nick, std::string_view password, const SaltedHash& stored);
+
   std::string secret_;
+  LoginThrottle throttle_;
   std::mutex mutex_;
   std::unordered_map<std::string, std::string> verified_;  // nick -> quick digest
 };

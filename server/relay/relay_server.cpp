@@ -21,6 +21,12 @@ constexpr std::size_t kReadChunk = 4096;
 // apart from connections by these offsets.
 constexpr long long kListenerTag = -100;
 constexpr long long kWakeTag = -1;
+// A peer that has vanished without a word is noticed after about two
+// minutes: probes start after a minute of quiet, six unanswered ones ten
+// seconds apart end the connection.
+constexpr int kKeepAliveIdleSeconds = 60;
+constexpr int kKeepAliveIntervalSeconds = 10;
+constexpr int kKeepAliveProbes = 6;
 
 long long NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -41,6 +47,14 @@ int Listen(const std::string& address, int port) {
     return -1;
   }
   return fd;
+}
+
+void KeepAlive(int fd) {
+  const int yes = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &yes, sizeof yes);
+  ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &kKeepAliveIdleSeconds, sizeof kKeepAliveIdleSeconds);
+  ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &kKeepAliveIntervalSeconds, sizeof kKeepAliveIntervalSeconds);
+  ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &kKeepAliveProbes, sizeof kKeepAliveProbes);
 }
 
 std::string PeerAddress(const sockaddr_in& peer) {
@@ -137,6 +151,7 @@ void RelayServer::Accept(int listener_fd, int table) {
     if (fd < 0) return;
     const int yes = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    KeepAlive(fd);
     const ConnectionId id = next_id_++;
     Connection connection{id, fd, table, PeerAddress(peer), {}, {}, 0, 0, false, 0, std::chrono::steady_clock::now()};
     connections_.emplace(id, std::move(connection));
@@ -260,12 +275,16 @@ void RelayServer::Housekeeping() {
   const auto now = std::chrono::steady_clock::now();
   std::vector<ConnectionId> silent;
   for (auto& [id, connection] : connections_) {
-    const bool seated = tables_[connection.table - 1]->Seated(id);
-    const auto limit = seated ? limits_.idle_timeout : limits_.greeting_timeout;
-    if (now - connection.last_heard > limit) silent.push_back(id);
+    const TableSession& table = *tables_[connection.table - 1];
+    if (!table.Seated(id)) {
+      if (now - connection.last_heard > limits_.greeting_timeout) silent.push_back(id);
+    } else if (table.GameStarted() && now - connection.last_heard > limits_.idle_timeout) {
+      silent.push_back(id);
+    }
   }
   for (ConnectionId id : silent) Drop(id);
   DropDoomed();
+  for (auto& table : tables_) table->ReleaseUnbooked();
   storage_.FreeUnconnectedSeats(NowMs() - limits_.seat_connect_timeout.count());
 }
 

@@ -19,12 +19,14 @@ namespace brisknot::server::relay {
 // The tournament relay: ten listening ports, one per table, served by one
 // thread with non-blocking sockets. A slow or hostile player cannot hold up
 // anyone else: reads never wait, a player whose unsent records pile up is
-// dropped, and junk or silence closes the connection.
+// dropped, and junk or silence in a game closes the connection. A player
+// waiting for his partner sends nothing and stays seated: a dead one is
+// found by TCP keepalive or when the tournament service frees his seat.
 class RelayServer : public RelayOutput {
  public:
   struct Limits {
     std::chrono::milliseconds greeting_timeout{10000};  // until "connect"
-    std::chrono::milliseconds idle_timeout{600000};     // a seated player's silence
+    std::chrono::milliseconds idle_timeout{600000};     // a player's silence in a started game
     std::chrono::milliseconds seat_connect_timeout{60000};
     std::size_t max_pending_output = 64 * 1024;
     int max_malformed_records = 8;

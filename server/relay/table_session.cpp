@@ -117,6 +117,19 @@ void TableSession::Vacate(int seat) {
   if (connection) output_.CloseAfterFlush(connection);
 }
 
+void TableSession::ReleaseUnbooked() {
+  if (started_) return;
+  for (int seat = 1; seat <= 2; ++seat) {
+    const ConnectionId connection = seated_[seat - 1];
+    if (!connection) continue;
+    const auto holder = storage_.ReadSeat(table_, seat);
+    if (holder && holder->nick == players_[seat - 1].nick) continue;
+    // The seat is someone else's now or nobody's: it is left as it is.
+    seated_[seat - 1] = 0;
+    output_.CloseAfterFlush(connection);
+  }
+}
+
 void TableSession::OnClosed(ConnectionId connection) {
   const int seat = SeatOf(connection);
   if (seat == 0) return;

@@ -35,6 +35,10 @@ class TableSession {
   // The connection is gone (closed by the player, dropped, or closed by us).
   void OnClosed(ConnectionId connection);
 
+  // A waiting player whose booking the tournament service no longer holds
+  // (freed from the lobby, after an error, or expired) leaves the table.
+  void ReleaseUnbooked();
+
   bool Seated(ConnectionId connection) const { return SeatOf(connection) != 0; }
   bool GameStarted() const { return started_; }
 

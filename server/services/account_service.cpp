@@ -4,8 +4,10 @@
 
 #include "online/cipher/real_number.h"
 #include "server/http/reply_forms.h"
+#include "server/services/request_values.h"
 #include "server/services/service_context.h"
 #include "server/text/field_rules.h"
+#include "server/text/marker_letters.h"
 
 namespace brisknot::server {
 namespace {
@@ -26,26 +28,19 @@ constexpr std::array<const char*, kProfileTexts> kProfileFields = {
     "ok",    "vk",    "telegram", "facebook", "twitter", "instagramm", "youtube"};
 
 // The account of a request's nick and password, when both are right.
-std::optional<Account> Authenticate(ServiceContext& context, const FormBody& form) {
-  const auto nick = form.Value("nick");
-  const auto password = form.Value("pw");
-  if (!IsAccountNick(nick) || !IsPassword(password)) return std::nullopt;
-  auto account = context.storage.FindAccount(nick);
-  if (!account || !context.passwords.Check(account->nick, password, {account->password_salt, account->password_hash})) {
-    return std::nullopt;
-  }
-  return account;
+std::optional<Account> Authenticate(ServiceContext& context, const FormBody& form, std::string_view peer) {
+  return server::Authenticate(context, form.Value("nick"), form.Value("pw"), peer);
 }
 
 std::string CreateAccount(ServiceContext& context, const FormBody& form) {
   Account a;
   a.nick = form.Value("nick");
   const std::string password(form.Value("pw"));
-  a.city = form.Value("city");
-  a.country1 = form.Value("country1");
+  a.city = TextField(form, "city");
+  a.country1 = TextField(form, "country1");
   a.country2 = form.Value("country2");
   a.sex = form.Value("sex");
-  a.email = form.Value("email");
+  a.email = TextField(form, "email");
   // The date comes in the player's own short date format; it and the
   // reserved texts are only ever shown, so they are kept as safe tokens.
   a.date_registered = ToToken(form.Value("dater"), 20);
@@ -73,32 +68,35 @@ std::string CreateAccount(ServiceContext& context, const FormBody& form) {
   return std::string(kRefused);
 }
 
-std::string ReadAccount(ServiceContext& context, const FormBody& form) {
-  const auto a = Authenticate(context, form);
+// The game reads this reply as a refusal when it holds "no" anywhere.
+std::string ReadAccount(ServiceContext& context, const FormBody& form, std::string_view peer) {
+  const auto a = Authenticate(context, form, peer);
   if (!a) return std::string(kRefused);
-  return reply::Record({ToToken(a->city), ToToken(a->country1), ToToken(a->country2), ToToken(a->sex),
+  return WithoutMarkers(reply::Record({ToToken(a->city), ToToken(a->country1), ToToken(a->country2), ToToken(a->sex),
                         ToToken(a->email), ToToken(a->date_registered), ToToken(a->r01), ToToken(a->r02),
                         ToToken(a->r03), std::to_string(a->balance), std::to_string(a->r05),
-                        std::to_string(a->r06)});
+                        std::to_string(a->r06)}));
 }
 
-std::string ReadBalance(ServiceContext& context, const FormBody& form) {
-  const auto a = Authenticate(context, form);
+std::string ReadBalance(ServiceContext& context, const FormBody& form, std::string_view peer) {
+  const auto a = Authenticate(context, form, peer);
   return a ? reply::Number(a->balance) : std::string(kRefused);
 }
 
-// Only a spending or a top-ten reward the club offered may change a
-// balance directly; Qels move between members through a transfer.
-std::string ChangeBalance(ServiceContext& context, const FormBody& form) {
-  const auto a = Authenticate(context, form);
+// Only spending changes a balance directly. The club credits a cycle's
+// reward itself when it records the result; the game then asks to credit
+// that amount, which is answered "ok" once without paying again. Qels move
+// between members through a transfer.
+std::string ChangeBalance(ServiceContext& context, const FormBody& form, std::string_view peer) {
+  const auto a = Authenticate(context, form, peer);
   const auto delta = ParseInteger(form.Value("R04"), -kMaxQels, kMaxQels);
   if (!a || !delta) return std::string(kRefused);
-  if (*delta > 0) return std::string(context.storage.ClaimReward(a->nick, *delta) ? kOk : kRefused);
+  if (*delta > 0) return std::string(context.storage.ConfirmReward(a->nick, *delta) ? kOk : kRefused);
   return std::string(context.storage.ChangeBalance(a->nick, *delta) == Storage::Moved::Ok ? kOk : kRefused);
 }
 
-std::string TransferQels(ServiceContext& context, const FormBody& form) {
-  const auto a = Authenticate(context, form);
+std::string TransferQels(ServiceContext& context, const FormBody& form, std::string_view peer) {
+  const auto a = Authenticate(context, form, peer);
   const auto to = form.Value("to");
   const auto amount = ParseInteger(form.Value("R04"), 1, kMaxQels);
   if (!a || !amount || !IsAccountNick(to)) return std::string(kRefused);
@@ -123,23 +121,24 @@ std::string ReadProfile(ServiceContext& context, const FormBody& form) {
     if (i) text += '~';
     text += ToProfileText((*profile)[i], kProfileLimits[i]);
   }
-  return text + "$";
+  // Read with the same "no" test as ReadAccount.
+  return WithoutMarkers(text + "$");
 }
 
-std::string SaveProfile(ServiceContext& context, const FormBody& form) {
-  const auto a = Authenticate(context, form);
+std::string SaveProfile(ServiceContext& context, const FormBody& form, std::string_view peer) {
+  const auto a = Authenticate(context, form, peer);
   if (!a) return std::string(kRefused);
   Profile profile;
   for (std::size_t i = 0; i < kProfileTexts; ++i) {
-    const auto text = form.Value(kProfileFields[i]);
+    const auto text = TextField(form, kProfileFields[i]);
     if (text.size() > kProfileLimits[i]) return std::string(kRefused);
     profile[i] = ToProfileText(text, kProfileLimits[i]);
   }
   return std::string(context.storage.SaveProfile(a->nick, profile) ? kOk : kRefused);
 }
 
-std::string ReadGameRecord(ServiceContext& context, const FormBody& form) {
-  const auto a = Authenticate(context, form);
+std::string ReadGameRecord(ServiceContext& context, const FormBody& form, std::string_view peer) {
+  const auto a = Authenticate(context, form, peer);
   const auto r = a ? context.storage.ReadGameRecord(a->nick) : std::nullopt;
   if (!r) return std::string(kRefused);
   return reply::Record({std::to_string(r->kon), std::to_string(r->best), online::WriteRealNumber(r->rating),
@@ -147,10 +146,32 @@ std::string ReadGameRecord(ServiceContext& context, const FormBody& form) {
                         std::to_string(r->r1), ToToken(r->r2)});
 }
 
-// A save registers one more match or settles the current one; anything
-// else (a jump of several matches, a cycle position out of range) is refused.
+// The club follows every rated match itself. A save either registers one
+// more match (the charged record: cycle position 0), settles the registered
+// match (the cycle moves on by one; the 20th match completes the cycle,
+// whose result then becomes due), or keeps the counters as they are.
+// Anything else (a jump of several matches, a cycle completed early, a
+// settlement without a registered match) is refused.
+bool CountersFollow(const GameRecord& old, GameRecord& fresh) {
+  if (fresh.kon == old.kon + 1) {
+    if (fresh.sessions != old.sessions || fresh.kon_in_cycle != 0) return false;
+    fresh.charged = true;
+    fresh.kon_in_cycle_before_charge = old.kon_in_cycle;
+    return true;
+  }
+  if (fresh.kon != old.kon) return false;
+  if (!old.charged) return fresh.sessions == old.sessions && fresh.kon_in_cycle == old.kon_in_cycle;
+  const long long played = old.kon_in_cycle_before_charge + 1;
+  const bool completed = played == kCycleMatches;
+  if (fresh.sessions != old.sessions + (completed ? 1 : 0) || fresh.kon_in_cycle != (completed ? 0 : played)) {
+    return false;
+  }
+  fresh.charged = false;
+  fresh.cycle_result_due = old.cycle_result_due || completed;
+  return true;
+}
+
 std::optional<GameRecord> CheckedGameRecord(const FormBody& form, const GameRecord& old) {
-  GameRecord r;
   const auto kon = ParseInteger(form.Value("crdginkon"), 0, kMaxQels);
   const auto best = ParseInteger(form.Value("crdginbest"), -kMaxQels, kMaxQels);
   const auto rating = online::ReadRealNumber(form.Value("crdginrating"));
@@ -163,9 +184,7 @@ std::optional<GameRecord> CheckedGameRecord(const FormBody& form, const GameReco
       !std::isfinite(*rating) || std::fabs(*rating) > kMaxRatingMagnitude) {
     return std::nullopt;
   }
-  if (*kon < old.kon || *kon > old.kon + 1 || *sessions < old.sessions || *sessions > old.sessions + 1) {
-    return std::nullopt;
-  }
+  GameRecord r = old;
   r.kon = *kon;
   r.best = *best;
   r.rating = *rating;
@@ -174,11 +193,12 @@ std::optional<GameRecord> CheckedGameRecord(const FormBody& form, const GameReco
   r.score = *score;
   r.r1 = *r1;
   r.r2 = r2.empty() ? "#" : r2;
+  if (!CountersFollow(old, r)) return std::nullopt;
   return r;
 }
 
-std::string SaveGameRecord(ServiceContext& context, const FormBody& form) {
-  const auto a = Authenticate(context, form);
+std::string SaveGameRecord(ServiceContext& context, const FormBody& form, std::string_view peer) {
+  const auto a = Authenticate(context, form, peer);
   if (!a) return std::string(kRefused);
   const bool saved = context.storage.UpdateGameRecord(
       a->nick, [&](const GameRecord& old) { return CheckedGameRecord(form, old); });
@@ -203,17 +223,17 @@ std::string ReadRatingPlace(ServiceContext& context, const FormBody& form) {
 
 }  // namespace
 
-std::string HandleAccountRequest(ServiceContext& context, const FormBody& form) {
-  if (form.Has("labelqeltransfer")) return TransferQels(context, form);
-  if (form.Has("labelqelread")) return ReadBalance(context, form);
-  if (form.Has("labelqelsave")) return ChangeBalance(context, form);
+std::string HandleAccountRequest(ServiceContext& context, const FormBody& form, std::string_view peer) {
+  if (form.Has("labelqeltransfer")) return TransferQels(context, form, peer);
+  if (form.Has("labelqelread")) return ReadBalance(context, form, peer);
+  if (form.Has("labelqelsave")) return ChangeBalance(context, form, peer);
   if (form.Has("labelinforead")) return ReadProfile(context, form);
-  if (form.Has("labelinfosave")) return SaveProfile(context, form);
-  if (form.Has("label0")) return ReadAccount(context, form);
+  if (form.Has("labelinfosave")) return SaveProfile(context, form, peer);
+  if (form.Has("label0")) return ReadAccount(context, form, peer);
   if (form.Has("label1")) return reply::Number(context.storage.CountAccounts());
   if (form.Has("country1") && form.Has("dater")) return CreateAccount(context, form);
-  if (form.Has("crdginkon")) return form.Has("nick") ? SaveGameRecord(context, form) : ReadRatingTop(context);
-  if (form.Has("crdginbest")) return ReadGameRecord(context, form);
+  if (form.Has("crdginkon")) return form.Has("nick") ? SaveGameRecord(context, form, peer) : ReadRatingTop(context);
+  if (form.Has("crdginbest")) return ReadGameRecord(context, form, peer);
   if (form.Has("crdginrating")) return ReadRatingPlace(context, form);
   return std::string(kRefused);
 }

@@ -1,6 +1,7 @@
 // The games service: results per game id, own results and the chat room.
 
 #include "server/http/reply_forms.h"
+#include "server/services/request_values.h"
 #include "server/services/service_context.h"
 #include "server/text/field_rules.h"
 
@@ -15,6 +16,8 @@ constexpr int kChatMessagesKept = 1000;
 constexpr std::size_t kMessageLimit = 80;
 constexpr std::size_t kStampLimit = 60;
 constexpr long long kMaxScore = 1'000'000'000;
+constexpr long long kFirstPlaceReward = 25;
+constexpr long long kTopTenReward = 10;
 
 std::string List(const std::vector<RankedResult>& ranked) {
   reply::List list;
@@ -31,12 +34,25 @@ std::string_view WithoutClosingStar(std::string_view value) {
   return value.ends_with('*') ? value.substr(0, value.size() - 1) : value;
 }
 
-std::string WriteResult(ServiceContext& context, int gid, const FormBody& form) {
+long long RewardForPlace(long long place) {
+  return place == 1 ? kFirstPlaceReward : place <= kTopTen ? kTopTenReward : 0;
+}
+
+// Results bound to accounts come only from the account itself ("pw="), one
+// for each cycle the club has seen it complete; the club credits the
+// reward for its place there and then.
+std::string WriteCycleResult(ServiceContext& context, const Result& r, const FormBody& form, std::string_view peer) {
+  if (!Authenticate(context, r.nick, form.Value("pw"), peer)) return std::string(kRefused);
+  const auto place = context.storage.AddCycleResult(r, kResultsKeptPerPlayer, RewardForPlace);
+  return place ? reply::Number(*place) : std::string(kRefused);
+}
+
+std::string WriteResult(ServiceContext& context, int gid, const FormBody& form, std::string_view peer) {
   Result r;
   r.gid = gid;
-  r.nick = form.Value("nick");
-  r.city = form.Value("city");
-  r.country = form.Value("country");
+  r.nick = TextField(form, "nick");
+  r.city = TextField(form, "city");
+  r.country = TextField(form, "country");
   r.r07 = form.Value("R7");
   r.r08 = ToToken(form.Value("R8"), 10);
   r.r09 = ToToken(form.Value("R9"), kStampLimit);
@@ -48,12 +64,8 @@ std::string WriteResult(ServiceContext& context, int gid, const FormBody& form) 
   }
   r.score = *score;
   if (gid == kChatGid) return reply::Number(context.storage.AddChatMessage(r, kChatMessagesKept));
-  // Results bound to accounts belong to existing accounts; a top-ten place
-  // there earns a reward the player may credit once.
-  if (gid == kAccountGid && !context.storage.FindAccount(r.nick)) return std::string(kRefused);
-  const long long place = context.storage.AddResult(r, kResultsKeptPerPlayer);
-  if (gid == kAccountGid && place <= kTopTen) context.storage.OfferReward(r.nick, place == 1 ? 25 : 10);
-  return reply::Number(place);
+  if (gid == kAccountGid) return WriteCycleResult(context, r, form, peer);
+  return reply::Number(context.storage.AddResult(r, kResultsKeptPerPlayer));
 }
 
 }  // namespace
@@ -62,16 +74,16 @@ bool IsKnownGid(int gid) {
   return gid == kChatGid || gid == kWindowsGid || gid == kMobileGid || gid == kAccountGid;
 }
 
-std::string HandleGamesRequest(ServiceContext& context, const FormBody& form) {
+std::string HandleGamesRequest(ServiceContext& context, const FormBody& form, std::string_view peer) {
   const bool counting = form.Has("rgid");
   const auto gid = ParseInteger(form.Value(counting ? "rgid" : "gid"), 1, 99999);
   if (!gid || !IsKnownGid(static_cast<int>(*gid))) return std::string(kRefused);
   const int id = static_cast<int>(*gid);
   if (counting) return reply::Number(context.storage.CountResults(id));
-  if (form.Has("score")) return WriteResult(context, id, form);
+  if (form.Has("score")) return WriteResult(context, id, form, peer);
   if (form.Has("nick")) {
-    const auto nick = form.Value("nick");
-    const auto city = form.Value("city");
+    const auto nick = TextField(form, "nick");
+    const auto city = TextField(form, "city");
     if (!IsPassportName(nick) || !IsCity(city)) return std::string(kRefused);
     return List(context.storage.PlayerResults(id, nick, city, kTopTen));
   }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "server/auth/password_hash.h"
 #include "server/config/server_config.h"
@@ -31,8 +32,9 @@ inline constexpr int kAccountGid = 1110;
 inline constexpr int kTournamentGid = 90;
 bool IsKnownGid(int gid);
 
-std::string HandleAccountRequest(ServiceContext& context, const FormBody& form);
-std::string HandleGamesRequest(ServiceContext& context, const FormBody& form);
+// `peer`: the client's address, for the password throttle.
+std::string HandleAccountRequest(ServiceContext& context, const FormBody& form, std::string_view peer = {});
+std::string HandleGamesRequest(ServiceContext& context, const FormBody& form, std::string_view peer = {});
 std::string HandleStatisticsRequest(ServiceContext& context, const FormBody& form);
 std::string HandleTournamentRequest(ServiceContext& context, const FormBody& form, const std::string& peer);
 

@@ -2,8 +2,8 @@
 
 #include "platform/codepage.h"
 #include "server/http/reply_forms.h"
+#include "server/services/request_values.h"
 #include "server/services/service_context.h"
-#include "server/services/tour_rules.h"
 #include "server/text/field_rules.h"
 
 namespace brisknot::server {
@@ -66,6 +66,8 @@ std::string FreeSeat(ServiceContext& context, int table, int seat, const std::st
   return std::string(kOk);
 }
 
+// The seat holder proves who he is with "pw" + seat; his score, games and
+// rating are the club's own standings, whatever the request says.
 std::string TakeSeat(ServiceContext& context, const FormBody& form, int seat, const std::string& peer) {
   const auto table = TableNumber(form);
   const auto can = ParseInteger(form.Value("can"), 0, 2);
@@ -73,25 +75,25 @@ std::string TakeSeat(ServiceContext& context, const FormBody& form, int seat, co
   if (*can != 1) return FreeSeat(context, *table, seat, peer);
   const std::string digit = std::to_string(seat);
   SeatHolder h;
-  h.nick = form.Value("nick" + digit);
-  h.country = form.Value("country" + digit);
-  h.city = form.Value("city" + digit);
+  h.country = TextField(form, "country" + digit);
+  h.city = TextField(form, "city" + digit);
   h.sex = form.Value("sex" + digit);
   h.ip = form.Value("ip" + digit);
   h.taker_address = peer;
-  const auto score = ParseInteger(form.Value("score" + digit), -kMaxValue, kMaxValue);
-  const auto kon = ParseInteger(form.Value("kon" + digit), 0, kMaxValue);
-  const auto rating = ParseInteger(form.Value("rating" + digit), -kMaxValue, kMaxValue);
-  const bool valid = IsAccountNick(h.nick) && score && kon && rating &&
-                     (h.country.empty() || IsCountryShortName(h.country)) && IsCity(h.city) && IsSex(h.sex) &&
-                     h.ip.size() <= 64 && context.storage.FindAccount(h.nick);
+  const bool valid = (h.country.empty() || IsCountryShortName(h.country)) && IsCity(h.city) && IsSex(h.sex) &&
+                     h.ip.size() <= 64;
+  const auto account = valid ? Authenticate(context, form.Value("nick" + digit), form.Value("pw" + digit), peer)
+                             : std::nullopt;
+  if (!account) return std::string(kRefused);
+  h.nick = account->nick;
   // The operator may sit down while the tournament is closed, to try a table.
   const bool open = context.config.tournament_open || h.nick == context.config.operator_nick;
-  if (!valid || !open) return std::string(kRefused);
+  if (!open) return std::string(kRefused);
   h.ip = ToToken(h.ip, 64);
-  h.score = *score;
-  h.kon = *kon;
-  h.rating = *rating;
+  const TourPlayer standing = TourStandingOf(context, h.nick);
+  h.score = standing.score;
+  h.kon = standing.kon;
+  h.rating = standing.rating;
   switch (context.storage.TakeSeat(*table, seat, h, context.now_ms())) {
     case Storage::SeatTaken::Ok:
       return std::string(kOk);
@@ -116,8 +118,7 @@ std::string ReadServerState(ServiceContext& context) {
 std::string ReadTourRating(ServiceContext& context, const FormBody& form) {
   const auto nick = form.Value("nick");
   if (!IsAccountNick(nick)) return std::string(kRefused);
-  const auto player = context.storage.ReadTourPlayer(nick);
-  const TourPlayer standing = player.value_or(TourPlayer{std::string(nick), "", "", "", 0, 0, kInitialTourRating});
+  const TourPlayer standing = TourStandingOf(context, nick);
   return reply::Record({std::to_string(standing.score), std::to_string(standing.kon), std::to_string(standing.rating)});
 }
 

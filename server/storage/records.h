@@ -27,6 +27,12 @@ struct GameRecord {
   long long kon = 0, best = 0, sessions = 0, kon_in_cycle = 0, score = 0, r1 = 0;
   double rating = 0.0;
   std::string r2 = "#";
+  // The club's own bookkeeping, never sent: a registered match not yet
+  // settled and the cycle position before it, and a completed cycle whose
+  // result has not been written yet.
+  bool charged = false;
+  long long kon_in_cycle_before_charge = 0;
+  bool cycle_result_due = false;
 };
 
 struct RatingEntry {

@@ -3,6 +3,24 @@
 #include "server/storage/sqlite_db.h"
 
 namespace brisknot::server::sqlite {
+namespace {
+
+bool HasColumn(Connection& connection, const char* table, std::string_view column) {
+  auto row = connection.Prepare("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+  return row.Bind(1, std::string_view(table)).Bind(2, column).Step();
+}
+
+// Files written before the club kept its own cycle bookkeeping get the
+// columns with their defaults.
+void AddGameRecordBookkeeping(Connection& connection) {
+  if (HasColumn(connection, "game_records", "charged")) return;
+  connection.Execute(
+      "ALTER TABLE game_records ADD COLUMN charged INTEGER NOT NULL DEFAULT 0;"
+      "ALTER TABLE game_records ADD COLUMN konl_before_charge INTEGER NOT NULL DEFAULT 0;"
+      "ALTER TABLE game_records ADD COLUMN cycle_result_due INTEGER NOT NULL DEFAULT 0;");
+}
+
+}  // namespace
 
 void CreateSchema(Connection& connection) {
   connection.Execute(R"sql(
@@ -21,7 +39,9 @@ CREATE TABLE IF NOT EXISTS profiles (
 CREATE TABLE IF NOT EXISTS game_records (
   nick TEXT PRIMARY KEY COLLATE NOCASE REFERENCES accounts(nick),
   kon INTEGER, best INTEGER, rating REAL, sessions INTEGER, konl INTEGER, score INTEGER,
-  r1 INTEGER, r2 TEXT);
+  r1 INTEGER, r2 TEXT,
+  charged INTEGER NOT NULL DEFAULT 0, konl_before_charge INTEGER NOT NULL DEFAULT 0,
+  cycle_result_due INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS game_records_by_rating ON game_records(rating DESC) WHERE kon > 0;
 CREATE TABLE IF NOT EXISTS results (
   id INTEGER PRIMARY KEY, gid INTEGER NOT NULL, score INTEGER NOT NULL,
@@ -50,6 +70,7 @@ CREATE TABLE IF NOT EXISTS tour_games (
   id INTEGER PRIMARY KEY, table_no INTEGER, nick1 TEXT, nick2 TEXT,
   points1 INTEGER, points2 INTEGER, ending TEXT, ended TEXT DEFAULT CURRENT_TIMESTAMP);
 )sql");
+  AddGameRecordBookkeeping(connection);
 }
 
 }  // namespace brisknot::server::sqlite

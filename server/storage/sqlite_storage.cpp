@@ -96,7 +96,8 @@ std::optional<Profile> SqliteStorage::ReadProfile(std::string_view nick) {
 namespace {
 
 std::optional<GameRecord> SelectGameRecord(sqlite::Connection& db, std::string_view nick) {
-  auto row = db.Prepare("SELECT kon, best, rating, sessions, konl, score, r1, r2 FROM game_records WHERE nick = ?");
+  auto row = db.Prepare("SELECT kon, best, rating, sessions, konl, score, r1, r2, charged, konl_before_charge, "
+                        "cycle_result_due FROM game_records WHERE nick = ?");
   if (!row.Bind(1, nick).Step()) return std::nullopt;
   GameRecord r;
   r.kon = row.Int(0);
@@ -107,6 +108,9 @@ std::optional<GameRecord> SelectGameRecord(sqlite::Connection& db, std::string_v
   r.score = row.Int(5);
   r.r1 = row.Int(6);
   r.r2 = row.Text(7);
+  r.charged = row.Int(8) != 0;
+  r.kon_in_cycle_before_charge = row.Int(9);
+  r.cycle_result_due = row.Int(10) != 0;
   return r;
 }
 
@@ -124,10 +128,12 @@ bool SqliteStorage::UpdateGameRecord(std::string_view nick, const GameRecordUpda
   if (!old) return false;
   const auto fresh = update(*old);
   if (!fresh) return false;
-  db->Prepare("UPDATE game_records SET kon=?, best=?, rating=?, sessions=?, konl=?, score=?, r1=?, r2=? "
-              "WHERE nick = ?")
+  db->Prepare("UPDATE game_records SET kon=?, best=?, rating=?, sessions=?, konl=?, score=?, r1=?, r2=?, "
+              "charged=?, konl_before_charge=?, cycle_result_due=? WHERE nick = ?")
       .Bind(1, fresh->kon).Bind(2, fresh->best).Bind(3, fresh->rating).Bind(4, fresh->sessions)
-      .Bind(5, fresh->kon_in_cycle).Bind(6, fresh->score).Bind(7, fresh->r1).Bind(8, fresh->r2).Bind(9, nick)
+      .Bind(5, fresh->kon_in_cycle).Bind(6, fresh->score).Bind(7, fresh->r1).Bind(8, fresh->r2)
+      .Bind(9, static_cast<long long>(fresh->charged)).Bind(10, fresh->kon_in_cycle_before_charge)
+      .Bind(11, static_cast<long long>(fresh->cycle_result_due)).Bind(12, nick)
       .Run();
   transaction.Commit();
   return true;
@@ -183,19 +189,10 @@ Storage::Moved SqliteStorage::Transfer(std::string_view from, std::string_view t
   return Moved::Ok;
 }
 
-void SqliteStorage::OfferReward(std::string_view nick, long long amount) {
+bool SqliteStorage::ConfirmReward(std::string_view nick, long long amount) {
   auto db = pool_.Borrow();
   Transaction transaction(*db, Transaction::Kind::Write);
-  db->Prepare("UPDATE accounts SET pending_reward = max(pending_reward, ?) WHERE nick = ?")
-      .Bind(1, amount).Bind(2, nick).Run();
-  transaction.Commit();
-}
-
-bool SqliteStorage::ClaimReward(std::string_view nick, long long amount) {
-  auto db = pool_.Borrow();
-  Transaction transaction(*db, Transaction::Kind::Write);
-  db->Prepare("UPDATE accounts SET balance = balance + pending_reward, pending_reward = 0 "
-              "WHERE nick = ? AND pending_reward = ? AND pending_reward > 0")
+  db->Prepare("UPDATE accounts SET pending_reward = 0 WHERE nick = ? AND pending_reward = ? AND pending_reward > 0")
       .Bind(1, nick).Bind(2, amount).Run();
   if (db->Changes() != 1) return false;
   transaction.Commit();

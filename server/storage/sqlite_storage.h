@@ -26,8 +26,9 @@ class SqliteStorage : public Storage {
 
   Moved ChangeBalance(std::string_view nick, long long delta) override;
   Moved Transfer(std::string_view from, std::string_view to, long long amount) override;
-  void OfferReward(std::string_view nick, long long amount) override;
-  bool ClaimReward(std::string_view nick, long long amount) override;
+  std::optional<long long> AddCycleResult(const Result& result, int kept_per_player,
+                                          const RewardForPlace& reward) override;
+  bool ConfirmReward(std::string_view nick, long long amount) override;
 
   long long AddResult(const Result& result, int kept_per_player) override;
   long long AddChatMessage(const Result& message, int kept) override;

@@ -34,18 +34,42 @@ long long InsertResult(sqlite::Connection& db, const Result& r) {
   return id;
 }
 
+// Inserts the result, keeps the player's best `kept_per_player` and returns
+// the new result's place.
+long long StoreResult(sqlite::Connection& db, const Result& result, int kept_per_player) {
+  const long long id = InsertResult(db, result);
+  const long long place = PlaceOf(db, result.gid, result.score, id);
+  db.Prepare("DELETE FROM results WHERE id IN (SELECT id FROM results WHERE gid = ? AND nick = ? AND city = ? "
+             "ORDER BY score DESC, id LIMIT -1 OFFSET ?)")
+      .Bind(1, static_cast<long long>(result.gid)).Bind(2, result.nick).Bind(3, result.city)
+      .Bind(4, static_cast<long long>(kept_per_player))
+      .Run();
+  return place;
+}
+
 }  // namespace
 
 long long SqliteStorage::AddResult(const Result& result, int kept_per_player) {
   auto db = pool_.Borrow();
   Transaction transaction(*db, Transaction::Kind::Write);
-  const long long id = InsertResult(*db, result);
-  const long long place = PlaceOf(*db, result.gid, result.score, id);
-  db->Prepare("DELETE FROM results WHERE id IN (SELECT id FROM results WHERE gid = ? AND nick = ? AND city = ? "
-              "ORDER BY score DESC, id LIMIT -1 OFFSET ?)")
-      .Bind(1, static_cast<long long>(result.gid)).Bind(2, result.nick).Bind(3, result.city)
-      .Bind(4, static_cast<long long>(kept_per_player))
-      .Run();
+  const long long place = StoreResult(*db, result, kept_per_player);
+  transaction.Commit();
+  return place;
+}
+
+std::optional<long long> SqliteStorage::AddCycleResult(const Result& result, int kept_per_player,
+                                                       const RewardForPlace& reward) {
+  auto db = pool_.Borrow();
+  Transaction transaction(*db, Transaction::Kind::Write);
+  db->Prepare("UPDATE game_records SET cycle_result_due = 0 WHERE nick = ? AND cycle_result_due = 1")
+      .Bind(1, result.nick).Run();
+  if (db->Changes() != 1) return std::nullopt;
+  const long long place = StoreResult(*db, result, kept_per_player);
+  const long long amount = reward(place);
+  if (amount > 0) {
+    db->Prepare("UPDATE accounts SET balance = balance + ?, pending_reward = ? WHERE nick = ?")
+        .Bind(1, amount).Bind(2, amount).Bind(3, result.nick).Run();
+  }
   transaction.Commit();
   return place;
 }

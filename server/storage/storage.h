@@ -37,9 +37,15 @@ class Storage {
   enum class Moved { Ok, UnknownAccount, NotEnough };
   virtual Moved ChangeBalance(std::string_view nick, long long delta) = 0;
   virtual Moved Transfer(std::string_view from, std::string_view to, long long amount) = 0;
-  // A top-ten reward the player may credit once.
-  virtual void OfferReward(std::string_view nick, long long amount) = 0;
-  virtual bool ClaimReward(std::string_view nick, long long amount) = 0;
+  // The result of an account's completed cycle, at most one per cycle: it
+  // is added like AddResult and the reward for its place is credited at
+  // once. Nothing when no cycle result is due.
+  using RewardForPlace = std::function<long long(long long place)>;
+  virtual std::optional<long long> AddCycleResult(const Result& result, int kept_per_player,
+                                                  const RewardForPlace& reward) = 0;
+  // The client's own credit of that reward: true once per reward, for its
+  // exact amount; the balance does not change (it already holds the reward).
+  virtual bool ConfirmReward(std::string_view nick, long long amount) = 0;
 
   // Results per game id; each player keeps his best `kept_per_player`.
   // Returns the new result's place.

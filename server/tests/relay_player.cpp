@@ -1,6 +1,7 @@
 #include "relay_player.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -177,6 +178,21 @@ void RelayPlayer::ReportMatchEnd() {
   char result[32];
   std::snprintf(result, sizeof result, "o%5d%5d", difference, -difference);
   SendRecord(result);
+}
+
+bool PlayUntil(const std::vector<RelayPlayer*>& players, const std::function<bool()>& done,
+               std::chrono::milliseconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::vector<pollfd> watch;
+    for (RelayPlayer* player : players) {
+      if (player->fd() >= 0) watch.push_back({player->fd(), POLLIN, 0});
+    }
+    ::poll(watch.data(), watch.size(), 1);
+    for (RelayPlayer* player : players) player->Pump();
+  }
+  return true;
 }
 
 }  // namespace brisknot::server::testing

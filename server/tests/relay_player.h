@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/game.h"
 
@@ -52,5 +55,9 @@ class RelayPlayer : public engine::TableEvents {
   bool closed_by_relay_ = false;
   bool asked_next_deal_ = false;
 };
+
+// Pumps the players until `done` holds; false after the deadline.
+bool PlayUntil(const std::vector<RelayPlayer*>& players, const std::function<bool()>& done,
+               std::chrono::milliseconds deadline = std::chrono::milliseconds(20000));
 
 }  // namespace brisknot::server::testing

@@ -1,7 +1,6 @@
 #include <poll.h>
 
 #include <chrono>
-#include <functional>
 
 #include "club_fixture.h"
 #include "relay_player.h"
@@ -21,7 +20,7 @@ class TournamentTest : public ClubTest {
     const std::string s = std::to_string(seat);
     return Client()
         .Post("/tournament", DirectBody({{"clienton" + s, "0"}, {"gid", "90"}, {"num", std::to_string(table)},
-                                         {"can", std::to_string(can)}, {"nick" + s, nick}, {"score" + s, "0"},
+                                         {"can", std::to_string(can)}, {"nick" + s, nick}, {"pw" + s, "secret"}, {"score" + s, "0"},
                                          {"kon" + s, "0"}, {"rating" + s, "0"}, {"country" + s, "Russia"},
                                          {"city" + s, "Moscow"}, {"sex" + s, "M"}, {"ip" + s, "127.0.0.1"}}))
         .value_or("<failed>");
@@ -48,22 +47,6 @@ class TournamentTest : public ClubTest {
     ASSERT_TRUE(two.Connect(server_->relay_port()));
   }
 };
-
-// Pumps the players until `done` holds; false after the deadline.
-bool PlayUntil(const std::vector<RelayPlayer*>& players, const std::function<bool()>& done,
-               std::chrono::milliseconds deadline = std::chrono::milliseconds(20000)) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::vector<pollfd> watch;
-    for (RelayPlayer* player : players) {
-      if (player->fd() >= 0) watch.push_back({player->fd(), POLLIN, 0});
-    }
-    ::poll(watch.data(), watch.size(), 1);
-    for (RelayPlayer* player : players) player->Pump();
-  }
-  return true;
-}
 
 TEST_F(TournamentTest, SeatsAreBookedOnceAndShownInTheTables) {
   CreateAccount("Seater", "secret");

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace brisknot::server {
+
+// Slows password guessing down, per account and per client address: after
+// a few failures a key may be checked again only once its wait is over,
+// and the wait doubles with every further failure up to a ceiling. The
+// rightful owner is never kept out longer than that ceiling.
+class LoginThrottle {
+ public:
+  struct Rules {
+    int free_failures = 5;
+    long long first_wait_ms = 1000;
+    long long longest_wait_ms = 60000;
+  };
+  using Clock = std::function<long long()>;  // milliseconds, steady
+
+  LoginThrottle(Rules account_rules, Rules address_rules, Clock clock);
+
+  // Whether a password may be checked now. An empty address is not counted.
+  bool MayCheck(std::string_view account, std::string_view address);
+  // A right password clears the account's failures; the address keeps its
+  // own (one's own account must not wipe out guesses at others').
+  void Succeeded(std::string_view account);
+  void Failed(std::string_view account, std::string_view address);
+
+ private:
+  struct Failures {
+    int count = 0;
+    long long last_ms = 0;
+  };
+  class Ledger {
+   public:
+    explicit Ledger(Rules rules) : rules_(rules) {}
+    bool Allows(const std::string& key, long long now_ms) const;
+    void Add(const std::string& key, long long now_ms);
+    void Clear(const std::string& key) { entries_.erase(key); }
+
+   private:
+    long long WaitAfter(int count) const;
+    void ForgetIdle(long long now_ms);
+
+    Rules rules_;
+    std::unordered_map<std::string, Failures> entries_;
+  };
+
+  Ledger accounts_;
+  Ledger addresses_;
+  Clock clock_;
+  std::mutex mutex_;
+};
+
+// Milliseconds of the steady clock: the throttle's clock in the server.
+long long SteadyMilliseconds();
+
+}  // namespace brisknot::server

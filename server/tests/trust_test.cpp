@@ -1,0 +1,170 @@
+// Forged requests against money, results, records and seats, and replies
+// that must not read as a verdict by accident.
+#include "club_fixture.h"
+
+namespace brisknot::server::testing {
+namespace {
+
+using TrustTest = ClubTest;
+
+std::string Post(const ClubClient& client, const std::string& path, const std::string& body) {
+  return client.Post(path, body).value_or("<failed>");
+}
+
+std::optional<long long> Balance(const ClubClient& client, const std::string& nick) {
+  return ReadNumber(Post(client, "/account", ListBody({{"nick", nick}, {"pw", "secret"}, {"labelqelread", "0"}})));
+}
+
+std::string Credit(const ClubClient& client, const std::string& nick, const std::string& amount) {
+  return Post(client, "/account",
+              DirectBody({{"nick", nick}, {"pw", "secret"}, {"labelqelsave", "0"}, {"R04", amount}}));
+}
+
+std::vector<std::vector<std::string>> AccountTopTen(const ClubClient& client) {
+  return ReadList(Post(client, "/games", ListBody({{"gid", "1110"}})));
+}
+
+TEST_F(TrustTest, AForgedAccountResultIsRefusedAndMintsNothing) {
+  CreateAccount("Alice", "secret");
+  const auto before = AccountTopTen(Client());
+  const Fields forged = {{"gid", "1110"}, {"nick", "Alice"}, {"city", "Moscow"}, {"country", "Russia"},
+                         {"score", "99999"}, {"R7", "M"}, {"R8", "5.7f"}, {"R9", "#"}, {"R10", "#*"}};
+  Fields wrong_password = forged;
+  wrong_password.push_back({"pw", "guess"});
+  for (const Fields& fields : {forged, wrong_password}) {
+    EXPECT_EQ(Post(Client(), "/games", DirectBody(fields)), "no");
+    EXPECT_EQ(Credit(Client(), "Alice", "10"), "no");
+  }
+  // Her own password is not enough either while no cycle of hers is complete.
+  EXPECT_FALSE(WriteAccountResult("Alice", "secret", "99999"));
+  EXPECT_EQ(Credit(Client(), "Alice", "10"), "no");
+  EXPECT_EQ(Balance(Client(), "Alice"), 0);
+  EXPECT_EQ(AccountTopTen(Client()), before);
+}
+
+TEST_F(TrustTest, AFullHonestCycleIsRewardedExactlyOnce) {
+  CreateAccount("Honest", "secret");
+  PlayRatedMatches("Honest", "secret", 19);
+  EXPECT_FALSE(WriteAccountResult("Honest", "secret", "999998"));  // one match short
+  PlayRatedMatches("Honest", "secret", 1);
+  EXPECT_EQ(WriteAccountResult("Honest", "secret", "999998"), 1);
+  EXPECT_EQ(Balance(Client(), "Honest"), 25);  // credited by the club
+  EXPECT_EQ(Credit(Client(), "Honest", "10"), "no");  // not the reward granted
+  EXPECT_EQ(Credit(Client(), "Honest", "25"), "ok");  // the game's own credit reads "ok" once
+  EXPECT_EQ(Credit(Client(), "Honest", "25"), "no");
+  EXPECT_FALSE(WriteAccountResult("Honest", "secret", "999998"));  // one result per cycle
+  EXPECT_EQ(Balance(Client(), "Honest"), 25);
+}
+
+TEST_F(TrustTest, GameRecordCountersFollowTheMatchesPlayed) {
+  CreateAccount("Jumper", "secret");
+  const auto save = [&](const std::string& kon, const std::string& sessions, const std::string& in_cycle) {
+    return Post(Client(), "/account",
+                DirectBody({{"nick", "Jumper"}, {"pw", "secret"}, {"crdginkon", kon}, {"crdginbest", "0"},
+                            {"crdginrating", "0"}, {"crdginses", sessions}, {"crdginkonl", in_cycle},
+                            {"crdginscore", "0"}, {"crdginR1", "0"}, {"crdginR2", "#"}}));
+  };
+  const struct {
+    const char *kon, *sessions, *in_cycle, *reply;
+  } steps[] = {
+      {"0", "1", "0", "no"},   // a cycle without a match
+      {"0", "0", "1", "no"},   // a match settled that was never registered
+      {"1", "1", "0", "no"},   // registered and completed at once
+      {"1", "0", "0", "ok"},   // registered
+      {"1", "1", "0", "no"},   // completed after its first match
+      {"1", "0", "5", "no"},   // several matches at once
+      {"1", "0", "1", "ok"},   // settled
+      {"1", "0", "2", "no"},   // settled twice
+      {"1", "0", "1", "ok"},   // the same counters again
+  };
+  for (const auto& step : steps) {
+    EXPECT_EQ(save(step.kon, step.sessions, step.in_cycle), step.reply)
+        << step.kon << " " << step.sessions << " " << step.in_cycle;
+  }
+  EXPECT_FALSE(WriteAccountResult("Jumper", "secret", "10"));
+}
+
+TEST_F(TrustTest, SeatsNeedThePasswordAndShowTheClubsStandings) {
+  CreateAccount("Bob", "secret");
+  const auto take = [&](const std::string& password) {
+    Fields fields = {{"clienton1", "0"}, {"gid", "90"},    {"num", "7"},       {"can", "1"},
+                     {"nick1", "Bob"},   {"score1", "99999"}, {"kon1", "500"}, {"rating1", "99999"},
+                     {"country1", "Russia"}, {"city1", "Moscow"}, {"sex1", "M"}, {"ip1", "127.0.0.1"}};
+    if (!password.empty()) fields.push_back({"pw1", password});
+    return Post(Client(), "/tournament", DirectBody(fields));
+  };
+  const auto seat = [&] {
+    return ReadRecord(Post(Client(), "/tournament", ListBody({{"readclient1", "0"}, {"gid", "90"}, {"num", "7"}})));
+  };
+  EXPECT_EQ(take(""), "no");
+  EXPECT_EQ(take("guess"), "no");
+  EXPECT_EQ(seat()[0], "X");
+  EXPECT_EQ(take("secret"), "ok");
+  EXPECT_EQ(seat(), (std::vector<std::string>{"Bob", "0", "0", "1500", "Russia", "Moscow", "M", "127.0.0.1"}));
+  EXPECT_EQ(Post(Client(), "/tournament", DirectBody({{"clienton1", "0"}, {"gid", "90"}, {"num", "7"}, {"can", "2"}})),
+            "ok");
+}
+
+// A member who chose a continent but no country, from a city with "no" in
+// its name: the game must be able to log in and to see the profile.
+TEST_F(TrustTest, StoredTextNeverReadsAsAVerdict) {
+  ASSERT_EQ(Post(Client(), "/account",
+                 DirectBody({{"nick", "Hanna"}, {"pw", "secret"}, {"city", "Hannover"}, {"country1", "Unknown"},
+                             {"country2", "1-000"}, {"sex", "W"}, {"email", "nookie@isp.is"},
+                             {"dater", "01.02.2024"}, {"R01", "xxx"}, {"R02", "xxx"}, {"R03", "xxx"},
+                             {"R04", "0"}, {"R05", "0"}, {"R06", "0"}})),
+            "ok");
+  const Fields profile = {{"nick", "Hanna"},      {"pw", "secret"},      {"labelinfosave", "0"}, {"namei", "Nora"},
+                          {"name2", "Noack"},     {"about", "no, ok, it is"}, {"telephone", ""}, {"emailo", ""},
+                          {"website", "book.no"}, {"skype", ""},          {"ok", ""},            {"vk", ""},
+                          {"telegram", ""},       {"facebook", ""},       {"twitter", ""},       {"instagramm", ""},
+                          {"youtube", ""}};
+  ASSERT_EQ(Post(Client(), "/account", EncodedDirectBody(profile)), "ok");
+  const std::string login = Post(Client(), "/account", ListBody({{"nick", "Hanna"}, {"pw", "secret"}, {"label0", "0"}}));
+  const std::string shown = Post(Client(), "/account", ListBody({{"nick", "Hanna"}, {"labelinforead", "0"}}));
+  for (const std::string& reply : {login, shown}) {
+    ASSERT_EQ(reply.front(), '$') << reply;
+    for (const char* marker : {"no", "ok", "is"}) EXPECT_FALSE(HasMarker(reply, marker)) << marker << " in " << reply;
+  }
+  const auto account = ReadRecord(login);
+  ASSERT_EQ(account.size(), 12u);
+
+  // What the game sends back from those replies is the member's own text.
+  const std::string city = account[0], country = account[1];
+  EXPECT_EQ(ReadNumber(Post(Client(), "/games",
+                            DirectBody({{"gid", "810"}, {"nick", "Hanna"}, {"city", city}, {"country", country},
+                                        {"score", "5"}, {"R7", "W"}, {"R8", "5.7f"}, {"R9", "#"}, {"R10", "#*"}}))),
+            1);
+  const auto own = ReadList(Post(Client(), "/games", DirectBody({{"gid", "810"}, {"nick", "Hanna"}, {"city", "Hannover"}})));
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_EQ(own[0][4], "Unknown");
+  EXPECT_EQ(own[0][5], "Hannover");
+
+  Fields saved_again = profile;
+  const std::string texts = shown.substr(1, shown.size() - 2);
+  std::size_t start = 0;
+  for (std::size_t field = 3; field < saved_again.size(); ++field) {
+    const std::size_t end = texts.find('~', start);
+    saved_again[field].second = texts.substr(start, end - start);
+    start = end + 1;
+  }
+  ASSERT_EQ(Post(Client(), "/account", EncodedDirectBody(saved_again)), "ok");
+  EXPECT_EQ(Post(Client(), "/account", ListBody({{"nick", "Hanna"}, {"labelinforead", "0"}})), shown);
+}
+
+// Its own server: the guesses below leave this address throttled.
+using GuessingTest = ClubTest;
+
+TEST_F(GuessingTest, AfterAFewWrongPasswordsNoneIsChecked) {
+  CreateAccount("Target", "secret");
+  for (int guess = 0; guess < 400; ++guess) {
+    ASSERT_EQ(Post(Client(), "/account",
+                   ListBody({{"nick", "Target"}, {"pw", "guess" + std::to_string(guess)}, {"label0", "0"}})),
+              "no");
+  }
+  // Even the right password waits now: the guesses were never compared.
+  EXPECT_EQ(Post(Client(), "/account", ListBody({{"nick", "Target"}, {"pw", "secret"}, {"label0", "0"}})), "no");
+}
+
+}  // namespace
+}  // namespace brisknot::server::testing
