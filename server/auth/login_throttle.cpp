@@ -18,6 +18,10 @@ std::string AccountKey(std::string_view nick) {
   return key;
 }
 
+std::string OwnerKey(std::string_view account, std::string_view address) {
+  return AccountKey(account) + '\n' + std::string(address);
+}
+
 }  // namespace
 
 long long SteadyMilliseconds() {
@@ -31,12 +35,17 @@ LoginThrottle::LoginThrottle(Rules account_rules, Rules address_rules, Clock clo
 bool LoginThrottle::MayCheck(std::string_view account, std::string_view address) {
   std::lock_guard lock(mutex_);
   const long long now = clock_();
-  return accounts_.Allows(AccountKey(account), now) && (address.empty() || addresses_.Allows(std::string(address), now));
+  if (address.empty()) return accounts_.Allows(AccountKey(account), now);
+  const bool owners = owners_addresses_.contains(OwnerKey(account, address));
+  return (owners || accounts_.Allows(AccountKey(account), now)) && addresses_.Allows(std::string(address), now);
 }
 
-void LoginThrottle::Succeeded(std::string_view account) {
+void LoginThrottle::Succeeded(std::string_view account, std::string_view address) {
   std::lock_guard lock(mutex_);
   accounts_.Clear(AccountKey(account));
+  if (address.empty()) return;
+  if (owners_addresses_.size() >= kKeysBeforeCleanup) owners_addresses_.clear();
+  owners_addresses_.insert(OwnerKey(account, address));
 }
 
 void LoginThrottle::Failed(std::string_view account, std::string_view address) {

@@ -5,13 +5,16 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace brisknot::server {
 
 // Slows password guessing down, per account and per client address: after
 // a few failures a key may be checked again only once its wait is over,
 // and the wait doubles with every further failure up to a ceiling. The
-// rightful owner is never kept out longer than that ceiling.
+// rightful owner waits at most that ceiling, and not at all from an
+// address he has logged in from before: guesses from elsewhere do not keep
+// him out.
 class LoginThrottle {
  public:
   struct Rules {
@@ -25,9 +28,10 @@ class LoginThrottle {
 
   // Whether a password may be checked now. An empty address is not counted.
   bool MayCheck(std::string_view account, std::string_view address);
-  // A right password clears the account's failures; the address keeps its
-  // own (one's own account must not wipe out guesses at others').
-  void Succeeded(std::string_view account);
+  // A right password clears the account's failures and makes the address
+  // one of the account's own; the address keeps its failures (one's own
+  // account must not wipe out guesses at others').
+  void Succeeded(std::string_view account, std::string_view address);
   void Failed(std::string_view account, std::string_view address);
 
  private:
@@ -52,6 +56,7 @@ class LoginThrottle {
 
   Ledger accounts_;
   Ledger addresses_;
+  std::unordered_set<std::string> owners_addresses_;  // account key, "\n", address
   Clock clock_;
   std::mutex mutex_;
 };

@@ -70,7 +70,7 @@ bool PasswordChecker::Check(std::string_view nick, std::string_view password, co
   if (!throttle_.MayCheck(nick, address)) return false;
   const bool right = Matches(nick, password, stored);
   if (right) {
-    throttle_.Succeeded(nick);
+    throttle_.Succeeded(nick, address);
   } else {
     throttle_.Failed(nick, address);
   }

@@ -35,8 +35,16 @@ TEST_F(LoginThrottleTest, TheOwnersRightPasswordClearsTheAccount) {
   EXPECT_FALSE(throttle_.MayCheck("ann", "10.0.0.3"));
   now_ += 60000;  // the longest the owner ever waits
   ASSERT_TRUE(throttle_.MayCheck("ann", "10.0.0.3"));
-  throttle_.Succeeded("ann");
-  Fail("ann", "10.0.0.3", 5);
+  throttle_.Succeeded("ann", "10.0.0.3");
+  Fail("ann", "10.0.0.1", 5);
+}
+
+TEST_F(LoginThrottleTest, GuessesFromElsewhereDoNotKeepTheOwnerOut) {
+  throttle_.Succeeded("ann", "10.0.0.3");
+  Fail("ann", "10.0.0.1", 5);
+  EXPECT_FALSE(throttle_.MayCheck("ann", "10.0.0.1"));
+  EXPECT_FALSE(throttle_.MayCheck("ann", "10.0.0.4"));
+  EXPECT_TRUE(throttle_.MayCheck("ann", "10.0.0.3"));
 }
 
 TEST_F(LoginThrottleTest, OneAddressGuessingAtManyAccountsIsSlowedToo) {
@@ -44,7 +52,7 @@ TEST_F(LoginThrottleTest, OneAddressGuessingAtManyAccountsIsSlowedToo) {
   EXPECT_FALSE(throttle_.MayCheck("fresh", "10.0.0.9"));
   EXPECT_TRUE(throttle_.MayCheck("fresh", "10.0.0.8"));
   // A right password of one's own does not buy more guesses at others.
-  throttle_.Succeeded("nick0");
+  throttle_.Succeeded("nick0", "10.0.0.9");
   EXPECT_FALSE(throttle_.MayCheck("fresh", "10.0.0.9"));
   now_ += 1000;
   EXPECT_TRUE(throttle_.MayCheck("fresh", "10.0.0.9"));
