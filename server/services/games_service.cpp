@@ -41,8 +41,10 @@ long long RewardForPlace(long long place) {
 // Results bound to accounts come only from the account itself ("pw="), one
 // for each cycle the club has seen it complete; the club credits the
 // reward for its place there and then.
-std::string WriteCycleResult(ServiceContext& context, const Result& r, const FormBody& form, std::string_view peer) {
-  if (!Authenticate(context, r.nick, form.Value("pw"), peer)) return std::string(kRefused);
+std::string WriteCycleResult(ServiceContext& context, Result r, const FormBody& form, std::string_view peer) {
+  const auto account = Authenticate(context, r.nick, form.Value("pw"), peer);
+  if (!account) return std::string(kRefused);
+  r.nick = account->nick;  // as the account spells it, whatever the case sent
   const auto place = context.storage.AddCycleResult(r, kResultsKeptPerPlayer, RewardForPlace);
   return place ? reply::Number(*place) : std::string(kRefused);
 }
