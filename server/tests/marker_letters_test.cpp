@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, MarkerLettersTest,
     ::testing::Values(Case{"Unknown", "Unknown"}, Case{"Hannover", "Hannover"}, Case{"Overlapping", "nook nokia"},
                       Case{"Sentence", "no, ok, it is"}, Case{"Doubled", "Kiskis ooks"},
-                      Case{"Cyrillic", "\xCC\xEE\xF1\xEA\xE2\xE0 \xB3\xEE\xEA"},  // "Москва" and Cyrillic "іок"
+                      // "Москва" and the Cyrillic letters "іок"
+                      Case{"Cyrillic", "\xCC\xEE\xF1\xEA\xE2\xE0 \xB3\xEE\xEA"},
                       Case{"Capitals", "NO OK IS No"}, Case{"Empty", ""}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

@@ -20,7 +20,8 @@ class TournamentTest : public ClubTest {
     const std::string s = std::to_string(seat);
     return Client()
         .Post("/tournament", DirectBody({{"clienton" + s, "0"}, {"gid", "90"}, {"num", std::to_string(table)},
-                                         {"can", std::to_string(can)}, {"nick" + s, nick}, {"pw" + s, "secret"}, {"score" + s, "0"},
+                                         {"can", std::to_string(can)}, {"nick" + s, nick}, {"pw" + s, "secret"},
+                                         {"score" + s, "0"},
                                          {"kon" + s, "0"}, {"rating" + s, "0"}, {"country" + s, "Russia"},
                                          {"city" + s, "Moscow"}, {"sex" + s, "M"}, {"ip" + s, "127.0.0.1"}}))
         .value_or("<failed>");

@@ -120,7 +120,8 @@ TEST_F(TrustTest, StoredTextNeverReadsAsAVerdict) {
                           {"telegram", ""},       {"facebook", ""},       {"twitter", ""},       {"instagramm", ""},
                           {"youtube", ""}};
   ASSERT_EQ(Post(Client(), "/account", EncodedDirectBody(profile)), "ok");
-  const std::string login = Post(Client(), "/account", ListBody({{"nick", "Hanna"}, {"pw", "secret"}, {"label0", "0"}}));
+  const std::string login =
+      Post(Client(), "/account", ListBody({{"nick", "Hanna"}, {"pw", "secret"}, {"label0", "0"}}));
   const std::string shown = Post(Client(), "/account", ListBody({{"nick", "Hanna"}, {"labelinforead", "0"}}));
   for (const std::string& reply : {login, shown}) {
     ASSERT_EQ(reply.front(), '$') << reply;
@@ -135,7 +136,8 @@ TEST_F(TrustTest, StoredTextNeverReadsAsAVerdict) {
                             DirectBody({{"gid", "810"}, {"nick", "Hanna"}, {"city", city}, {"country", country},
                                         {"score", "5"}, {"R7", "W"}, {"R8", "5.7f"}, {"R9", "#"}, {"R10", "#*"}}))),
             1);
-  const auto own = ReadList(Post(Client(), "/games", DirectBody({{"gid", "810"}, {"nick", "Hanna"}, {"city", "Hannover"}})));
+  const auto own =
+      ReadList(Post(Client(), "/games", DirectBody({{"gid", "810"}, {"nick", "Hanna"}, {"city", "Hannover"}})));
   ASSERT_EQ(own.size(), 1u);
   EXPECT_EQ(own[0][4], "Unknown");
   EXPECT_EQ(own[0][5], "Hannover");
