@@ -51,9 +51,9 @@ class ClubServer::Impl {
     config_.relay_port = relay_port_;
     context_ = std::make_unique<ServiceContext>(ServiceContext{*storage_, passwords_, config_, NowMs});
     http_ = std::make_unique<HttpServer>(*context_);
-    http_port_ = http_->Bind(config_.bind_address, config_.http_port);
+    http_port_ = http_->Bind(config_.HttpBindAddress(), config_.http_port);
     if (http_port_ < 0) {
-      std::cerr << "brisknot-server: cannot bind the HTTP port on " << config_.bind_address << "\n";
+      std::cerr << "brisknot-server: cannot bind the HTTP port on " << config_.HttpBindAddress() << "\n";
       return false;
     }
     relay_thread_ = std::thread([this] { relay_->Run(); });

@@ -1,5 +1,7 @@
 // brisknot-server: hosts a Brisknot online club.
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -24,6 +26,15 @@ Once listening, one line "listening http=PORT relay=PORT" is printed.
 SIGINT or SIGTERM stops the server; it may also be killed at any moment:
 everything it answered "ok" to is on disk.
 )";
+
+// Each open connection takes a descriptor; the soft limit (often 1024) is
+// far below what the event-driven HTTP side can hold.
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 }  // namespace
 
@@ -65,6 +76,7 @@ int main(int argc, char** argv) {
   sigaddset(&stop_signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+  RaiseOpenFileLimit();
 
   ClubServer server(config);
   if (!server.Start()) return 1;

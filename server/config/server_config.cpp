@@ -56,6 +56,7 @@ const std::map<std::string, Setter>& Setters() {
          return !v.empty();
        }},
       {"bind_address", Text(&ServerConfig::bind_address)},
+      {"http_bind_address", Text(&ServerConfig::http_bind_address)},
       {"http_port", Number(&ServerConfig::http_port, 0, 65535)},
       {"relay_port", Number(&ServerConfig::relay_port, 0, 65535 - kTables)},
       {"public_host", Text(&ServerConfig::public_host)},
@@ -74,6 +75,7 @@ const std::map<std::string, Setter>& Setters() {
       {"http_request_deadline_ms", Number(&ServerConfig::http_request_deadline_ms, 100, 3600000)},
       {"http_reply_deadline_ms", Number(&ServerConfig::http_reply_deadline_ms, 100, 3600000)},
       {"http_connections_per_address", Number(&ServerConfig::http_connections_per_address, 0, 1000000)},
+      {"trusted_proxy", Text(&ServerConfig::trusted_proxy)},
       {"full_sync", Flag(&ServerConfig::full_sync)},
       {"help_text", Text(&ServerConfig::help_text)},
       {"payment_text", Text(&ServerConfig::payment_text)},

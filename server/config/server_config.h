@@ -26,6 +26,7 @@ inline constexpr int kTables = 10;
 struct ServerConfig {
   std::filesystem::path data_dir;
   std::string bind_address = "127.0.0.1";
+  std::string http_bind_address;  // "": bind_address
   int http_port = 8090;    // 0: any free port
   int relay_port = 25670;  // table 1; tables 2..10 follow. 0: any free block
   std::string public_host = "127.0.0.1";
@@ -44,10 +45,12 @@ struct ServerConfig {
   int http_request_deadline_ms = 5000;        // headers and body, and the keep-alive idle time
   int http_reply_deadline_ms = 60000;         // writing one reply
   int http_connections_per_address = 64;      // 0: no cap
+  std::string trusted_proxy;                  // "": none; its X-Real-IP names the player
   bool full_sync = false;
   std::string help_text = "Help pages will appear here.";
   std::string payment_text = "Payments are not taken by this club.";
 
+  const std::string& HttpBindAddress() const { return http_bind_address.empty() ? bind_address : http_bind_address; }
   std::filesystem::path DatabaseFile() const { return data_dir / "club.db"; }
   std::filesystem::path PhotoDir() const { return data_dir / "photos"; }
   std::filesystem::path DownloadDir() const { return data_dir / "downloads"; }

@@ -23,6 +23,15 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
 
+// The player's address: the socket's peer, or the one a trusted proxy names.
+std::string CallerAddress(const http::request<http::string_body>& message, const std::string& peer,
+                          const std::string& trusted_proxy) {
+  if (peer != trusted_proxy) return peer;
+  boost::system::error_code error;
+  const auto named = asio::ip::make_address(View(message["X-Real-IP"]), error);
+  return error ? peer : named.to_string();
+}
+
 bool IsMalformed(const beast::error_code& error) {
   return error.category() == http::make_error_code(http::error::bad_method).category() &&
          error != http::error::end_of_stream && error != http::error::partial_message;
@@ -37,8 +46,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   void ReadRequest() {
     parser_.emplace();
     parser_->header_limit(kMaxHeaderBytes);
-    parser_->body_limit(services_.limits.max_body_bytes);
-    stream_.expires_after(services_.limits.request_deadline);
+    parser_->body_limit(services_.settings.max_body_bytes);
+    stream_.expires_after(services_.settings.request_deadline);
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](beast::error_code error, std::size_t) {
                               error ? self->Refuse(error) : self->OnHeader();
@@ -69,13 +78,14 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   void Dispatch() {
     auto message = parser_->release();
-    const bool close = message[http::field::connection] == "close" || ++served_ >= services_.limits.max_requests;
+    const bool close = message[http::field::connection] == "close" || ++served_ >= services_.settings.max_requests;
     // An HTTP/1.0 peer that did not ask to keep the connection is left
     // after the reply, though the reply's headers are those of any other.
     const bool leave = close || !message.keep_alive();
     const bool head = message.method() == http::verb::head;
     HttpRequest request{std::string(View(message.method_string())), UrlPath(View(message.target())),
-                        std::move(message.body()), peer_, std::string(View(message[http::field::range])), {}};
+                        std::move(message.body()), CallerAddress(message, peer_, services_.settings.trusted_proxy),
+                        std::string(View(message[http::field::range])), {}};
     asio::post(services_.workers,
                [self = shared_from_this(), request = std::move(request), close, leave, head]() mutable {
                  HttpReply reply = self->services_.router.Answer(request);
@@ -88,9 +98,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   // `close` announces the end in the headers; `leave` ends the connection.
   void Send(HttpReply reply, bool close, bool head, bool leave) {
-    head_ = ReplyHead(reply, head, close, services_.limits.keep_alive);
+    head_ = ReplyHead(reply, head, close, services_.settings.keep_alive);
     body_ = head ? std::string() : std::move(reply.body);
-    stream_.expires_after(services_.limits.reply_deadline);
+    stream_.expires_after(services_.settings.reply_deadline);
     const std::array<asio::const_buffer, 2> buffers{asio::buffer(head_), asio::buffer(body_)};
     asio::async_write(stream_, buffers, [self = shared_from_this(), leave](beast::error_code error, std::size_t) {
       if (error) return;

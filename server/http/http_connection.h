@@ -12,7 +12,7 @@
 
 namespace brisknot::server {
 
-struct ConnectionLimits {
+struct ConnectionSettings {
   // From the first byte awaited to the last byte of the body: headers and
   // body together, however slowly they come. Also the keep-alive idle time.
   std::chrono::milliseconds request_deadline;
@@ -21,14 +21,17 @@ struct ConnectionLimits {
   std::size_t max_body_bytes;
   std::size_t max_requests;  // on one connection
   std::string keep_alive;    // the Keep-Alive header's value
+  // A reverse proxy's address: its requests' X-Real-IP header names the
+  // player, for the caller's address the services see. "" trusts none.
+  std::string trusted_proxy;
 };
 
 // What every connection shares: the routes, the threads that run them and
-// the limits.
+// the settings.
 struct ConnectionServices {
   const HttpRouter& router;
   boost::asio::thread_pool& workers;
-  const ConnectionLimits& limits;
+  const ConnectionSettings& settings;
 };
 
 // Serves requests on the socket until the peer leaves, a deadline passes or

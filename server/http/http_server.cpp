@@ -23,11 +23,12 @@ constexpr const char* kReplyType = "text/plain; charset=windows-1251";
 // After a failed accept (out of descriptors, most likely) before the next.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
-ConnectionLimits LimitsOf(const ServerConfig& config) {
+ConnectionSettings SettingsOf(const ServerConfig& config) {
   const long long idle_seconds = std::max(1, config.http_request_deadline_ms / 1000);
   return {std::chrono::milliseconds(config.http_request_deadline_ms),
           std::chrono::milliseconds(config.http_reply_deadline_ms), FormBody::kMaxBodyBytes, kKeepAliveRequests,
-          "timeout=" + std::to_string(idle_seconds) + ", max=" + std::to_string(kKeepAliveRequests)};
+          "timeout=" + std::to_string(idle_seconds) + ", max=" + std::to_string(kKeepAliveRequests),
+          config.trusted_proxy};
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ class HttpServer::Impl {
  public:
   explicit Impl(ServiceContext& context)
       : context_(context),
-        limits_(LimitsOf(context.config)),
+        settings_(SettingsOf(context.config)),
         cap_(static_cast<std::size_t>(context.config.http_connections_per_address)),
         workers_(static_cast<std::size_t>(context.config.http_threads)) {
     AddService(paths::kAccount, [this](const FormBody& form, const std::string&) {
@@ -115,7 +116,7 @@ class HttpServer::Impl {
   }
 
   ServiceContext& context_;
-  const ConnectionLimits limits_;
+  const ConnectionSettings settings_;
   HttpRouter router_;
   AddressCap cap_;
   // Connections pending in the I/O context refer to everything above.
@@ -124,7 +125,7 @@ class HttpServer::Impl {
   asio::steady_timer accept_pause_{io_};
   // Joined first on destruction: its jobs post their replies to io_.
   asio::thread_pool workers_;
-  const ConnectionServices services_{router_, workers_, limits_};
+  const ConnectionServices services_{router_, workers_, settings_};
 };
 
 HttpServer::HttpServer(ServiceContext& context) : impl_(std::make_unique<Impl>(context)) {}

@@ -140,5 +140,32 @@ TEST(SlowClientTest, OneAddressHoldsAtMostItsCap) {
   EXPECT_TRUE(answered);
 }
 
+struct ProxyCase {
+  const char* name;
+  const char* from;
+  const char* real_ip;
+  const char* seen;
+};
+
+class ProxyAddressTest : public ::testing::TestWithParam<ProxyCase> {};
+
+// Behind a reverse proxy every connection comes from the proxy; only its
+// X-Real-IP header, and only a well-formed one, names the player.
+TEST_P(ProxyAddressTest, OnlyTheTrustedProxyNamesThePlayer) {
+  const auto server = StartedServer("trusted_proxy = 127.0.0.1");
+  RawConnection connection(server->http_port(), GetParam().from);
+  ASSERT_TRUE(connection.Send("GET /get_ip.php HTTP/1.1\r\nHost: club\r\nX-Real-IP: " + std::string(GetParam().real_ip) +
+                              "\r\nConnection: close\r\n\r\n"));
+  const std::string reply = connection.ReplyWithin(5s).value_or("");
+  EXPECT_TRUE(reply.ends_with(std::string("\r\n\r\n") + GetParam().seen)) << reply;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HttpTransportTest, ProxyAddressTest,
+    ::testing::Values(ProxyCase{"FromTheProxy", kHere, "203.0.113.7", "203.0.113.7"},
+                      ProxyCase{"FromTheProxyMalformed", kHere, "203.0.113.7; drop", kHere},
+                      ProxyCase{"FromAnyoneElse", kElsewhere, "203.0.113.7", kElsewhere}),
+    [](const ::testing::TestParamInfo<ProxyCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace brisknot::server::testing

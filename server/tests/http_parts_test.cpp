@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "server/http/address_cap.h"
+#include "server/http/byte_range.h"
+#include "server/http/url_path.h"
+
+namespace brisknot::server {
+namespace {
+
+struct RangeCase {
+  const char* name;
+  const char* range;
+  int status;
+  const char* body;
+  const char* content_range;
+};
+
+class ByteRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(ByteRangeTest, NarrowsAWholeReplyToTheRangeAsked) {
+  HttpReply reply{200, "audio/mpeg", "0123456789", {}};
+  ApplyRange(reply, GetParam().range);
+  EXPECT_EQ(reply.status, GetParam().status);
+  EXPECT_EQ(reply.body, GetParam().body);
+  EXPECT_EQ(reply.content_range, GetParam().content_range);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ByteRangeTest,
+    ::testing::Values(RangeCase{"None", "", 200, "0123456789", ""},
+                      RangeCase{"Closed", "bytes=2-5", 206, "2345", "bytes 2-5/10"},
+                      RangeCase{"OpenEnded", "bytes=7-", 206, "789", "bytes 7-9/10"},
+                      RangeCase{"PastTheEnd", "bytes=8-99", 206, "89", "bytes 8-9/10"},
+                      RangeCase{"Suffix", "bytes=-3", 206, "789", "bytes 7-9/10"},
+                      RangeCase{"SuffixLongerThanBody", "bytes=-50", 206, "0123456789", "bytes 0-9/10"},
+                      RangeCase{"StartBeyondBody", "bytes=10-", 416, "", ""},
+                      RangeCase{"Backwards", "bytes=5-2", 416, "", ""},
+                      RangeCase{"OtherUnit", "items=1-2", 416, "", ""},
+                      RangeCase{"Garbage", "bytes=a-b", 416, "", ""},
+                      RangeCase{"SeveralRanges", "bytes=1-2,4-5", 416, "", ""}),
+    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+TEST(ByteRangeTest, LeavesRepliesOtherThanAWholeOneAlone) {
+  HttpReply missing = HttpReply::Status(404);
+  ApplyRange(missing, "bytes=0-1");
+  EXPECT_EQ(missing.status, 404);
+}
+
+TEST(UrlPathTest, CutsTheQueryAndDecodesEscapes) {
+  EXPECT_EQ(UrlPath("/news.html?a=b"), "/news.html");
+  EXPECT_EQ(UrlPath("/help/%41%2fb"), "/help/A/b");
+  EXPECT_EQ(UrlPath("/a%4"), "/a%4");    // cut short: kept as sent
+  EXPECT_EQ(UrlPath("/a%zz+"), "/a%zz+");  // not hex, and "+" is no space in a path
+}
+
+TEST(AddressCapTest, EachAddressHoldsAtMostItsCapUntilATicketIsGivenBack) {
+  AddressCap cap(2);
+  auto first = cap.Admit("10.0.0.1");
+  auto second = cap.Admit("10.0.0.1");
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(cap.Admit("10.0.0.1"));
+  EXPECT_TRUE(cap.Admit("10.0.0.2"));
+  first.reset();
+  EXPECT_TRUE(cap.Admit("10.0.0.1"));
+
+  AddressCap uncapped(0);
+  std::vector<std::unique_ptr<AddressCap::Ticket>> tickets;
+  for (int i = 0; i < 100; ++i) tickets.push_back(uncapped.Admit("10.0.0.1"));
+  EXPECT_TRUE(tickets.back());
+}
+
+}  // namespace
+}  // namespace brisknot::server
