@@ -72,10 +72,10 @@ std::string CreateAccount(ServiceContext& context, const FormBody& form) {
 std::string ReadAccount(ServiceContext& context, const FormBody& form, std::string_view peer) {
   const auto a = Authenticate(context, form, peer);
   if (!a) return std::string(kRefused);
-  return WithoutMarkers(reply::Record({ToToken(a->city), ToToken(a->country1), ToToken(a->country2), ToToken(a->sex),
-                        ToToken(a->email), ToToken(a->date_registered), ToToken(a->r01), ToToken(a->r02),
-                        ToToken(a->r03), std::to_string(a->balance), std::to_string(a->r05),
-                        std::to_string(a->r06)}));
+  return WithoutMarkers(reply::Record({ToToken(a->city), ToToken(a->country1), ToToken(a->country2),
+                                      ToToken(a->sex), ToToken(a->email), ToToken(a->date_registered),
+                                      ToToken(a->r01), ToToken(a->r02), ToToken(a->r03), std::to_string(a->balance),
+                                      std::to_string(a->r05), std::to_string(a->r06)}));
 }
 
 std::string ReadBalance(ServiceContext& context, const FormBody& form, std::string_view peer) {
