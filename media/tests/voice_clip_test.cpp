@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Cards, VoiceClipTest,
                                            ClipCase{"2C", Language::Korean, "Kr02VoiceKor"},
                                            ClipCase{"JH", Language::Russian, "Ch2JVoiceRus"},
                                            ClipCase{"KD", Language::Chinese, "Bu4KVoiceChi"},
-                                           ClipCase{"9S", Language::Czech, "Pi09VoiceCze"}));
+                                           ClipCase{"9S", Language::Czech, "Pi09VoiceCze"}),
+                         [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.clip); });
 
 TEST(VoiceClip, NoClipForEmptyOrFaceDownOrForeignBytes) {
   EXPECT_FALSE(VoiceClipFor(engine::CardCode::Empty(), Language::English));

@@ -27,7 +27,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"192.168.1.1.5", false},   // four points
                       AddressCase{"192..1.1", false},        // an empty group
                       AddressCase{".168.1.1", false}, AddressCase{"", false},
-                      AddressCase{"a.b.c.d", false}, AddressCase{"1.2.3.4 ", false}));
+                      AddressCase{"a.b.c.d", false}, AddressCase{"1.2.3.4 ", false}),
+    [](const ::testing::TestParamInfo<AddressCase>& info) {
+      std::string name = info.param.valid ? "Accepted_" : "Refused_";
+      for (const char* c = info.param.text; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
 
 struct PortCase {
   const char* text;
@@ -44,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PortCase{"00080", 80}, PortCase{"", std::nullopt}, PortCase{"0", std::nullopt},
                       PortCase{"65536", std::nullopt}, PortCase{"99999", std::nullopt},
                       PortCase{"99999999999999999999", std::nullopt}, PortCase{"25a66", std::nullopt},
-                      PortCase{"-1", std::nullopt}, PortCase{" 80", std::nullopt}));
+                      PortCase{"-1", std::nullopt}, PortCase{" 80", std::nullopt}),
+    [](const ::testing::TestParamInfo<PortCase>& info) {
+      std::string name = info.param.port ? "Accepted_" : "Refused_";
+      for (const char* c = info.param.text; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
 
 TEST(InputFilters, TheBoxesKeepTheirOwnCharacters) {
   EXPECT_TRUE(HoldsOnlyDigits("0123456789"));

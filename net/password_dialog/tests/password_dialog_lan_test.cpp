@@ -138,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadEntry{"1921.168.1.1", "25666", MessageId::IncorrectIpAddress, "Edit4"},
                       BadEntry{"1.2.3.4", "", MessageId::IncorrectPort, "Edit5"},
                       BadEntry{"1.2.3.4", "0", MessageId::IncorrectPort, "Edit5"},
-                      BadEntry{"1.2.3.4", "70000", MessageId::IncorrectPort, "Edit5"}));
+                      BadEntry{"1.2.3.4", "70000", MessageId::IncorrectPort, "Edit5"}),
+    [](const ::testing::TestParamInfo<BadEntry>& info) {
+      return std::string("Focus") + info.param.focused + "_Case" + std::to_string(info.index);
+    });
 
 TEST_F(NetworkWelcomeTest, AServerPortInUseIsRefused) {
   QTcpServer other;

@@ -35,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"王小明", "abc", "abc", MessageId::IncorrectName},
                       RefusalCase{"王", "abc", "abd", MessageId::IncorrectName},  // the name is checked first
                       RefusalCase{"Ann", "abc", "abd", MessageId::PasswordsDoNotMatch},
-                      RefusalCase{"Ann", "密码", "密码", MessageId::IncorrectPassword}));
+                      RefusalCase{"Ann", "密码", "密码", MessageId::IncorrectPassword}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) {
+      return (info.param.refusal ? "RefusedCase" : "AcceptedCase") + std::to_string(info.index);
+    });
 
 TEST(NewPlayerRecord, PadsTheNameAndPasswordAndStartsTheCounts) {
   const CurrentPlayer player = NewPlayerRecord("Ann", "ab");

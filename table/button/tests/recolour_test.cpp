@@ -39,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
         SchemeCase{TColorSB::DOrang, qRgb(100, 150, 50), qRgb(100, 150, 50)},
         SchemeCase{TColorSB::DOrang, qRgb(100, 50, 100), qRgb(100, 50, 100)},
         SchemeCase{TColorSB::DCards, qRgb(0xFF, 0, 0), qRgb(0xB2, 0, 0xFF)},  // 178.5 rounds to even 178
-        SchemeCase{TColorSB::DCards, qRgb(5, 90, 90), qRgb(4, 0, 5)}));       // 3.5 rounds to even 4
+        SchemeCase{TColorSB::DCards, qRgb(5, 90, 90), qRgb(4, 0, 5)}),        // 3.5 rounds to even 4
+    [](const ::testing::TestParamInfo<SchemeCase>& info) {
+      return "Scheme" + std::to_string(static_cast<int>(info.param.scheme)) + "_From" +
+             QString::number(info.param.in, 16).toStdString();
+    });
 
 TEST(Lightening, BlendsTowardsWhiteWithHalvesToEven) {
   // (255 - 128) * 0.5 + 128 = 191.5 -> 192; (255 - 0) * 0.5 = 127.5 -> 128
