@@ -23,4 +23,11 @@ void ShowError(QWidget* parent, const QString& text);
 // The box ShowError shows, unopened: for tests and callers that add buttons.
 QMessageBox* MakeErrorBox(QWidget* parent, const QString& text);
 
+// A modal question with Yes and No under the "Attention" title; No is the
+// default. True when the answer was Yes.
+bool AskYesNo(QWidget* parent, const QString& question);
+
+// The box AskYesNo shows, unopened.
+QMessageBox* MakeQuestionBox(QWidget* parent, const QString& question);
+
 }  // namespace brisknot::dialogs

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QUrl>
 
+#include "dialogs/notice_box/fixed_dialog.h"
 #include "settings/words/words.h"
 #include "table/button/font_substitution.h"
 #include "table/button/qel_cards_button.h"
@@ -87,6 +88,7 @@ NoticeBox::NoticeBox(QWidget* parent, const std::array<QString, words::kNoticeLi
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   okButton_ = ok;
 
+  WithoutResizeButtons(*this);
   setFixedSize(layout.clientWidth, ok->geometry().bottom() + 1 + kMargin * 2);
 }
 

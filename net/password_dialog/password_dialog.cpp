@@ -1,12 +1,12 @@
 #include "net/password_dialog/password_dialog.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "dialogs/notice_box/fixed_dialog.h"
 #include "net/password_dialog/welcome_controls.h"
 #include "net/wait_dialog/dialog_look.h"
 #include "table/button/qel_cards_button.h"
@@ -28,15 +28,14 @@ constexpr QRect kEmblem(245, 115, 180, 100);
 constexpr int kHeaderTextTop = 10;
 constexpr int kHeaderFontPixels = 34;
 constexpr int kHeaderTextWidth = 230;  // the ribbon's folds take the rest
+constexpr int kErrorPixels = 16;
+constexpr int kErrorHeight = 20;
 
 const QColor kDividerColour(0xC0, 0x00, 0x00);
 
 // Long translations of the greeting shrink until they fit the ribbon.
 QFont HeaderFont(const QString& header) {
-  QFont font = SerifRoleFont(kHeaderFontPixels, true);
-  while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(header) > kHeaderTextWidth)
-    font.setPixelSize(font.pixelSize() - 1);
-  return font;
+  return FittedFont(SerifRoleFont(kHeaderFontPixels, true), header, kHeaderTextWidth);
 }
 
 // Stands in for the ribbon picture: a red band with a gold rim.
@@ -64,9 +63,11 @@ TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberL
       longestName_(lan ? kNetworkNameLength : longestName) {
   setObjectName(QStringLiteral("FormPassword"));
   setWindowTitle(DialogText(MessageId::WelcomeTitle));
+  dialogs::WithoutResizeButtons(*this);
   setFixedSize(kClientWidth, lan_ ? kNetworkClientHeight : kClientHeight);
   BuildControls();
   if (lan_) BuildNetworkControls();
+  FitLabelColumn(labels_);
 
   const QString placeholder = DialogText(MessageId::MrX);
   if (mode_ == kNewPlayerMode) {
@@ -83,17 +84,16 @@ TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberL
 }
 
 void TFormPassword::BuildControls() {
-  nameLabel_ = MakeWelcomeLabel(this, DialogText(MessageId::EnterYourName), {24, 110}, kWelcomeLabelColour, 18);
+  nameLabel_ = AddLabel(MessageId::EnterYourName, {24, 110});
   nameEdit_ = MakeWelcomeEdit(this, "Edit1", {24, 135, 185, 26}, longestName_, 17);
-  MakeWelcomeLabel(this, DialogText(MessageId::EnterYourPassword), {24, 165}, kWelcomeLabelColour, 18);
+  AddLabel(MessageId::EnterYourPassword, {24, 165});
   passwordEdit_ = MakeWelcomeEdit(this, "Edit2", {56, 190, 121, 26}, kPasswordLength, 17, true);
-  againLabel_ =
-      MakeWelcomeLabel(this, DialogText(MessageId::EnterPasswordAgain), {16, 220}, kWelcomeLabelColour, 18);
+  againLabel_ = AddLabel(MessageId::EnterPasswordAgain, {16, 220});
   againEdit_ = MakeWelcomeEdit(this, "Edit3", {56, 245, 121, 26}, kPasswordLength, 17, true);
   const int errorTop = lan_ ? 435 : 272;
-  errorLine_ = MakeWelcomeLabel(this, QString(), {16, errorTop}, kWelcomeErrorColour, 16);
+  errorLine_ = MakeWelcomeLabel(this, QString(), {16, errorTop}, kWelcomeErrorColour);
   errorLine_->setObjectName(QStringLiteral("Label4"));
-  errorLine_->setFixedWidth(220);
+  errorLine_->resize(errorLine_->width(), kErrorHeight);  // the last line of the form
   errorLine_->hide();
 
   const int buttonTop = lan_ ? 420 : 240;
@@ -129,8 +129,15 @@ void TFormPassword::Confirm() {
   accept();
 }
 
+QLabel* TFormPassword::AddLabel(MessageId text, QPoint at) {
+  labels_.push_back(MakeWelcomeLabel(this, DialogText(text), at, kWelcomeLabelColour));
+  return labels_.back();
+}
+
 void TFormPassword::Refuse(MessageId message, QLineEdit* focus) {
-  errorLine_->setText(DialogText(message));
+  const QString text = DialogText(message);
+  errorLine_->setFont(FittedFont(SerifRoleFont(kErrorPixels), text, errorLine_->contentsRect().width()));
+  errorLine_->setText(text);
   errorLine_->show();
   focus->setFocus();
   focus->selectAll();

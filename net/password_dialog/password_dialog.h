@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/lan_connection.h"
 #include "net/password_dialog/password_rules.h"
@@ -89,6 +90,8 @@ class TFormPassword : public QDialog {
   void FilterAddress();
   void FilterPort();
   void ShowOwnAddresses();
+  // A label of the left column, in the column's common font.
+  QLabel* AddLabel(words::MessageId text, QPoint at);
   void Refuse(words::MessageId message, QLineEdit* focus);
   void DrawHeader(QPainter& painter) const;
 
@@ -103,6 +106,7 @@ class TFormPassword : public QDialog {
   QLabel* nameLabel_ = nullptr;
   QLabel* againLabel_ = nullptr;
   QLabel* errorLine_ = nullptr;
+  std::vector<QLabel*> labels_;
   button::TQelCardsButton* ok_ = nullptr;
   button::TQelCardsButton* cancel_ = nullptr;
 

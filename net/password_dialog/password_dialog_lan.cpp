@@ -4,6 +4,8 @@
 #include <QNetworkInterface>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include "net/password_dialog/lan_entry_rules.h"
@@ -33,6 +35,20 @@ std::vector<std::string> InterfaceAddresses() {
   return addresses;
 }
 
+// Both choices in one font, small enough for the longer one beside its mark.
+void FitChoices(QGroupBox& group) {
+  group.layout()->activate();
+  const QList<QRadioButton*> choices = group.findChildren<QRadioButton*>();
+  QFont font = group.font();
+  for (const QRadioButton* choice : choices) {
+    QStyleOptionButton option;
+    option.initFrom(choice);
+    const int room = choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice).width();
+    font = FittedFont(font, choice->text(), room);
+  }
+  for (QRadioButton* choice : choices) choice->setFont(font);
+}
+
 std::string WithoutTrailingBlanks(const std::string& field) { return field.substr(0, field.find_last_not_of(' ') + 1); }
 
 }  // namespace
@@ -51,29 +67,29 @@ void TFormPassword::BuildNetworkControls() {
   column->setContentsMargins(8, 2, 4, 4);
   column->addWidget(serverChoice_);
   column->addWidget(clientChoice_);
+  FitChoices(*roles);
   connect(clientChoice_, &QRadioButton::toggled, this, &TFormPassword::ChooseRole);
 
-  addressLabel_ = MakeWelcomeLabel(this, DialogText(MessageId::EnterServerIp), {16, 275}, kWelcomeLabelColour, 18);
+  addressLabel_ = AddLabel(MessageId::EnterServerIp, {16, 275});
   addressEdit_ = MakeWelcomeEdit(this, "Edit4", {56, 300, 121, 26}, kAddressLength, 17);
   connect(addressEdit_, &QLineEdit::textEdited, this, &TFormPassword::FilterAddress);
-  MakeWelcomeLabel(this, DialogText(MessageId::EnterServerPort), {16, 330}, kWelcomeLabelColour, 18);
+  AddLabel(MessageId::EnterServerPort, {16, 330});
   portEdit_ = MakeWelcomeEdit(this, "Edit5", {56, 355, 121, 24}, kPortLength, 15);
   portEdit_->setText(QString::fromStdString(rememberedPort_));
   connect(portEdit_, &QLineEdit::textEdited, this, &TFormPassword::FilterPort);
 
   // Matches are played one at a time; the count shows it and cannot change.
-  auto* countLabel = MakeWelcomeLabel(this, DialogText(MessageId::NumberGames), {16, 385}, kWelcomeLabelColour, 18);
+  QLabel* countLabel = AddLabel(MessageId::NumberGames, {16, 385});
   auto* count = new QSpinBox(this);
   count->setObjectName(QStringLiteral("SpinEdit1"));
-  count->setGeometry(96, 405, 49, 24);
+  count->setGeometry(96, 410, 49, 24);  // below its label's line
   count->setFont(SerifRoleFont(15, true));
   count->setRange(1, 30);
   count->setValue(1);
   countLabel->setEnabled(false);
   count->setEnabled(false);
 
-  auto* own = MakeDialogButton(this, "Button3", MessageId::ReceiveIpAddresses, {240, 305, 190, 30}, Qt::white);
-  own->setFont(DecorativeRoleFont(15));
+  auto* own = MakeDialogButton(this, "Button3", MessageId::ReceiveIpAddresses, {240, 305, 190, 30}, Qt::white, 16);
   own->setAutoDefault(false);
   connect(own, &QPushButton::clicked, this, &TFormPassword::ShowOwnAddresses);
   for (int i = 0; i < kOwnAddressBoxes; ++i) {

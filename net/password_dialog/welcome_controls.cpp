@@ -7,16 +7,15 @@
 
 namespace brisknot::net {
 
-QLabel* MakeWelcomeLabel(QWidget* parent, const QString& text, QPoint at, const QColor& colour, int pixels) {
+QLabel* MakeWelcomeLabel(QWidget* parent, const QString& text, QPoint at, const QColor& colour) {
   auto* label = new QLabel(text, parent);
-  label->setFont(SerifRoleFont(pixels));
+  label->setFont(SerifRoleFont(kWelcomeLabelPixels));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   // A disabled label greys out like the box it names.
   palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0xA0));
   label->setPalette(palette);
-  label->move(at);
-  label->adjustSize();
+  label->setGeometry(at.x(), at.y(), kWelcomeLabelRight - at.x(), kWelcomeLabelHeight);
   return label;
 }
 
@@ -32,6 +31,12 @@ QLineEdit* MakeWelcomeEdit(QWidget* parent, const char* name, QRect geometry, in
     edit->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));  // "#"
   }
   return edit;
+}
+
+void FitLabelColumn(const std::vector<QLabel*>& labels) {
+  QFont font = SerifRoleFont(kWelcomeLabelPixels);
+  for (const QLabel* label : labels) font = FittedFont(font, label->text(), label->contentsRect().width());
+  for (QLabel* label : labels) label->setFont(font);
 }
 
 }  // namespace brisknot::net

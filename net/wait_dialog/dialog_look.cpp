@@ -1,5 +1,7 @@
 #include "net/wait_dialog/dialog_look.h"
 
+#include <QFontMetrics>
+
 #include "settings/words/words.h"
 #include "table/button/font_substitution.h"
 #include "table/button/qel_cards_button.h"
@@ -8,9 +10,10 @@ namespace brisknot::net {
 
 namespace {
 
-QFont RoleFont(const char* family, int pixels, bool bold) {
+// Both roles are set to Comic Sans MS in the game's settings, as on the table.
+QFont RoleFont(int pixels, bool bold) {
   fonts::EnsureSubstituteFontsLoaded();
-  QFont font(QString::fromLatin1(family));
+  QFont font(QStringLiteral("Comic Sans MS"));
   font.setPixelSize(pixels);
   font.setBold(bold);
   return fonts::DrawingFont(font);
@@ -23,14 +26,20 @@ QString DialogText(words::MessageId id) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QFont SerifRoleFont(int pixels, bool bold) { return RoleFont("Times New Roman", pixels, bold); }
-QFont DecorativeRoleFont(int pixels) { return RoleFont("Comic Sans MS", pixels, true); }
+QFont SerifRoleFont(int pixels, bool bold) { return RoleFont(pixels, bold); }
+QFont DecorativeRoleFont(int pixels) { return RoleFont(pixels, true); }
+
+QFont FittedFont(QFont font, const QString& text, int width) {
+  while (font.pixelSize() > kSmallestPixels && QFontMetrics(font).horizontalAdvance(text) > width)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
 
 button::TQelCardsButton* MakeDialogButton(QWidget* parent, const char* name, words::MessageId caption,
-                                          const QRect& geometry, const QColor& captionColour) {
+                                          const QRect& geometry, const QColor& captionColour, int pixels) {
   auto* button = new button::TQelCardsButton(DialogText(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setFont(DecorativeRoleFont(20));
+  button->setFont(DecorativeRoleFont(pixels));
   button->SetColorSB(button::TColorSB::DRed);
   button->SetFontColor(captionColour);
   button->SetLightFont(true);

@@ -24,8 +24,15 @@ QString DialogText(words::MessageId id);
 QFont SerifRoleFont(int pixels, bool bold = false);
 QFont DecorativeRoleFont(int pixels);
 
-// A red button with its caption in `captionColour` and yellow under the mouse.
+// Long translations step the font down, never below this size.
+inline constexpr int kSmallestPixels = 9;
+
+// The font made smaller, a pixel at a time, until `text` is at most `width` wide.
+QFont FittedFont(QFont font, const QString& text, int width);
+
+// A red button with its caption in `captionColour` and yellow under the mouse,
+// in the decorative role at `pixels`.
 button::TQelCardsButton* MakeDialogButton(QWidget* parent, const char* name, words::MessageId caption,
-                                          const QRect& geometry, const QColor& captionColour);
+                                          const QRect& geometry, const QColor& captionColour, int pixels = 20);
 
 }  // namespace brisknot::net

@@ -1,9 +1,9 @@
 #include "net/wait_dialog/wait_dialog.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
+#include "dialogs/notice_box/fixed_dialog.h"
 #include "net/wait_dialog/dialog_look.h"
 #include "table/button/qel_cards_button.h"
 
@@ -29,10 +29,7 @@ QFont LabelFont() {
   font.setBold(false);
   const MessageId lines[] = {MessageId::WaitingForPlayers, MessageId::WaitingForGame, MessageId::NoAccessibleGames,
                              MessageId::SecondPlayerConnected};
-  for (const MessageId line : lines) {
-    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(DialogText(line)) > kLabelWidth)
-      font.setPixelSize(font.pixelSize() - 1);
-  }
+  for (const MessageId line : lines) font = FittedFont(font, DialogText(line), kLabelWidth);
   return font;
 }
 
@@ -42,6 +39,7 @@ TFormWait::TFormWait(LanConnection& connection, const QImage& background, QWidge
     : QDialog(parent), connection_(connection), background_(background) {
   setObjectName(QStringLiteral("FormWait"));
   setWindowTitle(DialogText(MessageId::PleaseWait));
+  dialogs::WithoutResizeButtons(*this);
   setFixedSize(kClientSize);
   BuildControls(!background_.isNull());
 

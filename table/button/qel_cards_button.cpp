@@ -1,6 +1,8 @@
 #include "table/button/qel_cards_button.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -17,6 +19,11 @@ namespace {
 
 constexpr QSize kDefaultSize(100, 30);
 constexpr QRgb kDisabledGrey = 0xFFC0C0C0;
+constexpr int kSmallestCaptionPixels = 7;
+
+int CaptionWidth(const QFont& font, const QString& caption) {
+  return QFontMetrics(font).size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption).width();
+}
 
 }  // namespace
 
@@ -117,6 +124,17 @@ QColor TQelCardsButton::CaptionColour(ButtonDrawState state) const {
   return FLightFont && FMouseInPos ? FColorMouse : FFontColor;
 }
 
+QFont TQelCardsButton::CaptionFont() const {
+  QFont font = fonts::DrawingFont(this->font());
+  const int cap = CapWidth(height());
+  QRect room = rect().adjusted(cap, 0, -cap, 0);
+  if (FMargin != -1) room &= MarginCaptionRect(rect(), height(), FGlyph.isNull() ? 0 : FGlyph.width(), FLayout);
+  if (font.pixelSize() <= 0) font.setPixelSize(QFontInfo(font).pixelSize());
+  while (font.pixelSize() > kSmallestCaptionPixels && CaptionWidth(font, text()) > room.width())
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
 void TQelCardsButton::DrawCaption(QPainter& canvas, const QRect& rect, ButtonDrawState state) const {
   const bool withMargin = FMargin != -1;
   const int glyphWidth = FGlyph.isNull() ? 0 : FGlyph.width();
@@ -125,7 +143,7 @@ void TQelCardsButton::DrawCaption(QPainter& canvas, const QRect& rect, ButtonDra
   if (FNata) textRect.translate(0, -1);  // centred on the new look's jewel rather than on the control
   const int alignment = withMargin ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
   canvas.save();
-  canvas.setFont(fonts::DrawingFont(font()));
+  canvas.setFont(CaptionFont());
   canvas.setPen(CaptionColour(state));
   canvas.drawText(textRect, alignment | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
   canvas.restore();

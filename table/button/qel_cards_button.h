@@ -66,6 +66,11 @@ class TQelCardsButton : public QPushButton {
   int Margin() const { return FMargin; }
   void SetMargin(int margin);
 
+  // The font the caption is drawn in: the control's font with its families
+  // substituted, a pixel smaller at a time while the caption would otherwise
+  // run into the rounded caps (a long translation in a fixed-size button).
+  QFont CaptionFont() const;
+
   // Paints the whole button as it looks in the given state.
   void DrawButton(QPainter& canvas, const QRect& rect, ButtonDrawState state);
 

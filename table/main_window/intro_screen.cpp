@@ -7,6 +7,7 @@
 #include "table/button/font_substitution.h"
 #include "table/main_window/intro_title.h"
 #include "table/main_window/builtin_pictures.h"
+#include "table/main_window/word_text.h"
 
 namespace brisknot::main_window {
 namespace {
@@ -17,8 +18,6 @@ constexpr QSize kFigureSize{60, 70};
 constexpr std::array<QRgb, kIntroTitleLetters> kLetterColours{
     0x800080, 0x00FFFF, 0xFF8040, 0x000080, 0xFF0000, 0x008000, 0xFFFF00, 0x0000FF, 0x800000, 0x00FF00};
 
-constexpr const char* kReleaseDate = "December 2026";
-constexpr const char* kCredits = "Brisknot team";
 constexpr const char* kVersion = "V 5.7f";
 
 void DrawBevel(QPainter& painter, const QRect& outer) {
@@ -77,8 +76,8 @@ void IntroScreen::BuildStill() {
     painter.setPen(QColor(colour));
     painter.drawText(QRect(230, y, 300, 30), Qt::AlignHCenter | Qt::AlignTop, text);
   };
-  centred(240, 0xFF0000, kReleaseDate);
-  centred(265, 0x0000FF, kCredits);
+  centred(240, 0xFF0000, WordText(words::MessageId::ReleaseDate));
+  centred(265, 0x0000FF, WordText(words::MessageId::IntroCredits));
   centred(315, 0x006464, kVersion);
   const QImage logo = BuiltInPicture("Logo");
   painter.drawImage(250, 270, logo);

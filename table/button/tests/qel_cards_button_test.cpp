@@ -218,6 +218,22 @@ TEST(QelCardsButton, HoverShowsColorMouseWhenLightFontIsOn) {
   EXPECT_GT(CountPixels(Grabbed(button), 0xFFFFFFFF), 20);
 }
 
+TEST(QelCardsButton, ALongCaptionStepsDownToStayBetweenTheCaps) {
+  TQelCardsButton button(QStringLiteral("Abbrechen"));
+  QFont font(QStringLiteral("Comic Sans MS"));
+  font.setPixelSize(20);
+  font.setBold(true);
+  button.setFont(font);
+  for (const int width : {90, 60}) {
+    button.resize(width, 30);
+    const QFont drawn = button.CaptionFont();
+    EXPECT_LT(drawn.pixelSize(), 20) << width;
+    EXPECT_LE(QFontMetrics(drawn).horizontalAdvance(button.text()), width - 2 * CapWidth(30)) << width;
+  }
+  button.resize(200, 30);
+  EXPECT_EQ(button.CaptionFont().pixelSize(), 20) << "a caption with room keeps its size";
+}
+
 TEST(QelCardsButton, DisabledCaptionTurnsGreyOnlyWithGrayDis) {
   constexpr QRgb kBlue = 0xFF0000FF, kGrey = 0xFFC0C0C0;
   TQelCardsButton button;

@@ -1,10 +1,7 @@
 #include "table/main_window/app/program_dialogs.h"
 
-#include <QMessageBox>
-
 #include "dialogs/notice_box/notice_box.h"
 #include "net/password_dialog/password_dialog.h"
-#include "settings/words/words.h"
 
 namespace brisknot::app {
 namespace {
@@ -27,9 +24,7 @@ void ProgramDialogs::ShowError(QWidget* parent, const QString& text) { dialogs::
 void ProgramDialogs::ShowNotice(QWidget* parent, const QString& text) { dialogs::ShowNotice(parent, text); }
 
 bool ProgramDialogs::AskYesNo(QWidget* parent, const QString& question) {
-  const QString title = QString::fromUtf8(words::Word(words::MessageId::Attention));
-  return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-         QMessageBox::Yes;
+  return dialogs::AskYesNo(parent, question);
 }
 
 std::optional<main_window::PlayerEntry> ProgramDialogs::AskMemberPassword(QWidget* parent, int slot,
