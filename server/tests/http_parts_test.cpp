@@ -2,6 +2,7 @@
 
 #include "server/http/address_cap.h"
 #include "server/http/byte_range.h"
+#include "server/http/reply_head.h"
 #include "server/http/url_path.h"
 
 namespace brisknot::server {
@@ -45,6 +46,43 @@ TEST(ByteRangeTest, LeavesRepliesOtherThanAWholeOneAlone) {
   ApplyRange(missing, "bytes=0-1");
   EXPECT_EQ(missing.status, 404);
 }
+
+struct HeadCase {
+  const char* name;
+  HttpReply reply;
+  bool head_request;
+  bool close;
+  const char* expected;
+};
+
+class ReplyHeadTest : public ::testing::TestWithParam<HeadCase> {};
+
+// The clients have always been sent these exact bytes.
+TEST_P(ReplyHeadTest, SpellsTheHeadersAsEver) {
+  EXPECT_EQ(ReplyHead(GetParam().reply, GetParam().head_request, GetParam().close, "timeout=5, max=1000"),
+            GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ReplyHeadTest,
+    ::testing::Values(
+        HeadCase{"KeptOpen", {200, "text/plain; charset=windows-1251", "ok", {}}, false, false,
+                 "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain; charset=windows-1251\r\n"
+                 "Keep-Alive: timeout=5, max=1000\r\n\r\n"},
+        HeadCase{"Closing", {200, "text/html; charset=utf-8", "<p>", {}}, false, true,
+                 "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 3\r\n"
+                 "Content-Type: text/html; charset=utf-8\r\n\r\n"},
+        HeadCase{"Head", {200, "text/html; charset=utf-8", "<p>", {}}, true, true,
+                 "HTTP/1.1 200 OK\r\nAccept-Ranges: bytes\r\nConnection: close\r\nContent-Length: 3\r\n"
+                 "Content-Type: text/html; charset=utf-8\r\n\r\n"},
+        HeadCase{"Partial", {206, "audio/mpeg", "ck-b", "bytes 2-5/21"}, false, true,
+                 "HTTP/1.1 206 Partial Content\r\nConnection: close\r\nContent-Length: 4\r\n"
+                 "Content-Range: bytes 2-5/21\r\nContent-Type: audio/mpeg\r\n\r\n"},
+        HeadCase{"NotFound", HttpReply::Status(404), false, true,
+                 "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+        HeadCase{"TooLarge", HttpReply::Status(413), false, true,
+                 "HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"}),
+    [](const ::testing::TestParamInfo<HeadCase>& info) { return std::string(info.param.name); });
 
 TEST(UrlPathTest, CutsTheQueryAndDecodesEscapes) {
   EXPECT_EQ(UrlPath("/news.html?a=b"), "/news.html");
