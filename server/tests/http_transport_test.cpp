@@ -70,7 +70,7 @@ class Drip {
 // cap, a long deadline) for the whole measurement.
 TEST(SlowClientTest, ARequestIsAnsweredBesideAThousandDrippingConnections) {
   constexpr int kDripping = 1000;
-  ASSERT_GE(RaiseOpenFileLimit(), 2 * kDripping + 200);
+  ASSERT_GE(RaiseOpenFileLimit(), kDripping + 100);  // in this process and the server alike
   const auto server = StartedServer("http_connections_per_address = 0\nhttp_request_deadline_ms = 600000");
   std::vector<RawConnection> dripping;
   for (int i = 0; i < kDripping; ++i) {
