@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "settings/words/words.h"
+#include "table/main_window/intro_screen.h"
+
+namespace brisknot::main_window {
+namespace {
+
+using words::Language;
+
+// Where the release date (red) and the credits line (blue) stand on the intro.
+constexpr QRect kTextLines(230, 240, 300, 50);
+
+QImage TextLines(Language language) {
+  words::SetCurrentLanguage(language);
+  const IntroScreen intro(QStringLiteral("Brisknot"));
+  words::SetCurrentLanguage(Language::English);
+  return intro.Frame().copy(kTextLines);
+}
+
+// The pixels of one colour, as a black and white picture.
+QImage InkOf(const QImage& image, QRgb colour) {
+  QImage ink(image.size(), QImage::Format_Mono);
+  ink.fill(0);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink.setPixel(x, y, (image.pixel(x, y) & 0xFFFFFF) == colour ? 1 : 0);
+  return ink;
+}
+
+TEST(IntroDate, TheDateAndCreditsLinesReadInTheCurrentLanguage) {
+  const QImage english = TextLines(Language::English);
+  for (const Language language : {Language::German, Language::Chinese, Language::Russian}) {
+    const QImage shown = TextLines(language);
+    EXPECT_NE(InkOf(shown, 0xFF0000), InkOf(english, 0xFF0000)) << "the date, " << words::InfoOf(language).code;
+    EXPECT_NE(InkOf(shown, 0x0000FF), InkOf(english, 0x0000FF)) << "the credits, " << words::InfoOf(language).code;
+    EXPECT_NE(InkOf(shown, 0xFF0000), InkOf(shown, 0x123456)) << "the date is drawn at all";
+  }
+}
+
+}  // namespace
+}  // namespace brisknot::main_window
