@@ -70,10 +70,19 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     });
   }
 
+  // How a reply goes out: `close` announces the end in its headers, `leave`
+  // ends the connection after it, `head` leaves the body out.
+  struct Manner {
+    bool close;
+    bool leave;
+    bool head;
+  };
+  static constexpr Manner kClosing{true, true, false};
+
   // Timeouts, resets and a peer that left get no reply.
   void Refuse(const beast::error_code& error) {
-    if (error == http::error::body_limit) return Send(HttpReply::Status(413), true, false, true);
-    if (IsMalformed(error)) return Send(HttpReply::Status(400), true, false, true);
+    if (error == http::error::body_limit) return Send(HttpReply::Status(413), kClosing);
+    if (IsMalformed(error)) return Send(HttpReply::Status(400), kClosing);
   }
 
   void Dispatch() {
@@ -81,30 +90,32 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     const bool close = message[http::field::connection] == "close" || ++served_ >= services_.settings.max_requests;
     // An HTTP/1.0 peer that did not ask to keep the connection is left
     // after the reply, though the reply's headers are those of any other.
-    const bool leave = close || !message.keep_alive();
-    const bool head = message.method() == http::verb::head;
+    const Manner manner{close, close || !message.keep_alive(), message.method() == http::verb::head};
     HttpRequest request{std::string(View(message.method_string())), UrlPath(View(message.target())),
                         std::move(message.body()), CallerAddress(message, peer_, services_.settings.trusted_proxy),
                         std::string(View(message[http::field::range])), {}};
-    asio::post(services_.workers,
-               [self = shared_from_this(), request = std::move(request), close, leave, head]() mutable {
-                 HttpReply reply = self->services_.router.Answer(request);
-                 ApplyRange(reply, request.range);
-                 asio::post(self->stream_.get_executor(), [self, reply = std::move(reply), close, leave, head]() mutable {
-                   self->Send(std::move(reply), close, head, leave);
-                 });
-               });
+    asio::post(services_.workers, [self = shared_from_this(), request = std::move(request), manner]() mutable {
+      self->Answer(request, manner);
+    });
   }
 
-  // `close` announces the end in the headers; `leave` ends the connection.
-  void Send(HttpReply reply, bool close, bool head, bool leave) {
-    head_ = ReplyHead(reply, head, close, services_.settings.keep_alive);
-    body_ = head ? std::string() : std::move(reply.body);
+  // On a worker thread; the reply goes back to the connection's own.
+  void Answer(HttpRequest& request, Manner manner) {
+    HttpReply reply = services_.router.Answer(request);
+    ApplyRange(reply, request.range);
+    asio::post(stream_.get_executor(), [self = shared_from_this(), reply = std::move(reply), manner]() mutable {
+      self->Send(std::move(reply), manner);
+    });
+  }
+
+  void Send(HttpReply reply, Manner manner) {
+    head_ = ReplyHead(reply, manner.head, manner.close, services_.settings.keep_alive);
+    body_ = manner.head ? std::string() : std::move(reply.body);
     stream_.expires_after(services_.settings.reply_deadline);
     const std::array<asio::const_buffer, 2> buffers{asio::buffer(head_), asio::buffer(body_)};
-    asio::async_write(stream_, buffers, [self = shared_from_this(), leave](beast::error_code error, std::size_t) {
+    asio::async_write(stream_, buffers, [self = shared_from_this(), manner](beast::error_code error, std::size_t) {
       if (error) return;
-      if (!leave) return self->ReadRequest();
+      if (!manner.leave) return self->ReadRequest();
       beast::error_code ignored;
       self->stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
     });

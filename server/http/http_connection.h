@@ -36,7 +36,7 @@ struct ConnectionServices {
 
 // Serves requests on the socket until the peer leaves, a deadline passes or
 // a reply closes it. Reading and writing never wait on a thread: only the
-// routes run on the workers, in the order the requests were complete.
+// routes run on the workers, in the order their requests arrived whole.
 void ServeConnection(boost::asio::ip::tcp::socket socket, std::string peer, std::unique_ptr<AddressCap::Ticket> ticket,
                      const ConnectionServices& services);
 

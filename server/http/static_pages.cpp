@@ -51,7 +51,9 @@ std::optional<std::string> ReadServedFile(const std::filesystem::path& folder, c
   return platform::ReadWholeFile(path);
 }
 
-HttpReply Content(std::string body, const char* content_type) { return HttpReply{200, content_type, std::move(body), {}}; }
+HttpReply Content(std::string body, const char* content_type) {
+  return HttpReply{200, content_type, std::move(body), {}};
+}
 
 // Range requests are answered from the whole body.
 HttpReply ServeFile(const HttpRequest& request, const std::filesystem::path& folder, const char* content_type) {

@@ -154,7 +154,8 @@ class ProxyAddressTest : public ::testing::TestWithParam<ProxyCase> {};
 TEST_P(ProxyAddressTest, OnlyTheTrustedProxyNamesThePlayer) {
   const auto server = StartedServer("trusted_proxy = 127.0.0.1");
   RawConnection connection(server->http_port(), GetParam().from);
-  ASSERT_TRUE(connection.Send("GET /get_ip.php HTTP/1.1\r\nHost: club\r\nX-Real-IP: " + std::string(GetParam().real_ip) +
+  const std::string real_ip = GetParam().real_ip;
+  ASSERT_TRUE(connection.Send("GET /get_ip.php HTTP/1.1\r\nHost: club\r\nX-Real-IP: " + real_ip +
                               "\r\nConnection: close\r\n\r\n"));
   const std::string reply = connection.ReplyWithin(5s).value_or("");
   EXPECT_TRUE(reply.ends_with(std::string("\r\n\r\n") + GetParam().seen)) << reply;

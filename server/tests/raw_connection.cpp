@@ -52,7 +52,8 @@ std::optional<std::string> RawConnection::ReplyWithin(std::chrono::milliseconds 
   const auto deadline = std::chrono::steady_clock::now() + wait;
   std::string reply;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd watch{fd_, POLLIN, 0};
     if (::poll(&watch, 1, static_cast<int>(std::max<long long>(0, left.count()))) <= 0) return std::nullopt;
     char chunk[4096];
