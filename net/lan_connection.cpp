@@ -210,8 +210,8 @@ void LanConnection::OnClientError() {
   Q_EMIT NoGamesFound();
 }
 
-void LanConnection::Write(const std::string& bytes, bool pause_after) {
-  if (PeerConnected()) writer_->Write(bytes, pause_after);
+void LanConnection::Write(const std::string& bytes, bool own_read) {
+  if (PeerConnected()) writer_->Write(bytes, own_read);
 }
 
 void LanConnection::SendGameMessage(const std::string& message) {

@@ -35,7 +35,7 @@ class LanConnection : public QObject {
 
   // The name we introduce ourselves with; it travels in Windows-1251.
   void SetOwnName(const QString& name) { own_name_ = name; }
-  // The pause after a handshake reply, a deal or a chat line (see PacedWriter);
+  // The pause around a handshake reply, a deal or a chat line (see PacedWriter);
   // for connections made from now on.
   void SetPause(PacedWriter::PauseStarter pause) { pause_ = std::move(pause); }
   // How long the host waits for a newcomer's hello before it closes that
@@ -108,7 +108,7 @@ class LanConnection : public QObject {
   void Dispatch(const WireMessage& message);
   void OnPeerGone();
   void OnClientError();
-  void Write(const std::string& bytes, bool pause_after = false);
+  void Write(const std::string& bytes, bool own_read = false);
   void OnHandshakeDeadline();
   void ResetSession();
 

@@ -16,28 +16,36 @@ PacedWriter::PacedWriter(QTcpSocket& socket, PauseStarter pause)
   // A peer that is gone takes nothing more: what still waits is dropped.
   connect(&socket_, &QTcpSocket::disconnected, this, [this] {
     queue_.clear();
+    stage_ = Stage::Ready;
     if (closing_) socket_.deleteLater();
   });
 }
 
-void PacedWriter::Write(std::string bytes, bool pause_after) {
+void PacedWriter::Write(std::string bytes, bool own_read) {
   if (closing_) return;
-  queue_.push_back({std::move(bytes), pause_after});
+  queue_.push_back({std::move(bytes), own_read});
   Pump();
 }
 
 void PacedWriter::Pump() {
   while (stage_ == Stage::Ready && !queue_.empty()) {
+    if (queue_.front().own_read && written_since_pause_) return StartPause();
     const Queued next = std::move(queue_.front());
     queue_.pop_front();
     if (socket_.state() != QAbstractSocket::ConnectedState) continue;
     // Every message leaves in a write of its own.
     socket_.write(next.bytes.data(), static_cast<qint64>(next.bytes.size()));
-    if (next.pause_after) stage_ = Stage::Leaving;
+    written_since_pause_ = true;
+    if (next.own_read) StartPause();
     socket_.flush();
     OnBytesWritten();
   }
   if (stage_ == Stage::Ready && closing_) CloseSocket();
+}
+
+void PacedWriter::StartPause() {
+  stage_ = Stage::Leaving;
+  OnBytesWritten();
 }
 
 // The pause counts from the moment the last byte has gone to the network.
@@ -46,6 +54,7 @@ void PacedWriter::OnBytesWritten() {
   stage_ = Stage::Pausing;
   pause_(*this, [this] {
     stage_ = Stage::Ready;
+    written_since_pause_ = false;
     Pump();
   });
 }

@@ -11,10 +11,10 @@
 namespace brisknot::net {
 
 // Writes one connection's messages in order. A peer may take a handshake
-// reply, a deal or a chat line only at the start of a read, so whatever
-// follows such a message waits until it has left and a pause has passed: then
-// no read joins it to the next one. Game messages have a fixed length and
-// follow each other at once.
+// reply, a deal or a chat line only at the start of a read and as the whole of
+// it, so such a message waits until what went before has left and a pause has
+// passed, and whatever follows it waits the same way. Game messages have a
+// fixed length and follow each other at once.
 class PacedWriter : public QObject {
  public:
   // Starts a pause and calls `passed` when it is over, unless `owner` is gone
@@ -27,7 +27,8 @@ class PacedWriter : public QObject {
   // Lives as long as `socket`, whose child it becomes.
   PacedWriter(QTcpSocket& socket, PauseStarter pause);
 
-  void Write(std::string bytes, bool pause_after);
+  // `own_read`: the message must reach the peer in a read of its own.
+  void Write(std::string bytes, bool own_read);
   // Once everything queued has left, the connection closes and the socket is
   // deleted.
   void CloseWhenSent();
@@ -35,11 +36,12 @@ class PacedWriter : public QObject {
  private:
   struct Queued {
     std::string bytes;
-    bool pause_after;
+    bool own_read;
   };
   enum class Stage { Ready, Leaving, Pausing };
 
   void Pump();
+  void StartPause();
   void OnBytesWritten();
   void CloseSocket();
 
@@ -47,6 +49,7 @@ class PacedWriter : public QObject {
   PauseStarter pause_;
   std::deque<Queued> queue_;
   Stage stage_ = Stage::Ready;
+  bool written_since_pause_ = false;
   bool closing_ = false;
 };
 

@@ -66,24 +66,24 @@ TEST_F(PacedWriterTest, EachMessageThatEndsBySilenceArrivesInAReadOfItsOwn) {
   writer->Write(kReply, true);
   writer->Write(kDeal, true);
   writer->Write(kMove, false);
+  writer->Write(kMove, false);
   writer->Write(kChat, true);
   writer->Write(kMove, false);
 
-  ASSERT_TRUE(WaitFor([&] { return Received() == kReply; }));
-  ASSERT_EQ(pauses.size(), 1u);
-  EndPause();
-  ASSERT_TRUE(WaitFor([&] { return Received() == kReply + kDeal; }));
-  ASSERT_EQ(pauses.size(), 1u);
-  EndPause();
-  // The move needs no pause after it: the chat line follows at once.
-  ASSERT_TRUE(WaitFor([&] { return Received() == kReply + kDeal + kMove + kChat; }));
-  ASSERT_EQ(pauses.size(), 1u);
-  EndPause();
-  ASSERT_TRUE(WaitFor([&] { return Received() == kReply + kDeal + kMove + kChat + kMove; }));
+  // Each step: what the peer has by then, and the pause that holds the rest.
+  const std::vector<std::string> steps = {kReply, kReply + kDeal, kReply + kDeal + kMove + kMove,
+                                          kReply + kDeal + kMove + kMove + kChat};
+  for (const std::string& received : steps) {
+    ASSERT_TRUE(WaitFor([&] { return Received() == received && pauses.size() == 1u; })) << received.size();
+    EndPause();
+  }
+  ASSERT_TRUE(WaitFor([&] { return Received() == steps.back() + kMove; }));
 
+  ASSERT_GE(reads.size(), 5u);
   EXPECT_EQ(reads[0], kReply);
-  EXPECT_EQ(reads[1].substr(0, kDeal.size()), kDeal);
-  EXPECT_EQ(left_before_pause, std::vector<bool>(3, true));  // each pause began once the bytes had left
+  EXPECT_EQ(reads[1], kDeal);
+  EXPECT_EQ(reads[3], kChat);  // the moves before it, which need no pause between them, came in reads[2]
+  EXPECT_EQ(left_before_pause, std::vector<bool>(4, true));  // each pause began once the bytes had left
 }
 
 TEST_F(PacedWriterTest, ClosingWaitsForWhatIsQueued) {

@@ -40,7 +40,7 @@ class LanBot : public QObject {
     engine::RulesVariant variant = engine::RulesVariant::Classic;
     int tick_ms = 100;
     QString greeting = "Good luck!";  // said once at the start of every match
-    // After a handshake reply, a deal or a chat line (see net::PacedWriter).
+    // Around a handshake reply, a deal or a chat line (see net::PacedWriter).
     std::chrono::milliseconds pause = net::PacedWriter::kPause;
     std::chrono::milliseconds handshake_deadline = net::LanConnection::kHandshakeDeadline;
   };

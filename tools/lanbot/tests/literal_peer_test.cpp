@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "net/tests/wait_until.h"
-
 #include "platform/codepage.h"
 #include "tools/lanbot/lan_bot.h"
 #include "tools/lanbot/tests/literal_peer.h"
@@ -23,9 +22,10 @@ std::string Trimmed(std::string text) {
 LanBot::Settings OneMatch() {
   LanBot::Settings settings;
   settings.name = "Bot";
-  // Such a peer reads each read as one message, so two of our writes must not
-  // reach it together: like a player, the bot leaves time between its moves.
-  settings.tick_ms = 10;
+  // Such a peer takes a deal or a chat line only at the start of a read: the
+  // connection's own pause after those, at its real length, keeps them apart
+  // from what follows, however quickly the bot plays.
+  settings.tick_ms = 0;
   return settings;
 }
 
