@@ -110,6 +110,8 @@ void Game::OpenDeal() {
   if (far_side) local_opens = !local_opens;
   state_.phase = local_opens ? Phase::LocalTakes : Phase::OpponentTakes;
 
+  // Dealt: what is drawn from here on already belongs to the new deal.
+  state_.begun = 1;
   state_.dead_deal = false;
   state_.knocker = 0;
   state_.selected_slot = 0;
@@ -123,7 +125,6 @@ void Game::OpenDeal() {
   events_.DrawHand(Seat::Local, true);
   events_.SetMainButton(ButtonCaption::ToBegin, state_.mode.lan != LanRole::Client);
   events_.SetSecondButton(ButtonCaption::ExitToMenu, false);
-  state_.begun = 1;
   events_.SetPlayTimerRunning(false);
   events_.PlaySound("WTasoKo");
 }

@@ -82,6 +82,13 @@ const QImage& CardPainter::Rounded(const QString& key, const QImage& picture) {
     shape.addRoundedRect(QRectF(0, 0, size.width(), size.height()), metrics_.corner_radius,
                          metrics_.corner_radius);
     cut.fillPath(shape, QBrush(opaque));
+    // A dark rim, as the small set's outline: overlapping white faces would
+    // otherwise melt into one block with only the resampled hairline between.
+    const double rim = std::max(1, metrics_.corner_radius / 8);
+    const QRectF inner = QRectF(0, 0, size.width(), size.height()).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
+    cut.setPen(QPen(QColor(0x20, 0x20, 0x20), rim));
+    cut.setBrush(Qt::NoBrush);
+    cut.drawRoundedRect(inner, metrics_.corner_radius - rim / 2, metrics_.corner_radius - rim / 2);
   }
   return *rounded_.insert(key, card);
 }

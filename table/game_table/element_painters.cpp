@@ -129,8 +129,12 @@ QImage PaintResultPanel(const ElementContext& c, const QRect& area, const std::v
   painter.setRenderHint(QPainter::Antialiasing);
   painter.drawImage(frame.topLeft(), c.pictures->Resized("GFrameSuper", frame.size()));
   const QRect inside = frame.adjusted(s.ScaleK(40), s.ScaleK(28), -s.ScaleK(40), -s.ScaleK(28));
-  painter.setPen(QColor(0xFF, 0xE8, 0x8C));
+  // Dark inks on the ivory plaque: each reads at well over 4.5:1.
+  const QColor heading_ink(0x14, 0x38, 0x8C);
+  const QColor label_ink(0x40, 0x28, 0x00);
+  const QColor value_ink(0x8B, 0x00, 0x00);
   const QFont heading = c.Font(c.decor, s.ScaleK(30), true);
+  painter.setPen(heading_ink);
   if (lines.size() == 1 && lines[0].value.isEmpty()) {
     painter.setFont(heading);
     painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, lines[0].label);
@@ -143,11 +147,14 @@ QImage PaintResultPanel(const ElementContext& c, const QRect& area, const std::v
     // A line without a value is a heading across the panel.
     if (lines[i].value.isEmpty()) {
       painter.setFont(heading);
+      painter.setPen(heading_ink);
       painter.drawText(band, Qt::AlignCenter, lines[i].label);
       continue;
     }
     painter.setFont(body);
+    painter.setPen(label_ink);
     painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, lines[i].label);
+    painter.setPen(value_ink);
     painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, lines[i].value);
   }
   return image;

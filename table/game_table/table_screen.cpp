@@ -191,9 +191,10 @@ void TableScreen::DrawPiles() {
 void TableScreen::DrawScoreTabs() {
   if (!Ready()) return;
   const Phase phase = State().phase;
-  const bool running = State().begun == 2;
-  const std::array<bool, 2> turn = {running && phase == Phase::OpponentTakes,
-                                    running && (phase == Phase::LocalTakes || phase == Phase::LocalDiscards)};
+  // The pointer shows who acts from the moment the cards are dealt.
+  const bool dealt = State().begun != 0;
+  const std::array<bool, 2> turn = {dealt && phase == Phase::OpponentTakes,
+                                    dealt && (phase == Phase::LocalTakes || phase == Phase::LocalDiscards)};
   for (int i = 0; i < 2; ++i) {
     // The tabs change only with the turn or the totals; both are redrawn by
     // DrawScores after a deal, the pointer only when it moves.
@@ -276,6 +277,9 @@ void TableScreen::ShowPanel(const std::vector<ResultLine>& lines, bool waiting) 
   }
   panel_image_->show();
   panel_image_->raise();
+  // The panel's piece of table reaches under the action buttons; they stay on top.
+  Button7->raise();
+  Button8->raise();
 }
 
 void TableScreen::HidePanel() { panel_image_->hide(); }

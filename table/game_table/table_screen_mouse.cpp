@@ -2,6 +2,8 @@
 
 #include <QToolTip>
 
+#include <algorithm>
+
 #include "settings/words/words.h"
 
 namespace brisknot::table {
@@ -62,14 +64,16 @@ void TableScreen::PilesReleased(QMouseEvent* event) {
   const int w = metrics_.card.width();
   const int bottom = s.ScaleK(kPileBaseY) + metrics_.card.height();
   const engine::DealTable& table = State().table;
-  const bool on_pile = table.pile.count > 0 && Within(at.x(), 0, w) &&
-                       Within(at.y(), s.ScaleK(PileYOffset(table.pile.count)), bottom);
+  // The pile's column takes discards even when it is empty; only taking from
+  // it needs a card there, and the engine ignores a take from an empty pile.
+  const bool on_pile = Within(at.x(), 0, w) &&
+                       Within(at.y(), s.ScaleK(PileYOffset(std::max(1, table.pile.count))), bottom);
   const bool on_stock = table.stock.count > 0 && Within(at.x(), s.ScaleK(kStockColumn), s.ScaleK(kStockColumn) + w) &&
                         Within(at.y(), s.ScaleK(PileYOffset(table.stock.count)), bottom);
   const bool on_knock = Within(at.x(), s.ScaleK(kKnockColumn), s.ScaleK(kKnockColumn) + w) &&
                         Within(at.y(), s.ScaleK(kPileBaseY), bottom);
   if (event->button() == Qt::RightButton) {
-    if (on_pile) sounds_.SpeakCard(table.pile.Top().code);
+    if (on_pile && table.pile.count > 0) sounds_.SpeakCard(table.pile.Top().code);
     if (on_knock && !table.knock_place.IsEmpty()) sounds_.SpeakCard(table.knock_place);
     return;
   }

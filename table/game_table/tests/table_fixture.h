@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "media/sound_output.h"
 #include "table/game_table/table_screen.h"
+#include "table/game_table/tests/mouse_player.h"
 #include "table/layout/window_scale.h"
 #include "table/resources/builtin_set.h"
 #include "table/resources/card_pictures.h"
@@ -28,6 +29,14 @@ class RecordingSounds : public media::SoundOutput {
   std::vector<engine::CardCode> spoken;
 };
 
+// The client area a full-screen window gets on a common laptop screen.
+inline constexpr layout::ClientSize kFullScreenClient{1366, 705};
+
+// Names a test case after its window size.
+inline std::string WindowSizeName(const ::testing::TestParamInfo<int>& info) {
+  return info.param == layout::kFullScreen ? std::string("FullScreen") : "Size" + std::to_string(info.param);
+}
+
 // A table of the given window size over the built-in pictures, with a match
 // against the computer from a seeded deck.
 struct TableFixture {
@@ -35,8 +44,8 @@ struct TableFixture {
       : random(seed), game(screen.events(), [this] { return engine::ShuffleDeck(random); }) {
     const resources::ResourceSources sources{&resources::BuiltInSet(), {}};
     TableLook look;
-    look.scale = layout::ScaleForWindowSize(window_size, {760, 500});
-    const auto client = layout::FixedClientSize(window_size).value_or(layout::ClientSize{760, 500});
+    look.scale = layout::ScaleForWindowSize(window_size, kFullScreenClient);
+    const auto client = layout::FixedClientSize(window_size).value_or(kFullScreenClient);
     look.client = QSize(client.width, client.height);
     const bool size_one = window_size == 1;
     const double k = look.scale.k;
@@ -53,26 +62,12 @@ struct TableFixture {
     screen.Attach(game);
   }
 
-  // Clicks whatever element lies at the window point.
-  void ClickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* target = screen.childAt(at);
-    ASSERT_NE(target, nullptr);
-    QTest::mouseClick(target, button, {}, target->mapFrom(&screen, at));
-  }
-  // A point on the slot's visible part of the seat's hand.
-  QPoint SlotPoint(engine::Seat seat, int slot) {
-    const QRect hand = screen.Layout().hands[engine::SeatIndex(seat)];
-    const int count = game.state().hand(seat).count;
-    return hand.topLeft() + QPoint(SpreadHand(hand.width(), count, CardWidth())[slot - 1] + 3, 20);
-  }
+  // The mouse of the person at the table.
+  void ClickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton) { mouse.ClickAt(at, button); }
+  QPoint SlotPoint(engine::Seat seat, int slot) { return mouse.SlotPoint(seat, slot); }
+  QPoint PilePoint(int column) { return mouse.PilePoint(column); }
+  void PressMain() { mouse.PressMain(); }
   int CardWidth() const { return screen.CardSize().width(); }
-  // The middle of a pile column's card at its base place.
-  QPoint PilePoint(int column) {
-    const auto& s = screen.Look().scale;
-    return screen.Layout().piles.topLeft() +
-           QPoint(s.ScaleK(column) + CardWidth() / 2, s.ScaleK(kPileBaseY) + screen.CardSize().height() / 2);
-  }
-  void PressMain() { ClickAt(screen.Layout().main_button.center()); }
 
   RecordingSounds sounds;
   TableScreen screen{sounds};
@@ -80,6 +75,7 @@ struct TableFixture {
   engine::Game game;
   resources::CardPictures pictures;
   resources::TableBackground background;
+  MousePlayer mouse{screen, game};
 };
 
 }  // namespace brisknot::table::testing

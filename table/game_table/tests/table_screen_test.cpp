@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <string>
 
 #include "table/game_table/tests/table_fixture.h"
 
@@ -17,60 +18,39 @@ bool Played(const testing::RecordingSounds& sounds, const std::string& name) {
   return std::find(sounds.effects.begin(), sounds.effects.end(), name) != sounds.effects.end();
 }
 
-// The highest card outside the melds: what a plain player gives up.
-int WorstSlot(const engine::DealState& state) {
-  const engine::Hand& hand = state.hand(Seat::Local);
-  int worst = 1;
-  for (int i = 1; i <= hand.count; ++i) {
-    const auto& slot = hand.slot(i);
-    const auto& best = hand.slot(worst);
-    if (slot.code.IsEmpty()) continue;
-    if ((best.meld && !slot.meld) || (best.meld == slot.meld && slot.points > best.points)) worst = i;
-  }
-  return worst;
-}
-
 // One local move made with the mouse: take from the stock, or choose the
 // worst card and knock with it when the knock place allows, else discard it.
 void PlayLocalTurn(TableFixture& t) {
   const engine::DealState& state = t.game.state();
   if (state.phase == Phase::LocalTakes) return t.ClickAt(t.PilePoint(kStockColumn));
-  const int slot = WorstSlot(state);
+  const int slot = testing::WorstSlot(state);
   t.ClickAt(t.SlotPoint(Seat::Local, slot));
   ASSERT_EQ(state.selected_slot, slot);
   if (t.game.CanKnock()) t.ClickAt(t.PilePoint(kKnockColumn));
   if (state.phase == Phase::LocalDiscards) t.ClickAt(t.PilePoint(kDiscardColumn));
 }
 
-TEST(TableScreen, AWholeMatchPlayedWithTheMouseEndsSummedUp) {
-  TableFixture t(1);
+class MouseMatch : public ::testing::TestWithParam<int> {};
+
+// Whole matches against the computer played only with clicks at the hit
+// areas; every click the local player makes must move the game on.
+TEST_P(MouseMatch, AWholeMatchPlayedWithTheMouseEndsSummedUp) {
+  TableFixture t(GetParam(), 11);
   t.screen.show();
   QSignalSpy exit_pressed(&t.screen, &TableScreen::ExitToMenuPressed);
   t.game.StartDeal(false);
-  int deals = 0;
+  testing::MousePlayCounts counts;
   for (int step = 0; step < 20000 && t.game.state().phase != Phase::MatchClosed; ++step) {
-    const engine::DealState& state = t.game.state();
-    if (state.begun == 1) {
-      ++deals;
-      t.PressMain();
-      ASSERT_EQ(state.begun, 2) << "To Begin did not start the deal";
-      continue;
-    }
-    switch (state.phase) {
-      case Phase::OpponentTakes:
-      case Phase::OpponentDiscards:
-        t.game.TimerStep();
-        break;
-      case Phase::LocalTakes:
-      case Phase::LocalDiscards:
-        PlayLocalTurn(t);
-        break;
-      default:
-        t.PressMain();
+    if (t.mouse.OpponentToMove()) {
+      t.game.TimerStep();
+    } else {
+      ASSERT_NO_FATAL_FAILURE(t.mouse.Act(counts)) << "step " << step;
     }
   }
   ASSERT_EQ(t.game.state().phase, Phase::MatchClosed);
-  EXPECT_GE(deals, 1);
+  EXPECT_GE(counts.deals, 1);
+  EXPECT_GE(counts.discards_on_empty_pile, 1);
+  EXPECT_GE(counts.pile_takes, counts.discards_on_empty_pile);
   EXPECT_TRUE(std::max(t.game.state().match_totals[0], t.game.state().match_totals[1]) >= 100);
   EXPECT_TRUE(Played(t.sounds, "WTasoKo"));
   EXPECT_TRUE(Played(t.sounds, "WHodsDo"));
@@ -79,6 +59,9 @@ TEST(TableScreen, AWholeMatchPlayedWithTheMouseEndsSummedUp) {
   t.ClickAt(t.screen.Layout().second_button.center());
   EXPECT_EQ(exit_pressed.count(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, MouseMatch, ::testing::Values(1, 3, layout::kFullScreen),
+                         testing::WindowSizeName);
 
 TEST(TableScreen, ExitButtonIsDeadUntilTheMatchIsSummedUp) {
   TableFixture t(1);

@@ -2,6 +2,7 @@
 
 #include "settings/inifile/settings_writer.h"
 
+#include "table/game_table/tests/mouse_player.h"
 #include "table/resources/builtin_set.h"
 
 namespace brisknot::main_window::testing {
@@ -21,25 +22,13 @@ TForm1& MainWindowTest::WindowAtMenu() {
 }
 
 void MainWindowTest::PlayMatchToTheEnd(TForm1& window) {
-  using engine::Phase;
-  engine::Game& game = *window.game();
-  for (int step = 0; step < 20000 && !game.state().match_over; ++step) {
-    if (game.state().begun == 1) {
-      game.PressMainButton();
-      continue;
-    }
-    switch (game.state().phase) {
-      case Phase::OpponentTakes:
-      case Phase::OpponentDiscards:
-        window.Timer1Timer();
-        break;
-      case Phase::LocalTakes:
-      case Phase::LocalDiscards:
-        game.LocalComputerStep();
-        break;
-      default:
-        game.PressMainButton();
-        break;
+  const table::testing::MousePlayer mouse(*window.table(), *window.game());
+  table::testing::MousePlayCounts counts;
+  for (int step = 0; step < 20000 && !window.game()->state().match_over; ++step) {
+    if (mouse.OpponentToMove()) {
+      window.Timer1Timer();
+    } else {
+      ASSERT_NO_FATAL_FAILURE(mouse.Act(counts)) << "step " << step;
     }
   }
 }

@@ -69,7 +69,7 @@ class MainWindowTest : public ::testing::Test {
   // Start-up, then the intro's end: the menu is shown.
   TForm1& WindowAtMenu();
   // Plays the running match to its end: the computer moves on the main loop's
-  // ticks, the local seat plays the computer player's own choices.
+  // ticks, the local player clicks at the table's hit areas.
   void PlayMatchToTheEnd(TForm1& window);
 
   QTemporaryDir folder_;
