@@ -44,11 +44,11 @@ class HttpServer::Impl {
         settings_(SettingsOf(context.config)),
         cap_(static_cast<std::size_t>(context.config.http_connections_per_address)),
         workers_(static_cast<std::size_t>(context.config.http_threads)) {
-    AddService(paths::kAccount, [this](const FormBody& form, const std::string&) {
-      return HandleAccountRequest(context_, form);
+    AddService(paths::kAccount, [this](const FormBody& form, const std::string& peer) {
+      return HandleAccountRequest(context_, form, peer);
     });
-    AddService(paths::kGames, [this](const FormBody& form, const std::string&) {
-      return HandleGamesRequest(context_, form);
+    AddService(paths::kGames, [this](const FormBody& form, const std::string& peer) {
+      return HandleGamesRequest(context_, form, peer);
     });
     AddService(paths::kStatistics, [this](const FormBody& form, const std::string&) {
       return HandleStatisticsRequest(context_, form);

@@ -33,8 +33,8 @@ inline constexpr int kTournamentGid = 90;
 bool IsKnownGid(int gid);
 
 // `peer`: the client's address, for the password throttle.
-std::string HandleAccountRequest(ServiceContext& context, const FormBody& form, std::string_view peer = {});
-std::string HandleGamesRequest(ServiceContext& context, const FormBody& form, std::string_view peer = {});
+std::string HandleAccountRequest(ServiceContext& context, const FormBody& form, std::string_view peer);
+std::string HandleGamesRequest(ServiceContext& context, const FormBody& form, std::string_view peer);
 std::string HandleStatisticsRequest(ServiceContext& context, const FormBody& form);
 std::string HandleTournamentRequest(ServiceContext& context, const FormBody& form, const std::string& peer);
 

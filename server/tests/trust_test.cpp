@@ -168,5 +168,19 @@ TEST_F(GuessingTest, AfterAFewWrongPasswordsNoneIsChecked) {
   EXPECT_EQ(Post(Client(), "/account", ListBody({{"nick", "Target"}, {"pw", "secret"}, {"label0", "0"}})), "no");
 }
 
+TEST_F(GuessingTest, GuessesSpreadOverManyAccountsSlowTheAddressDown) {
+  for (int account = 0; account < 5; ++account) {
+    const std::string nick = "Spread" + std::to_string(account);
+    CreateAccount(nick, "secret");
+    for (int guess = 0; guess < 5; ++guess) {
+      ASSERT_EQ(Post(Client(), "/account", ListBody({{"nick", nick}, {"pw", "guess"}, {"label0", "0"}})), "no");
+    }
+  }
+  // No account was guessed at more than its free failures, but this address
+  // guessed 25 times: a further account's password is not compared from it.
+  CreateAccount("Untouched", "secret");
+  EXPECT_EQ(Post(Client(), "/account", ListBody({{"nick", "Untouched"}, {"pw", "secret"}, {"label0", "0"}})), "no");
+}
+
 }  // namespace
 }  // namespace brisknot::server::testing
