@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "table/button/font_substitution.h"
 #include "table/main_window/intro_title.h"
 #include "table/main_window/builtin_pictures.h"
@@ -19,6 +21,13 @@ constexpr std::array<QRgb, kIntroTitleLetters> kLetterColours{
     0x800080, 0x00FFFF, 0xFF8040, 0x000080, 0xFF0000, 0x008000, 0xFFFF00, 0x0000FF, 0x800000, 0x00FF00};
 
 constexpr const char* kVersion = "V 5.7f";
+// The inner panel, whose middle the text lines are centred on, and the logos in it.
+constexpr int kPanelLeft = 230;
+constexpr int kPanelWidth = 300;
+constexpr QPoint kLeftLogo{250, 270};
+constexpr QPoint kRightLogo{445, 270};
+constexpr int kLogoGap = 3;
+constexpr int kSmallestLinePixels = 12;
 
 void DrawBevel(QPainter& painter, const QRect& outer) {
   const auto edge = [&](const QRect& r, const QColor& light, const QColor& dark) {
@@ -49,6 +58,19 @@ QFont Font(const QString& family, int height, bool bold) {
   return font;
 }
 
+// The credits line runs between the two logos, which are drawn over it: a
+// long translation steps down until it stands clear of both.
+int CreditsRoom(int logoWidth) {
+  const int centre = kPanelLeft + kPanelWidth / 2;
+  return 2 * std::min(centre - (kLeftLogo.x() + logoWidth), kRightLogo.x() - centre) - 2 * kLogoGap;
+}
+
+QFont NarrowedFont(QFont font, const QString& text, int room) {
+  while (font.pixelSize() > kSmallestLinePixels && QFontMetrics(font).horizontalAdvance(text) > room)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
 }  // namespace
 
 IntroScreen::IntroScreen(const QString& title, QWidget* parent)
@@ -71,17 +93,19 @@ void IntroScreen::BuildStill() {
   QPainter painter(&still_);
   DrawBevel(painter, QRect(QPoint(130, 50), QPoint(630, 450)));
   DrawBevel(painter, QRect(QPoint(230, 150), QPoint(530, 350)));
-  painter.setFont(Font("Comic Sans MS", 24, false));
-  const auto centred = [&](int y, QRgb colour, const QString& text) {
+  const QFont lineFont = Font("Comic Sans MS", 24, false);
+  const auto centred = [&](int y, QRgb colour, const QString& text, const QFont& font) {
+    painter.setFont(font);
     painter.setPen(QColor(colour));
-    painter.drawText(QRect(230, y, 300, 30), Qt::AlignHCenter | Qt::AlignTop, text);
+    painter.drawText(QRect(kPanelLeft, y, kPanelWidth, 30), Qt::AlignHCenter | Qt::AlignTop, text);
   };
-  centred(240, 0xFF0000, WordText(words::MessageId::ReleaseDate));
-  centred(265, 0x0000FF, WordText(words::MessageId::IntroCredits));
-  centred(315, 0x006464, kVersion);
   const QImage logo = BuiltInPicture("Logo");
-  painter.drawImage(250, 270, logo);
-  painter.drawImage(445, 270, logo);
+  const QString credits = WordText(words::MessageId::IntroCredits);
+  centred(240, 0xFF0000, WordText(words::MessageId::ReleaseDate), lineFont);
+  centred(265, 0x0000FF, credits, NarrowedFont(lineFont, credits, CreditsRoom(logo.width())));
+  centred(315, 0x006464, kVersion, lineFont);
+  painter.drawImage(kLeftLogo, logo);
+  painter.drawImage(kRightLogo, logo);
 }
 
 void IntroScreen::IntroTick() {

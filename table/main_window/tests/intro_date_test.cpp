@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/words/words.h"
+#include "table/main_window/builtin_pictures.h"
 #include "table/main_window/intro_screen.h"
 
 namespace brisknot::main_window {
@@ -34,6 +35,23 @@ TEST(IntroDate, TheDateAndCreditsLinesReadInTheCurrentLanguage) {
     EXPECT_NE(InkOf(shown, 0xFF0000), InkOf(english, 0xFF0000)) << "the date, " << words::InfoOf(language).code;
     EXPECT_NE(InkOf(shown, 0x0000FF), InkOf(english, 0x0000FF)) << "the credits, " << words::InfoOf(language).code;
     EXPECT_NE(InkOf(shown, 0xFF0000), InkOf(shown, 0x123456)) << "the date is drawn at all";
+  }
+}
+
+// The logos are drawn over the credits line: in every language it stands
+// clear of them, so no letter shows beside a logo's round edge.
+TEST(IntroDate, TheCreditsLineStandsBetweenTheLogos) {
+  const int logoWidth = BuiltInPicture("Logo").width();
+  const QRect clear(QPoint(250 + logoWidth, 265), QPoint(445 - 1, 295));
+  for (const words::LanguageInfo& info : words::AllLanguages()) {
+    words::SetCurrentLanguage(info.language);
+    const IntroScreen intro(QStringLiteral("Brisknot"));
+    words::SetCurrentLanguage(Language::English);
+    const QImage& frame = intro.Frame();
+    int outside = 0;
+    for (int y = clear.top(); y <= clear.bottom(); ++y)
+      for (int x = 230; x < 530; ++x) outside += !clear.contains(x, y) && (frame.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
+    EXPECT_EQ(outside, 0) << info.code;
   }
 }
 
