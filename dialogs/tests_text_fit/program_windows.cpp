@@ -187,9 +187,13 @@ OpenedWindow MessageBox(QMessageBox* (*make)(QWidget*, const QString&), MessageI
 const std::vector<ProgramWindow>& ProgramWindows() {
   static const std::vector<ProgramWindow> windows = {
       {QStringLiteral("menu at size 1"), [] { return Menu(settings::WindowSize::kSmall); }, false},
+      {QStringLiteral("menu at size 3"), [] { return Menu(settings::WindowSize::kMedium1); }, false},
       {QStringLiteral("menu at size 5"), [] { return Menu(settings::WindowSize::kLarge); }, false},
+      {QStringLiteral("menu in full screen"), [] { return Menu(settings::WindowSize::kFullScreen); }, false},
       {QStringLiteral("table at size 1"), [] { return Table(settings::WindowSize::kSmall); }, false},
+      {QStringLiteral("table at size 3"), [] { return Table(settings::WindowSize::kMedium1); }, false},
       {QStringLiteral("table at size 5"), [] { return Table(settings::WindowSize::kLarge); }, false},
+      {QStringLiteral("table in full screen"), [] { return Table(settings::WindowSize::kFullScreen); }, false},
       {QStringLiteral("welcome dialog for a new player"), [] { return Welcome(net::TFormPassword::kNewPlayerMode, false); }},
       {QStringLiteral("welcome dialog for a member"), [] { return Welcome(1, false); }},
       {QStringLiteral("welcome dialog of a network game"), [] { return Welcome(net::TFormPassword::kNewPlayerMode, true); }},
