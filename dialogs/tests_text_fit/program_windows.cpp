@@ -1,6 +1,5 @@
 #include "dialogs/tests_text_fit/program_windows.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>

@@ -3,7 +3,6 @@
 // Measures every text a window shows in its controls against the room the
 // control draws it in, with the font the control draws it with.
 
-#include <QRect>
 #include <QString>
 
 #include <vector>
