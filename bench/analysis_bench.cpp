@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/hand_analysis.h"
-#include "hand_samples.h"
+#include "engine/hand_samples.h"
 
 namespace {
 
 using namespace brisknot;
 
-void AnalyseSamples(benchmark::State& state, bench::HandKind kind) {
-  const auto hands = bench::SampleHands(kind, 1024, 7);
+void AnalyseSamples(benchmark::State& state, engine::samples::HandKind kind) {
+  const auto hands = engine::samples::SampleHands(kind, 1024, 7);
   engine::LayoffLists layoffs;
   size_t next = 0;
   for (auto _ : state) {
@@ -20,8 +20,8 @@ void AnalyseSamples(benchmark::State& state, bench::HandKind kind) {
   }
 }
 
-void BM_AnalyseRandomHand(benchmark::State& state) { AnalyseSamples(state, bench::HandKind::Random); }
-void BM_AnalyseMeldRichHand(benchmark::State& state) { AnalyseSamples(state, bench::HandKind::MeldRich); }
+void BM_AnalyseRandomHand(benchmark::State& state) { AnalyseSamples(state, engine::samples::HandKind::Random); }
+void BM_AnalyseMeldRichHand(benchmark::State& state) { AnalyseSamples(state, engine::samples::HandKind::MeldRich); }
 BENCHMARK(BM_AnalyseRandomHand);
 BENCHMARK(BM_AnalyseMeldRichHand);
 

@@ -3,7 +3,7 @@
 #include "engine/deal_table.h"
 #include "media/voice_clip.h"
 #include "settings/words/words.h"
-#include "table/resources/library_search.h"
+#include "resources/runtime/library_search.h"
 
 namespace brisknot::media {
 

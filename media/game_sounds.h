@@ -14,7 +14,7 @@
 #include "media/clip_player.h"
 #include "media/sound_output.h"
 #include "settings/words/language.h"
-#include "table/resources/resource_sources.h"
+#include "resources/runtime/resource_sources.h"
 
 namespace brisknot::media {
 

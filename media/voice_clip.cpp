@@ -1,6 +1,6 @@
 #include "media/voice_clip.h"
 
-#include "table/resources/resource_names.h"
+#include "resources/runtime/resource_names.h"
 
 namespace brisknot::media {
 

@@ -1,6 +1,6 @@
 # Packs the generators' output into containers: one binary Qt resource file
 # (rcc --binary) per folder of ${BRISKNOT_ART_DIR}. The "builtin" folder becomes
-# the built-in set that table/resources compiles into the program; every other
+# the built-in set that resources/runtime compiles into the program; every other
 # folder becomes the add-on library of the same name plus ".dll".
 #
 # This file has two roles. Included from resources/CMakeLists.txt it sets up the
@@ -133,6 +133,6 @@ if(art_targets)
 endif()
 
 # An installed game looks for the libraries in lib/brisknot beside the folder of
-# its executable (table/resources/library_search.h); a library no generator
+# its executable (resources/runtime/library_search.h); a library no generator
 # made is simply not installed.
 install(FILES ${library_files} DESTINATION lib/brisknot OPTIONAL)

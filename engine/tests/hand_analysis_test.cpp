@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/hand_samples.h"
+#include "engine/hand_samples.h"
 #include "engine/tests/test_hands.h"
 
 namespace brisknot::engine {
@@ -286,8 +286,8 @@ int BruteForceMinimumDeadwood(const std::vector<CardCode>& cards) {
   return least(0, 0);
 }
 
-std::vector<CardCode> RandomCards(std::mt19937& random, int count, bench::HandKind kind) {
-  std::vector<CardCode> cards = bench::CardPool(kind, random);
+std::vector<CardCode> RandomCards(std::mt19937& random, int count, samples::HandKind kind) {
+  std::vector<CardCode> cards = samples::CardPool(kind, random);
   std::shuffle(cards.begin(), cards.end(), random);
   cards.resize(count);
   return cards;
@@ -296,7 +296,7 @@ std::vector<CardCode> RandomCards(std::mt19937& random, int count, bench::HandKi
 TEST(AnalysisPropertyTest, MatchesTheLiteralSearchAndTheTrueMinimum) {
   std::mt19937 random(20261212);
   for (int trial = 0; trial < 3000; ++trial) {
-    const auto kind = trial % 2 == 1 ? bench::HandKind::MeldRich : bench::HandKind::Random;
+    const auto kind = trial % 2 == 1 ? samples::HandKind::MeldRich : samples::HandKind::Random;
     const int count = trial % 4 == 0 ? 3 + static_cast<int>(random() % 9) : 11;
     const std::vector<CardCode> cards = RandomCards(random, count, kind);
     Hand hand;

@@ -6,10 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "dialogs/notice_box/fixed_dialog.h"
+#include "ui/notice_box/fixed_dialog.h"
 #include "net/password_dialog/welcome_controls.h"
-#include "net/wait_dialog/dialog_look.h"
-#include "table/button/qel_cards_button.h"
+#include "ui/dialog_look/dialog_look.h"
+#include "ui/text/word_text.h"
+#include "ui/button/qel_cards_button.h"
 
 namespace brisknot::net {
 
@@ -35,7 +36,7 @@ const QColor kDividerColour(0xC0, 0x00, 0x00);
 
 // Long translations of the greeting shrink until they fit the ribbon.
 QFont HeaderFont(const QString& header) {
-  return FittedFont(SerifRoleFont(kHeaderFontPixels, true), header, kHeaderTextWidth);
+  return ui::FittedFont(ui::SerifRoleFont(kHeaderFontPixels, true), header, kHeaderTextWidth);
 }
 
 // Stands in for the ribbon picture: a red band with a gold rim.
@@ -62,14 +63,14 @@ TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberL
       lan_(lan),
       longestName_(lan ? kNetworkNameLength : longestName) {
   setObjectName(QStringLiteral("FormPassword"));
-  setWindowTitle(DialogText(MessageId::WelcomeTitle));
+  setWindowTitle(ui::WordText(MessageId::WelcomeTitle));
   dialogs::WithoutResizeButtons(*this);
   setFixedSize(kClientWidth, lan_ ? kNetworkClientHeight : kClientHeight);
   BuildControls();
   if (lan_) BuildNetworkControls();
   FitLabelColumn(labels_);
 
-  const QString placeholder = DialogText(MessageId::MrX);
+  const QString placeholder = ui::WordText(MessageId::MrX);
   if (mode_ == kNewPlayerMode) {
     nameEdit_->setText(QString::fromStdString(
         ProposedName(proposedName.toStdString(), placeholder.toStdString(), static_cast<std::size_t>(longestName_))));
@@ -97,8 +98,8 @@ void TFormPassword::BuildControls() {
   errorLine_->hide();
 
   const int buttonTop = lan_ ? 420 : 240;
-  ok_ = MakeDialogButton(this, "Button1", MessageId::Ok, {244, buttonTop, 90, 30}, Qt::white);
-  cancel_ = MakeDialogButton(this, "Button2", MessageId::Cancel, {340, buttonTop, 90, 30}, Qt::white);
+  ok_ = ui::MakeDialogButton(this, "Button1", MessageId::Ok, {244, buttonTop, 90, 30}, Qt::white);
+  cancel_ = ui::MakeDialogButton(this, "Button2", MessageId::Cancel, {340, buttonTop, 90, 30}, Qt::white);
   ok_->setDefault(true);  // Enter in any box confirms
   cancel_->setAutoDefault(false);
   connect(ok_, &QPushButton::clicked, this, &TFormPassword::Confirm);
@@ -130,13 +131,13 @@ void TFormPassword::Confirm() {
 }
 
 QLabel* TFormPassword::AddLabel(MessageId text, QPoint at) {
-  labels_.push_back(MakeWelcomeLabel(this, DialogText(text), at, kWelcomeLabelColour));
+  labels_.push_back(MakeWelcomeLabel(this, ui::WordText(text), at, kWelcomeLabelColour));
   return labels_.back();
 }
 
 void TFormPassword::Refuse(MessageId message, QLineEdit* focus) {
-  const QString text = DialogText(message);
-  errorLine_->setFont(FittedFont(SerifRoleFont(kErrorPixels), text, errorLine_->contentsRect().width()));
+  const QString text = ui::WordText(message);
+  errorLine_->setFont(ui::FittedFont(ui::SerifRoleFont(kErrorPixels), text, errorLine_->contentsRect().width()));
   errorLine_->setText(text);
   errorLine_->show();
   focus->setFocus();
@@ -151,7 +152,7 @@ void TFormPassword::paintEvent(QPaintEvent* event) {
   painter.fillRect(kDivider, kDividerColour);
   // Where the key animation of the graphics library plays; the four suits
   // keep the place until it comes.
-  QFont suitsFont = SerifRoleFont(46);
+  QFont suitsFont = ui::SerifRoleFont(46);
   suitsFont.setFamily(QStringLiteral("DejaVu Sans"));
   painter.setFont(suitsFont);
   const QString suits[] = {QStringLiteral("\u2660"), QStringLiteral("\u2665"), QStringLiteral("\u2666"),
@@ -170,7 +171,7 @@ void TFormPassword::DrawHeader(QPainter& painter) const {
     DrawRibbon(painter, kHeader);
   else
     painter.drawImage(kHeader.topLeft(), ribbon_);
-  const QString header = DialogText(MessageId::WelcomeHeader);
+  const QString header = ui::WordText(MessageId::WelcomeHeader);
   painter.setFont(HeaderFont(header));
   const QRect textArea(kHeader.left(), kHeader.top() + kHeaderTextTop, kHeader.width(), kHeader.height() - 24);
   const QColor yellow(0xFF, 0xFF, 0x00);

@@ -11,10 +11,11 @@
 #include "net/password_dialog/lan_entry_rules.h"
 #include "net/password_dialog/password_dialog.h"
 #include "net/password_dialog/welcome_controls.h"
-#include "net/wait_dialog/dialog_look.h"
+#include "ui/dialog_look/dialog_look.h"
+#include "ui/text/word_text.h"
 #include "net/wait_dialog/wait_dialog.h"
 #include "platform/codepage.h"
-#include "table/button/qel_cards_button.h"
+#include "ui/button/qel_cards_button.h"
 
 // The welcome dialog's network game: the role, the server's address and port,
 // this computer's own addresses, and the start of the connection.
@@ -44,7 +45,7 @@ void FitChoices(QGroupBox& group) {
     QStyleOptionButton option;
     option.initFrom(choice);
     const int room = choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice).width();
-    font = FittedFont(font, choice->text(), room);
+    font = ui::FittedFont(font, choice->text(), room);
   }
   for (QRadioButton* choice : choices) choice->setFont(font);
 }
@@ -57,12 +58,12 @@ void TFormPassword::BuildNetworkControls() {
   rememberedAddress_ = lan_->address;
   rememberedPort_ = lan_->port;
 
-  auto* roles = new QGroupBox(DialogText(MessageId::ServerOrClient), this);
+  auto* roles = new QGroupBox(ui::WordText(MessageId::ServerOrClient), this);
   roles->setObjectName(QStringLiteral("RadioGroup1"));
   roles->setGeometry(240, 225, 190, 76);
-  roles->setFont(SerifRoleFont(14));
-  serverChoice_ = new QRadioButton(DialogText(MessageId::ServerCreatesGame), roles);
-  clientChoice_ = new QRadioButton(DialogText(MessageId::ClientEntersGame), roles);
+  roles->setFont(ui::SerifRoleFont(14));
+  serverChoice_ = new QRadioButton(ui::WordText(MessageId::ServerCreatesGame), roles);
+  clientChoice_ = new QRadioButton(ui::WordText(MessageId::ClientEntersGame), roles);
   auto* column = new QVBoxLayout(roles);
   column->setContentsMargins(8, 2, 4, 4);
   column->addWidget(serverChoice_);
@@ -83,13 +84,13 @@ void TFormPassword::BuildNetworkControls() {
   auto* count = new QSpinBox(this);
   count->setObjectName(QStringLiteral("SpinEdit1"));
   count->setGeometry(96, 410, 49, 24);  // below its label's line
-  count->setFont(SerifRoleFont(15, true));
+  count->setFont(ui::SerifRoleFont(15, true));
   count->setRange(1, 30);
   count->setValue(1);
   countLabel->setEnabled(false);
   count->setEnabled(false);
 
-  auto* own = MakeDialogButton(this, "Button3", MessageId::ReceiveIpAddresses, {240, 305, 190, 30}, Qt::white, 16);
+  auto* own = ui::MakeDialogButton(this, "Button3", MessageId::ReceiveIpAddresses, {240, 305, 190, 30}, Qt::white, 16);
   own->setAutoDefault(false);
   connect(own, &QPushButton::clicked, this, &TFormPassword::ShowOwnAddresses);
   for (int i = 0; i < kOwnAddressBoxes; ++i) {

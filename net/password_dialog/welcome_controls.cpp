@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "net/wait_dialog/dialog_look.h"
+#include "ui/dialog_look/dialog_look.h"
 
 namespace brisknot::net {
 
 QLabel* MakeWelcomeLabel(QWidget* parent, const QString& text, QPoint at, const QColor& colour) {
   auto* label = new QLabel(text, parent);
-  label->setFont(SerifRoleFont(kWelcomeLabelPixels));
+  label->setFont(ui::SerifRoleFont(kWelcomeLabelPixels));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   // A disabled label greys out like the box it names.
@@ -23,7 +23,7 @@ QLineEdit* MakeWelcomeEdit(QWidget* parent, const char* name, QRect geometry, in
                            bool secret) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setFont(SerifRoleFont(pixels, true));
+  edit->setFont(ui::SerifRoleFont(pixels, true));
   edit->setMaxLength(maxLength);
   edit->setGeometry(geometry);
   if (secret) {
@@ -34,8 +34,8 @@ QLineEdit* MakeWelcomeEdit(QWidget* parent, const char* name, QRect geometry, in
 }
 
 void FitLabelColumn(const std::vector<QLabel*>& labels) {
-  QFont font = SerifRoleFont(kWelcomeLabelPixels);
-  for (const QLabel* label : labels) font = FittedFont(font, label->text(), label->contentsRect().width());
+  QFont font = ui::SerifRoleFont(kWelcomeLabelPixels);
+  for (const QLabel* label : labels) font = ui::FittedFont(font, label->text(), label->contentsRect().width());
   for (QLabel* label : labels) label->setFont(font);
 }
 

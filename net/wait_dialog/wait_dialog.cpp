@@ -3,9 +3,10 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "dialogs/notice_box/fixed_dialog.h"
-#include "net/wait_dialog/dialog_look.h"
-#include "table/button/qel_cards_button.h"
+#include "ui/notice_box/fixed_dialog.h"
+#include "ui/dialog_look/dialog_look.h"
+#include "ui/text/word_text.h"
+#include "ui/button/qel_cards_button.h"
 
 namespace brisknot::net {
 
@@ -25,11 +26,11 @@ const QColor kGold(0xC8, 0xAF, 0x32);
 // One size for every line the dialog may show: a long translation shrinks
 // them all until it fits beside the buttons.
 QFont LabelFont() {
-  QFont font = DecorativeRoleFont(kLabelPixels);
+  QFont font = ui::DecorativeRoleFont(kLabelPixels);
   font.setBold(false);
   const MessageId lines[] = {MessageId::WaitingForPlayers, MessageId::WaitingForGame, MessageId::NoAccessibleGames,
                              MessageId::SecondPlayerConnected};
-  for (const MessageId line : lines) font = FittedFont(font, DialogText(line), kLabelWidth);
+  for (const MessageId line : lines) font = ui::FittedFont(font, ui::WordText(line), kLabelWidth);
   return font;
 }
 
@@ -38,7 +39,7 @@ QFont LabelFont() {
 TFormWait::TFormWait(LanConnection& connection, const QImage& background, QWidget* parent)
     : QDialog(parent), connection_(connection), background_(background) {
   setObjectName(QStringLiteral("FormWait"));
-  setWindowTitle(DialogText(MessageId::PleaseWait));
+  setWindowTitle(ui::WordText(MessageId::PleaseWait));
   dialogs::WithoutResizeButtons(*this);
   setFixedSize(kClientSize);
   BuildControls(!background_.isNull());
@@ -78,12 +79,12 @@ void TFormWait::BuildControls(bool decorated) {
   const MessageId others[] = {MessageId::SecondPlayerConnected, MessageId::ThirdPlayerConnected,
                               MessageId::FourthPlayerConnected};
   for (std::size_t i = 1; i < labels_.size(); ++i) {
-    labels_[i]->setText(DialogText(others[i - 1]));
+    labels_[i]->setText(ui::WordText(others[i - 1]));
   }
 
   const QColor caption = decorated ? kGold : QColor(Qt::yellow);
-  ok_ = MakeDialogButton(this, "Button1", MessageId::Ok, {440, 3, 90, 30}, caption);
-  cancel_ = MakeDialogButton(this, "Button2", MessageId::Cancel, {440, 37, 90, 30}, caption);
+  ok_ = ui::MakeDialogButton(this, "Button1", MessageId::Ok, {440, 3, 90, 30}, caption);
+  cancel_ = ui::MakeDialogButton(this, "Button2", MessageId::Cancel, {440, 37, 90, 30}, caption);
   for (button::TQelCardsButton* button : {ok_, cancel_}) {
     if (decorated) button->SetColorSB(button::TColorSB::DCards);
     button->setAutoDefault(false);
@@ -98,7 +99,7 @@ void TFormWait::BuildControls(bool decorated) {
   }
 }
 
-void TFormWait::SetLabel1(MessageId text) { labels_[0]->setText(DialogText(text)); }
+void TFormWait::SetLabel1(MessageId text) { labels_[0]->setText(ui::WordText(text)); }
 
 void TFormWait::ShowPeer(bool joined) {
   // Only two players sit at a gin rummy table: the third and fourth never show.
@@ -136,7 +137,7 @@ void TFormWait::DrawAnimation(QPainter& painter) const {
   const QColor red(0xC0, 0x00, 0x00);
   const QColor black = decorated ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::black);
   const QColor dim = decorated ? QColor(0x70, 0x60, 0x30) : QColor(0xA0, 0xA0, 0xA0);
-  QFont font = SerifRoleFont(26);
+  QFont font = ui::SerifRoleFont(26);
   font.setFamily(QStringLiteral("DejaVu Sans"));
   const int step = kAnimation.width() / 4;
   for (int i = 0; i < 4; ++i) {

@@ -8,7 +8,7 @@
 #include "engine/card.h"
 #include "table/game_table/table_geometry.h"
 #include "table/game_table/table_pictures.h"
-#include "table/resources/card_pictures.h"
+#include "resources/runtime/card_pictures.h"
 
 namespace brisknot::table {
 

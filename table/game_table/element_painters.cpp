@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "table/button/font_substitution.h"
+#include "ui/button/font_substitution.h"
 #include "table/game_table/table_geometry.h"
 
 namespace brisknot::table {

@@ -13,7 +13,7 @@
 #include "table/game_table/card_painter.h"
 #include "table/game_table/table_pictures.h"
 #include "table/layout/window_scale.h"
-#include "table/resources/table_background.h"
+#include "resources/runtime/table_background.h"
 
 namespace brisknot::table {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "table/layout/window_scale.h"
-#include "table/resources/resource_names.h"
+#include "resources/runtime/resource_names.h"
 
 namespace brisknot::table {
 

@@ -6,20 +6,15 @@
 
 #include "platform/codepage.h"
 #include "settings/words/words.h"
-#include "table/button/font_substitution.h"
-#include "table/button/qel_cards_button.h"
+#include "ui/text/word_text.h"
+#include "ui/button/font_substitution.h"
+#include "ui/button/qel_cards_button.h"
 #include "table/game_table/table_screen_events.h"
 
 namespace brisknot::table {
 
 using engine::Phase;
 using engine::Seat;
-
-namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
 
 TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
     : QWidget(parent), sounds_(sounds), events_(std::make_unique<Events>(*this)), cards_(pictures_), flight_(*this) {
@@ -216,7 +211,7 @@ QString TableScreen::OpponentName() const {
 
 void TableScreen::DrawDealCounter() {
   if (!Ready()) return;
-  const QString text = FromUtf8(words::Word(words::MessageId::Round)) + " " + QString::number(State().deal_counter);
+  const QString text = ui::WordText(words::MessageId::Round) + " " + QString::number(State().deal_counter);
   counter_image_->SetImage(PaintDealCounter(Context(), layout_.deal_counter, text));
   // A client still waiting for its first deal has no match to count yet.
   counter_image_->setToolTip(State().awaiting_deal ? QString() : look_.deal_counter_hint);

@@ -1,7 +1,8 @@
 #include "table/game_table/table_screen_events.h"
 
 #include "settings/words/words.h"
-#include "table/button/qel_cards_button.h"
+#include "ui/text/word_text.h"
+#include "ui/button/qel_cards_button.h"
 
 namespace brisknot::table {
 
@@ -11,11 +12,6 @@ using engine::Seat;
 using words::MessageId;
 
 namespace {
-
-QString Text(MessageId id) {
-  const std::string_view text = words::Word(id);
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 MessageId CaptionMessage(ButtonCaption caption) {
   switch (caption) {
@@ -42,26 +38,26 @@ void TableScreen::Events::DrawScores() {
 
 void TableScreen::Events::ShowWaitingForDeal() {
   const bool lan_client = screen_.State().mode.lan == engine::LanRole::Client;
-  screen_.ShowPanel({{Text(lan_client ? MessageId::WaitingForServer : MessageId::PleaseWait), {}}}, true);
+  screen_.ShowPanel({{ui::WordText(lan_client ? MessageId::WaitingForServer : MessageId::PleaseWait), {}}}, true);
 }
 
 void TableScreen::Events::ShowDealResult(const engine::DealResult& result) {
-  if (result.dead) return screen_.ShowPanel({{Text(MessageId::DeadHeat), {}}}, false);
+  if (result.dead) return screen_.ShowPanel({{ui::WordText(MessageId::DeadHeat), {}}}, false);
   const bool opponent_knocked = result.knocker == Seat::Opponent;
   const QString opponent = screen_.OpponentName();
   // "Knock:" and the deadwood labels read the same in every language.
   screen_.ShowPanel({{QStringLiteral("Knock:"), opponent_knocked ? opponent : screen_.look_.local_name.trimmed()},
                      {QStringLiteral("Dedwood 1:"), QString::number(result.deadwood_opponent)},
                      {QStringLiteral("Dedwood 2:"), QString::number(result.deadwood_local)},
-                     {Text(MessageId::Undercut) + ":", QString::number(result.undercut_bonus)},
-                     {Text(MessageId::Gin) + ":", QString::number(result.gin_bonus)},
-                     {Text(MessageId::YourScore), QString::number(result.local_score)}},
+                     {ui::WordText(MessageId::Undercut) + ":", QString::number(result.undercut_bonus)},
+                     {ui::WordText(MessageId::Gin) + ":", QString::number(result.gin_bonus)},
+                     {ui::WordText(MessageId::YourScore), QString::number(result.local_score)}},
                     false);
 }
 
 void TableScreen::Events::ShowMatchResult(bool won, int difference) {
-  screen_.ShowPanel({{Text(won ? MessageId::YouHaveWon : MessageId::YouHaveLost), {}},
-                     {Text(MessageId::Result).trimmed(), QString::number(difference)}},
+  screen_.ShowPanel({{ui::WordText(won ? MessageId::YouHaveWon : MessageId::YouHaveLost), {}},
+                     {ui::WordText(MessageId::Result).trimmed(), QString::number(difference)}},
                     false);
 }
 
@@ -75,7 +71,7 @@ void TableScreen::Events::SetSecondButton(ButtonCaption caption, bool enabled) {
 }
 
 void TableScreen::SetButton(button::TQelCardsButton& target, ButtonCaption caption, bool enabled) {
-  target.setText(Text(CaptionMessage(caption)));
+  target.setText(ui::WordText(CaptionMessage(caption)));
   target.setEnabled(enabled);
   target.show();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "settings/words/words.h"
+#include "ui/text/word_text.h"
 
 namespace brisknot::table {
 
@@ -14,11 +15,6 @@ using engine::Seat;
 namespace {
 
 bool Within(int v, int low, int high) { return v >= low && v <= high; }
-
-QString Text(words::MessageId id) {
-  const std::string_view text = words::Word(id);
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 }  // namespace
 
@@ -87,9 +83,9 @@ void TableScreen::TabMoved(int index, QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   QString hint;
   if (at.y() <= 38) {
-    hint = Text(words::MessageId::PointsOfCurrentRound);
+    hint = ui::WordText(words::MessageId::PointsOfCurrentRound);
   } else if (at.y() > 40 && Within(at.x(), 46, 94)) {
-    hint = Text(words::MessageId::Numbers);
+    hint = ui::WordText(words::MessageId::Numbers);
   }
   tab_images_[index]->setToolTip(hint);
 }

@@ -1,7 +1,7 @@
 #include "table/main_window/builtin_pictures.h"
 
-#include "table/resources/builtin_set.h"
-#include "table/resources/resource_sources.h"
+#include "resources/runtime/builtin_set.h"
+#include "resources/runtime/resource_sources.h"
 
 namespace brisknot::main_window {
 

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "table/button/font_substitution.h"
+#include "ui/button/font_substitution.h"
 #include "table/main_window/intro_title.h"
 #include "table/main_window/builtin_pictures.h"
-#include "table/main_window/word_text.h"
+#include "ui/text/word_text.h"
 
 namespace brisknot::main_window {
 namespace {
@@ -100,8 +100,8 @@ void IntroScreen::BuildStill() {
     painter.drawText(QRect(kPanelLeft, y, kPanelWidth, 30), Qt::AlignHCenter | Qt::AlignTop, text);
   };
   const QImage logo = BuiltInPicture("Logo");
-  const QString credits = WordText(words::MessageId::IntroCredits);
-  centred(240, 0xFF0000, WordText(words::MessageId::ReleaseDate), lineFont);
+  const QString credits = ui::WordText(words::MessageId::IntroCredits);
+  centred(240, 0xFF0000, ui::WordText(words::MessageId::ReleaseDate), lineFont);
   centred(265, 0x0000FF, credits, NarrowedFont(lineFont, credits, CreditsRoom(logo.width())));
   centred(315, 0x006464, kVersion, lineFont);
   painter.drawImage(kLeftLogo, logo);

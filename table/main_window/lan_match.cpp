@@ -1,10 +1,10 @@
 #include "net/lan_texts.h"
-#include "table/button/font_substitution.h"
-#include "table/button/qel_cards_button.h"
+#include "ui/button/font_substitution.h"
+#include "ui/button/qel_cards_button.h"
 #include "table/layout/window_scale.h"
 #include "table/main_window/main_window.h"
-#include "table/main_window/word_text.h"
-#include "table/resources/resource_sources.h"
+#include "ui/text/word_text.h"
+#include "resources/runtime/resource_sources.h"
 
 // The LAN game in the main window: the welcome dialog's connection, the match
 // on the link, the chat line and the end of a connection.
@@ -22,7 +22,7 @@ void TForm1::BuildLanControls() {
   chatLine_ = new QLineEdit(table_);
   chatLine_->setObjectName(QStringLiteral("Edit1"));
   chatLine_->setMaxLength(kChatLength);
-  auto* send = new button::TQelCardsButton(WordText(MessageId::Ok), table_);
+  auto* send = new button::TQelCardsButton(ui::WordText(MessageId::Ok), table_);
   send->setObjectName(QStringLiteral("BitBtn1"));
   send->SetColorSB(button::TColorSB::DRed);
   send->SetFontColor(Qt::white);

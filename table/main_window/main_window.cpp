@@ -10,11 +10,11 @@
 #include "settings/inifile/settings_reader.h"
 #include "settings/inifile/settings_writer.h"
 #include "settings/words/words.h"
-#include "table/main_window/word_text.h"
+#include "ui/text/word_text.h"
 #include "table/club/initial_club.h"
 #include "table/game_table/deal_counter_hint.h"
 #include "table/main_window/match_record.h"
-#include "table/resources/builtin_set.h"
+#include "resources/runtime/builtin_set.h"
 #include "table/main_window/member_labels.h"
 #include "table/main_window/title_colour.h"
 #include "table/main_window/touch_effect.h"
@@ -56,7 +56,7 @@ TForm1::TForm1(std::filesystem::path programFolder, media::SoundOutput& sounds, 
       dialogs_(dialogs),
       sources_(std::move(sources)),
       timerLink_(std::make_unique<TimerLink>(timer1_)) {
-  setWindowTitle(WordText(MessageId::ProductTitle));
+  setWindowTitle(ui::WordText(MessageId::ProductTitle));
   // The intro opens at the screen's corner; the chosen size is centred after it.
   move(0, 0);
   setFixedSize(client_);
@@ -94,7 +94,7 @@ TForm1::TForm1(std::filesystem::path programFolder, media::SoundOutput& sounds, 
   });
   connect(menu_, &MenuScreen::IconClicked, this, [this](const QString& name) {
     TouchEffect();
-    if (name == "ImTR") dialogs_.ShowNotice(this, WordText(MessageId::LogInToAccount));
+    if (name == "ImTR") dialogs_.ShowNotice(this, ui::WordText(MessageId::LogInToAccount));
   });
 }
 
@@ -121,11 +121,11 @@ bool TForm1::StartUp() {
     settings_.language = int(words::Language::Russian);
     words::SetCurrentLanguage(words::Language::Russian);
   }
-  intro_ = new IntroScreen(WordText(MessageId::ProductTitle), this);
+  intro_ = new IntroScreen(ui::WordText(MessageId::ProductTitle), this);
   connect(intro_, &IntroScreen::Finished, this, &TForm1::EndIntro);
   intro_->show();
   intro_->setFocus();
-  setWindowTitle(WordText(MessageId::ProductTitle));
+  setWindowTitle(ui::WordText(MessageId::ProductTitle));
   BuildPopup();
   timer1_.start(kMenuInterval);
   timer2_.start(1000);
@@ -266,7 +266,7 @@ void TForm1::BuildPopup() {
                                 MessageId::Radio,        MessageId::Chat};
   int caption = 0;
   for (QAction* action : actions) {
-    if (!action->isSeparator()) action->setText(WordText(captions[caption++]));
+    if (!action->isSeparator()) action->setText(ui::WordText(captions[caption++]));
   }
   // The score, speed, help, about, radio and chat windows come later.
   generalScore_->setEnabled(false);
@@ -298,7 +298,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   if (screen_ == Screen::kTable) {
     sounds_.PlayEffect("WOpenFo");
-    const QString question = WordText(MessageId::LeaveGameQuestion) + " " + WordText(MessageId::AllDataWillBeLost);
+    const QString question = ui::WordText(MessageId::LeaveGameQuestion) + " " + ui::WordText(MessageId::AllDataWillBeLost);
     if (!AskWithTheLoopHeld(question)) {
       event->ignore();
       return;
@@ -307,7 +307,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   timer1_.stop();
   timer2_.stop();
   if (mayWriteSettings_ && !settings::WriteSettings(programFolder_ / kSettingsFileName, settings_)) {
-    dialogs_.ShowError(this, WordText(MessageId::CannotSaveOptions));
+    dialogs_.ShowError(this, ui::WordText(MessageId::CannotSaveOptions));
   }
   if (screen_ == Screen::kTable) ForfeitRunningMatch();
   event->accept();

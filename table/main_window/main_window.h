@@ -17,8 +17,8 @@
 #include "net/table_events_fanout.h"
 #include "settings/inifile/settings.h"
 #include "table/club/club_file.h"
-#include "table/cursors/dialog_cursors.h"
-#include "table/cursors/game_cursors.h"
+#include "ui/cursors/dialog_cursors.h"
+#include "ui/cursors/game_cursors.h"
 #include "table/game_table/table_screen.h"
 #include "table/layout/window_scale.h"
 #include "table/main_window/club_start_up.h"
@@ -26,9 +26,9 @@
 #include "table/main_window/menu_screen.h"
 #include "table/main_window/reveal_code.h"
 #include "table/main_window/window_dialogs.h"
-#include "table/resources/card_pictures.h"
-#include "table/resources/resource_sources.h"
-#include "table/resources/table_background.h"
+#include "resources/runtime/card_pictures.h"
+#include "resources/runtime/resource_sources.h"
+#include "resources/runtime/table_background.h"
 
 namespace brisknot::main_window {
 

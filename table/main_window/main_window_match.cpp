@@ -3,7 +3,7 @@
 #include "platform/codepage.h"
 #include "settings/words/words.h"
 #include "table/main_window/match_record.h"
-#include "table/main_window/word_text.h"
+#include "ui/text/word_text.h"
 
 // Sitting down at the table, leaving it early and the end of a match.
 namespace brisknot::main_window {
@@ -70,7 +70,7 @@ void TForm1::HideTable() {
 void TForm1::QuitToMenu() {
   sounds_.PlayEffect("WOpenFo");
   if (screen_ != Screen::kTable) return;
-  const QString question = WordText(MessageId::LeaveToMainMenuQuestion) + "\n" + WordText(MessageId::AllDataWillBeLost);
+  const QString question = ui::WordText(MessageId::LeaveToMainMenuQuestion) + "\n" + ui::WordText(MessageId::AllDataWillBeLost);
   // A lost LAN connection may have ended the match while the question was open.
   if (!AskWithTheLoopHeld(question) || screen_ != Screen::kTable) return;
   ForfeitRunningMatch();
@@ -136,7 +136,7 @@ void TForm1::ChangeName() {
     seated_.slot = SlotHolding(CurrentClubFile(), *seated_.before).value_or(kNewPlayerSlot);
   }
   settings_.playerName = platform::Cp1251ToUtf8(seated_.name);
-  dialogs_.ShowNotice(this, WordText(MessageId::NameChangedNewName) + QString::fromStdString(settings_.playerName));
+  dialogs_.ShowNotice(this, ui::WordText(MessageId::NameChangedNewName) + QString::fromStdString(settings_.playerName));
   table_->Arrange(BuildTableLook());
 }
 
@@ -144,7 +144,7 @@ void TForm1::ReportClubUpdate(club::ClubUpdate update) {
   const std::filesystem::path file = CurrentClubFile();
   switch (update) {
     case club::ClubUpdate::kDiskWriteError:
-      dialogs_.ShowError(this, WordText(MessageId::DiskWriteError));
+      dialogs_.ShowError(this, ui::WordText(MessageId::DiskWriteError));
       break;
     case club::ClubUpdate::kMissing:
       dialogs_.ShowError(this, QString::fromStdString(ClubFileMessage(club::ClubCheck::kMissing, file)));

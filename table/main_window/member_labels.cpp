@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 
 #include "platform/codepage.h"
-#include "table/button/font_substitution.h"
+#include "ui/button/font_substitution.h"
 #include "table/club/club_file.h"
 
 namespace brisknot::main_window {

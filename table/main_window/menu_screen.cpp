@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "settings/words/words.h"
-#include "table/main_window/word_text.h"
+#include "ui/text/word_text.h"
 #include "table/main_window/builtin_pictures.h"
 #include "table/main_window/member_labels.h"
 #include "table/main_window/title_colour.h"
@@ -165,13 +165,13 @@ void MenuScreen::PlaceButtons() {
                               int top) {
     StyleButton(button, button::TColorSB::DRed, Qt::white);
     button->setFont(menuFont);
-    button->setText(WordText(caption));
+    button->setText(ui::WordText(caption));
     button->setGeometry(X(x), top >= 0 ? top : Y(y), X(w), h);
   };
   menuButton(newPlayer_, MessageId::NewPlayer, 280, 0, 200, Y(265) + 5 * h + s.ScaleK(10));
   StyleButton(newPlayer_, button::TColorSB::DNavy, QColor(0x00FFFF));
   menuButton(topTen_, MessageId::TopTen, 40, 225, 100, -1);
-  topTen_->setToolTip(WordText(MessageId::GamesInCycle) + ": 20");
+  topTen_->setToolTip(ui::WordText(MessageId::GamesInCycle) + ": 20");
   menuButton(history_, MessageId::History, 40, 255, 100, -1);
   menuButton(options_, MessageId::Options, 620, 225, 100, -1);
   menuButton(mode_, MessageId::Mode, 620, 255, 100, -1);
@@ -225,7 +225,7 @@ void MenuScreen::PlaceIcons() {
   for (size_t i = 0; i < icons_.size(); ++i) {
     const Icon& icon = i < kLeftIcons.size() ? kLeftIcons[i] : kRightIcons[i - kLeftIcons.size()];
     icons_[i]->move(columns[i / kLeftIcons.size()], kIconTops[i % kLeftIcons.size()]);
-    icons_[i]->setToolTip(WordText(icon.hint));
+    icons_[i]->setToolTip(ui::WordText(icon.hint));
   }
 }
 

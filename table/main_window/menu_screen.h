@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "platform/cursors/animated_cursor.h"
-#include "table/button/qel_cards_button.h"
+#include "ui/button/qel_cards_button.h"
 #include "table/club/club_lines.h"
 #include "table/layout/window_scale.h"
 #include "table/main_window/side_picture.h"
-#include "table/resources/table_background.h"
+#include "resources/runtime/table_background.h"
 
 namespace brisknot::main_window {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "table/resources/resource_sources.h"
+#include "resources/runtime/resource_sources.h"
 
 namespace brisknot::main_window {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "table/resources/resource_info.h"
+#include "resources/runtime/resource_info.h"
 
 namespace brisknot::tools {
 namespace {

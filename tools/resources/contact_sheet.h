@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "table/resources/resource_container.h"
+#include "resources/runtime/resource_container.h"
 
 namespace brisknot::tools {
 

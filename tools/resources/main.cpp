@@ -11,9 +11,9 @@
 
 #include "contact_sheet.h"
 #include "platform/atomic_file.h"
-#include "table/resources/builtin_set.h"
-#include "table/resources/library_search.h"
-#include "table/resources/resource_info.h"
+#include "resources/runtime/builtin_set.h"
+#include "resources/runtime/library_search.h"
+#include "resources/runtime/resource_info.h"
 
 namespace {
 

@@ -12,7 +12,8 @@
 
 #include "net/password_dialog/password_dialog.h"
 #include "net/tests/wait_until.h"
-#include "net/wait_dialog/dialog_look.h"
+#include "ui/dialog_look/dialog_look.h"
+#include "ui/text/word_text.h"
 #include "net/wait_dialog/wait_dialog.h"
 
 namespace brisknot::net {
@@ -39,7 +40,7 @@ class NetworkWelcomeTest : public ::testing::Test {
   QLineEdit& Edit(const char* name) { return *dialog->findChild<QLineEdit*>(name); }
   QRadioButton& Choice(MessageId caption) {
     for (auto* choice : dialog->findChildren<QRadioButton*>())
-      if (choice->text() == DialogText(caption)) return *choice;
+      if (choice->text() == ui::WordText(caption)) return *choice;
     throw std::logic_error("no such choice");
   }
   void Type(const char* edit, const QString& text) {
@@ -54,7 +55,7 @@ class NetworkWelcomeTest : public ::testing::Test {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->Result());
     EXPECT_TRUE(errorLine.isVisible());
-    EXPECT_EQ(errorLine.text(), DialogText(message));
+    EXPECT_EQ(errorLine.text(), ui::WordText(message));
     EXPECT_TRUE(Edit(focusedEdit).hasFocus());
     EXPECT_EQ(connection.role(), engine::LanRole::Alone) << "nothing was started";
   }

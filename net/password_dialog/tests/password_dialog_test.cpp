@@ -9,13 +9,13 @@
 
 #include "settings/words/words.h"
 #include "table/club/member_line.h"
+#include "ui/text/word_text.h"
 
 namespace brisknot::net {
 namespace {
 
 std::string AnnsLine() { return club::FormatMemberLine({"Ann", 1.5, 12, 3, "ab"}); }
 
-QString Text(words::MessageId id) { return QString::fromUtf8(words::Word(id).data()); }
 
 class PasswordDialogTest : public ::testing::Test {
  protected:
@@ -36,7 +36,7 @@ class PasswordDialogTest : public ::testing::Test {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->Result());
     EXPECT_TRUE(ErrorLine().isVisible());
-    EXPECT_EQ(ErrorLine().text(), Text(message));
+    EXPECT_EQ(ErrorLine().text(), ui::WordText(message));
     EXPECT_TRUE(Edit(focusedEdit).hasFocus());
   }
 

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "net/tests/wait_until.h"
-#include "net/wait_dialog/dialog_look.h"
+#include "ui/dialog_look/dialog_look.h"
+#include "ui/text/word_text.h"
 
 namespace brisknot::net {
 namespace {
@@ -38,8 +39,8 @@ class WaitDialogTest : public ::testing::Test {
 TEST_F(WaitDialogTest, TheHostsOkOpensOnlyWhileAPlayerIsThere) {
   ASSERT_TRUE(host.Host(0));
   OpenOver(host);
-  EXPECT_EQ(dialog->windowTitle(), DialogText(MessageId::PleaseWait));
-  EXPECT_EQ(Label(1).text(), DialogText(MessageId::WaitingForPlayers));
+  EXPECT_EQ(dialog->windowTitle(), ui::WordText(MessageId::PleaseWait));
+  EXPECT_EQ(Label(1).text(), ui::WordText(MessageId::WaitingForPlayers));
   EXPECT_TRUE(Waiting());
   EXPECT_FALSE(Label(3).isVisible());
   EXPECT_FALSE(Label(4).isVisible());
@@ -47,7 +48,7 @@ TEST_F(WaitDialogTest, TheHostsOkOpensOnlyWhileAPlayerIsThere) {
   client.SetOwnName("Bob");
   client.Join("127.0.0.1", host.ListeningPort());
   ASSERT_TRUE(WaitUntil([&] { return PeerShown(); }, kDeadlineMs));
-  EXPECT_EQ(Label(2).text(), DialogText(MessageId::SecondPlayerConnected));
+  EXPECT_EQ(Label(2).text(), ui::WordText(MessageId::SecondPlayerConnected));
 
   // The client leaves before the match: the host waits again and may cancel.
   client.Close();
@@ -64,7 +65,7 @@ TEST_F(WaitDialogTest, AClientLeavesTheDialogWhenTheHostAnswers) {
   ASSERT_TRUE(host.Host(0));
   client.Join("127.0.0.1", host.ListeningPort());
   OpenOver(client);
-  EXPECT_EQ(Label(1).text(), DialogText(MessageId::WaitingForGame));
+  EXPECT_EQ(Label(1).text(), ui::WordText(MessageId::WaitingForGame));
   EXPECT_TRUE(Waiting());
   ASSERT_TRUE(WaitUntil([&] { return !dialog->isVisible(); }, kDeadlineMs));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -78,8 +79,8 @@ TEST_F(WaitDialogTest, AClientWithoutAHostReadsThatThereAreNoGames) {
   host.Close();
   client.Join("127.0.0.1", port);
   OpenOver(client);
-  EXPECT_EQ(Label(1).text(), DialogText(MessageId::WaitingForGame));
-  ASSERT_TRUE(WaitUntil([&] { return Label(1).text() == DialogText(MessageId::NoAccessibleGames); }, kDeadlineMs));
+  EXPECT_EQ(Label(1).text(), ui::WordText(MessageId::WaitingForGame));
+  ASSERT_TRUE(WaitUntil([&] { return Label(1).text() == ui::WordText(MessageId::NoAccessibleGames); }, kDeadlineMs));
   EXPECT_TRUE(Waiting()) << "only Cancel is left";
   QTest::mouseClick(&Cancel(), Qt::LeftButton);
   EXPECT_EQ(dialog->result(), QDialog::Rejected);

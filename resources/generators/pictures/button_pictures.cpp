@@ -1,8 +1,8 @@
 #include "resources/generators/pictures/button_pictures.h"
 
 #include "resources/generators/pictures/paint_kit.h"
-#include "table/button/button_art.h"
-#include "table/button/button_pictures.h"
+#include "ui/button/button_art.h"
+#include "ui/button/button_pictures.h"
 
 namespace brisknot::art {
 

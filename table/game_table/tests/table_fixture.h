@@ -14,9 +14,9 @@
 #include "table/game_table/table_screen.h"
 #include "table/game_table/tests/mouse_player.h"
 #include "table/layout/window_scale.h"
-#include "table/resources/builtin_set.h"
-#include "table/resources/card_pictures.h"
-#include "table/resources/table_background.h"
+#include "resources/runtime/builtin_set.h"
+#include "resources/runtime/card_pictures.h"
+#include "resources/runtime/table_background.h"
 
 namespace brisknot::table::testing {
 

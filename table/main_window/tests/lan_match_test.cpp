@@ -10,7 +10,7 @@
 #include "net/tests/wait_until.h"
 #include "net/wait_dialog/wait_dialog.h"
 #include "settings/inifile/settings_writer.h"
-#include "table/button/qel_cards_button.h"
+#include "ui/button/qel_cards_button.h"
 #include "table/main_window/tests/main_window_fixture.h"
 #include "tools/lanbot/lan_bot.h"
 

@@ -3,7 +3,7 @@
 #include "settings/inifile/settings_writer.h"
 
 #include "table/game_table/tests/mouse_player.h"
-#include "table/resources/builtin_set.h"
+#include "resources/runtime/builtin_set.h"
 
 namespace brisknot::main_window::testing {
 

@@ -5,7 +5,7 @@
 #include "settings/inifile/settings_writer.h"
 
 #include "dialogs/rating/club_rating.h"
-#include "table/button/qel_cards_button.h"
+#include "ui/button/qel_cards_button.h"
 #include "table/main_window/tests/main_window_fixture.h"
 
 namespace brisknot::main_window::testing {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace brisknot::layering {
+
+// Which modules (folder paths) each module may include.
+using LayeringRules = std::map<std::string, std::set<std::string>>;
+
+// Reads "module: allowed modules" lines; '#' starts a comment. Throws
+// std::runtime_error naming the line that cannot be read.
+LayeringRules ReadLayeringRules(const std::filesystem::path& table);
+
+// The module a path belongs to: the longest module that prefixes it, or ""
+// when none does.
+std::string ModuleOf(const LayeringRules& rules, const std::string& path);
+
+// Every reason the tree breaks the rules, one line each: a source file in no
+// module, or an include of a module its own may not include. Only the
+// project's own quoted includes with a folder are read.
+std::vector<std::string> FindLayeringViolations(const std::filesystem::path& root, const LayeringRules& rules);
+
+// A cycle among the allowed directions ("a -> b -> a"), or "" when there is none.
+std::string FindCycle(const LayeringRules& rules);
+
+}  // namespace brisknot::layering

@@ -1,0 +1,41 @@
+// Brisknot: gin rummy against the computer, over the network and in the club.
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "ui/notice_box/notice_box.h"
+#include "media/audio_library.h"
+#include "media/game_sounds.h"
+#include "platform/paths.h"
+#include "app/program_dialogs.h"
+#include "table/main_window/builtin_pictures.h"
+#include "table/main_window/main_window.h"
+#include "resources/runtime/builtin_set.h"
+#include "resources/runtime/library_search.h"
+
+int main(int argc, char** argv) {
+  using namespace brisknot;
+  // The audio backend is chosen before the application exists.
+  media::PrepareAudioBackend();
+  QApplication application(argc, argv);
+  application.setApplicationName("brisknot");
+  application.setDesktopFileName("brisknot");
+  application.setWindowIcon(QIcon(QPixmap::fromImage(main_window::BuiltInPicture("Logo"))));
+
+  const auto folders = platform::FindProgramFolders();
+  if (!folders) {
+    dialogs::ShowError(nullptr, "Error of disk writing!");
+    return 1;
+  }
+  const resources::ResourceSources sources{&resources::BuiltInSet(), resources::LibrarySearchFolders()};
+  media::AudioLibrary audio;
+  const main_window::TForm1* form = nullptr;
+  media::GameSounds sounds(audio, sources, [&form] { return form && form->settings().soundOn; });
+  app::ProgramDialogs dialogs;
+  main_window::TForm1 window(folders->program, sounds, dialogs, sources);
+  form = &window;
+  if (!window.StartUp()) return 1;
+  window.show();
+  return application.exec();
+}

@@ -1,0 +1,210 @@
+#include "app/text_fit/program_windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include "ui/notice_box/notice_box.h"
+#include "ui/notice_box/notice_box_window.h"
+#include "engine/table_events.h"
+#include "net/password_dialog/password_dialog.h"
+#include "net/tests/wait_until.h"
+#include "ui/dialog_look/dialog_look.h"
+#include "ui/text/word_text.h"
+#include "net/wait_dialog/wait_dialog.h"
+#include "settings/inifile/settings_writer.h"
+#include "settings/words/words.h"
+#include "table/club/initial_club.h"
+#include "table/club/member_line.h"
+#include "table/main_window/club_start_up.h"
+#include "table/main_window/tests/main_window_fixture.h"
+#include "resources/runtime/builtin_set.h"
+
+namespace brisknot::text_fit {
+namespace {
+
+using words::MessageId;
+
+constexpr int kDeadlineMs = 5000;
+
+template <typename Keeper>
+OpenedWindow Opened(QWidget* window, std::shared_ptr<Keeper> keeper, std::vector<WindowState> states = {}) {
+  window->show();
+  return {window, std::move(keeper), std::move(states)};
+}
+
+// The main window over a fresh program folder, past the intro.
+struct MainWindowKeeper {
+  QTemporaryDir folder;
+  main_window::testing::ScriptedDialogs dialogs;
+  main_window::testing::RecordedSounds sounds;
+  std::unique_ptr<main_window::TForm1> window;
+};
+
+std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size) {
+  auto keeper = std::make_shared<MainWindowKeeper>();
+  const std::filesystem::path folder = keeper->folder.path().toStdString();
+  settings::Settings chosen;
+  chosen.language = int(words::CurrentLanguage());
+  chosen.windowSize = size;
+  // Written settings mean a program that has run before: it brings its club files.
+  settings::WriteSettings(folder / main_window::kSettingsFileName, chosen);
+  club::InstallInitialClubFiles(folder);
+  keeper->window = std::make_unique<main_window::TForm1>(folder, keeper->sounds, keeper->dialogs,
+                                                         resources::ResourceSources{&resources::BuiltInSet(), {}});
+  if (!keeper->window->StartUp()) return nullptr;
+  keeper->window->EndIntro();
+  return keeper;
+}
+
+OpenedWindow Menu(settings::WindowSize size) {
+  auto keeper = MainWindowAtMenu(size);
+  if (!keeper) return {};
+  return Opened(keeper->window.get(), keeper);
+}
+
+// The table of a new player's match, and the captions its main button takes.
+OpenedWindow Table(settings::WindowSize size) {
+  auto keeper = MainWindowAtMenu(size);
+  if (!keeper) return {};
+  keeper->window->show();
+  keeper->window->menu()->NewPlayerButton()->click();
+  std::vector<WindowState> states;
+  for (const auto caption : {engine::ButtonCaption::Ok, engine::ButtonCaption::NextRound,
+                             engine::ButtonCaption::ToSumUp}) {
+    states.push_back({QStringLiteral("main button caption %1").arg(int(caption)), [window = keeper->window.get(), caption] {
+                        window->table()->events().SetMainButton(caption, true);
+                      }});
+  }
+  return Opened(keeper->window.get(), keeper, std::move(states));
+}
+
+struct WelcomeKeeper {
+  net::LanConnection connection;
+  net::LanSetUp lan;
+  std::unique_ptr<net::TFormPassword> dialog;
+
+  QLineEdit& Edit(const char* name) const { return *dialog->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+  void PressOk() const { dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click(); }
+  void Choose(MessageId choice) const {
+    for (auto* radio : dialog->findChildren<QRadioButton*>())
+      if (radio->text() == ui::WordText(choice)) radio->click();
+  }
+  WindowState Refusal(const char* name, std::function<void()> fillIn) const {
+    return {QString::fromLatin1(name), [this, fillIn] {
+              fillIn();
+              PressOk();
+            }};
+  }
+};
+
+OpenedWindow Welcome(int mode, bool network) {
+  auto keeper = std::make_shared<WelcomeKeeper>();
+  keeper->lan.connection = &keeper->connection;
+  const std::string memberLine = club::FormatMemberLine({"Ann", 1.5, 12, 3, "ab"});
+  keeper->dialog = std::make_unique<net::TFormPassword>(nullptr, mode, memberLine, QStringLiteral("Ann"), QImage(),
+                                                        network ? &keeper->lan : nullptr);
+  WelcomeKeeper& k = *keeper;
+  std::vector<WindowState> states;
+  if (mode == net::TFormPassword::kNewPlayerMode) {
+    states.push_back(k.Refusal("passwords differ", [&k] {
+      k.Edit("Edit2").setText("ab");
+      k.Edit("Edit3").setText("cd");
+    }));
+    states.push_back(k.Refusal("no name", [&k] { k.Edit("Edit1").clear(); }));
+  } else {
+    states.push_back(k.Refusal("wrong password", [&k] { k.Edit("Edit2").setText("zz"); }));
+  }
+  if (network) {
+    // Every refusal before this one stopped the dialog before the connection.
+    states.push_back(k.Refusal("no port", [&k, mode] {
+      k.Edit("Edit1").setText("Ann");
+      k.Edit("Edit2").setText(mode == net::TFormPassword::kNewPlayerMode ? "pw" : "ab");
+      k.Edit("Edit3").setText("pw");
+      k.Edit("Edit5").clear();
+    }));
+    states.push_back(k.Refusal("client with a wrong address", [&k] {
+      k.Choose(MessageId::ClientEntersGame);
+      k.Edit("Edit4").setText("1.2");
+    }));
+    states.push_back({QStringLiteral("own addresses"),
+                      [&k] { k.dialog->findChild<QPushButton*>(QStringLiteral("Button3"))->click(); }});
+  }
+  return Opened(keeper->dialog.get(), keeper, std::move(states));
+}
+
+struct WaitKeeper {
+  net::LanConnection connection;
+  std::unique_ptr<net::TFormWait> dialog;
+};
+
+OpenedWindow WaitingHost() {
+  auto keeper = std::make_shared<WaitKeeper>();
+  keeper->connection.Host(0);
+  keeper->dialog = std::make_unique<net::TFormWait>(keeper->connection, QImage());
+  return Opened(keeper->dialog.get(), keeper);
+}
+
+// A client whose server is not there: it reads first that it waits, then that
+// there are no games.
+OpenedWindow WaitingClient() {
+  auto keeper = std::make_shared<WaitKeeper>();
+  QTcpServer closed;
+  closed.listen(QHostAddress::LocalHost);
+  const quint16 port = closed.serverPort();
+  closed.close();
+  keeper->connection.Join(QStringLiteral("127.0.0.1"), port);
+  keeper->dialog = std::make_unique<net::TFormWait>(keeper->connection, QImage());
+  WaitKeeper& k = *keeper;
+  const WindowState noGames{QStringLiteral("no games"), [&k] {
+                              const QString expected = ui::WordText(MessageId::NoAccessibleGames);
+                              auto* first = k.dialog->findChild<QLabel*>(QStringLiteral("Label1"));
+                              net::testing::WaitUntil([&] { return first->text() == expected; }, kDeadlineMs);
+                            }};
+  return Opened(keeper->dialog.get(), keeper, {noGames});
+}
+
+QString WordOf(MessageId id) { return QString::fromUtf8(words::Word(id)); }
+
+OpenedWindow Notice() {
+  const std::array<QString, 2> lines = dialogs::NoticeLines(WordOf(MessageId::HelpNotTranslated));
+  auto box = std::make_shared<dialogs::NoticeBox>(nullptr, std::array<QString, words::kNoticeLineCount>{
+                                                               lines[0], lines[1], QStringLiteral("https://brisknot.example/help")});
+  return Opened(box.get(), box);
+}
+
+OpenedWindow MessageBox(QMessageBox* (*make)(QWidget*, const QString&), MessageId text) {
+  std::shared_ptr<QMessageBox> box(make(nullptr, WordOf(text)));
+  box->setAttribute(Qt::WA_DeleteOnClose, false);  // the keeper deletes it
+  return Opened(box.get(), box);
+}
+
+}  // namespace
+
+const std::vector<ProgramWindow>& ProgramWindows() {
+  static const std::vector<ProgramWindow> windows = {
+      {QStringLiteral("menu at size 1"), [] { return Menu(settings::WindowSize::kSmall); }, false},
+      {QStringLiteral("menu at size 3"), [] { return Menu(settings::WindowSize::kMedium1); }, false},
+      {QStringLiteral("menu at size 5"), [] { return Menu(settings::WindowSize::kLarge); }, false},
+      {QStringLiteral("menu in full screen"), [] { return Menu(settings::WindowSize::kFullScreen); }, false},
+      {QStringLiteral("table at size 1"), [] { return Table(settings::WindowSize::kSmall); }, false},
+      {QStringLiteral("table at size 3"), [] { return Table(settings::WindowSize::kMedium1); }, false},
+      {QStringLiteral("table at size 5"), [] { return Table(settings::WindowSize::kLarge); }, false},
+      {QStringLiteral("table in full screen"), [] { return Table(settings::WindowSize::kFullScreen); }, false},
+      {QStringLiteral("welcome dialog for a new player"), [] { return Welcome(net::TFormPassword::kNewPlayerMode, false); }},
+      {QStringLiteral("welcome dialog for a member"), [] { return Welcome(1, false); }},
+      {QStringLiteral("welcome dialog of a network game"), [] { return Welcome(net::TFormPassword::kNewPlayerMode, true); }},
+      {QStringLiteral("welcome dialog of a member's network game"), [] { return Welcome(1, true); }},
+      {QStringLiteral("waiting dialog of the host"), WaitingHost},
+      {QStringLiteral("waiting dialog of a client"), WaitingClient},
+      {QStringLiteral("notice box"), Notice},
+      {QStringLiteral("error box"), [] { return MessageBox(dialogs::MakeErrorBox, MessageId::HasIncorrectAttributes); }},
+      {QStringLiteral("question box"), [] { return MessageBox(dialogs::MakeQuestionBox, MessageId::AllDataWillBeLost); }},
+  };
+  return windows;
+}
+
+}  // namespace brisknot::text_fit

@@ -1,0 +1,130 @@
+#include <QLabel>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "app/text_fit/program_windows.h"
+#include "app/text_fit/text_fit.h"
+#include "ui/dialog_look/dialog_look.h"
+#include "settings/words/words.h"
+#include "ui/button/qel_cards_button.h"
+
+namespace brisknot::text_fit {
+namespace {
+
+using words::Language;
+
+std::string Listed(const std::vector<Overflow>& overflows) {
+  std::string list;
+  for (const Overflow& o : overflows)
+    list += "\n  " + o.control.toStdString() + " \"" + o.text.toStdString() + "\": " + o.fault.toStdString();
+  return list;
+}
+
+// The checks themselves: each fault they are for is found, and a fitting text passes.
+class TextFitCheck : public ::testing::Test {
+ protected:
+  void SetUp() override { window.setFixedSize(300, 100); }
+  QWidget window;
+};
+
+TEST_F(TextFitCheck, FindsALabelTooNarrowForItsText) {
+  auto* label = new QLabel(QStringLiteral("Und noch einmal zur Kontrolle..."), &window);
+  label->setFont(ui::SerifRoleFont(20));
+  label->setGeometry(0, 0, 200, 24);
+  window.show();
+  ASSERT_EQ(TextsWiderThanControls(window).size(), 1u);
+  label->setFont(ui::FittedFont(label->font(), label->text(), 200));
+  EXPECT_TRUE(TextsWiderThanControls(window).empty()) << Listed(TextsWiderThanControls(window));
+}
+
+TEST_F(TextFitCheck, FindsACaptionRunningIntoTheButtonsCaps) {
+  // Too long to fit even at the smallest size the button steps down to.
+  auto* button = new button::TQelCardsButton(QStringLiteral("Zusammenfassung des ganzen Spiels"), &window);
+  button->setFont(ui::DecorativeRoleFont(20));
+  button->setGeometry(0, 0, 90, 30);
+  window.show();
+  EXPECT_EQ(TextsWiderThanControls(window).size(), 1u);
+  button->setText(QStringLiteral("Abbrechen"));
+  EXPECT_TRUE(TextsWiderThanControls(window).empty()) << Listed(TextsWiderThanControls(window));
+}
+
+TEST_F(TextFitCheck, FindsALabelRunningIntoAButtonOrOutOfItsWindow) {
+  auto* label = new QLabel(QStringLiteral("Enter Your name:"), &window);
+  label->setGeometry(10, 10, 150, 24);
+  auto* ok = new button::TQelCardsButton(QStringLiteral("Ok"), &window);
+  ok->setGeometry(150, 20, 90, 30);
+  window.show();
+  EXPECT_EQ(ControlsRunningIntoOthers(window).size(), 1u);
+  label->setGeometry(10, 10, 135, 24);
+  EXPECT_TRUE(ControlsRunningIntoOthers(window).empty());
+  ok->move(250, 20);
+  EXPECT_EQ(ControlsRunningIntoOthers(window).size(), 1u) << "the button leaves the window";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Language, std::size_t>>& info) {
+  std::string name(words::InfoOf(std::get<0>(info.param)).code);
+  name += '_';
+  for (const QChar c : ProgramWindows()[std::get<1>(info.param)].name) {
+    if (c.isLetterOrNumber()) name += char(c.toLatin1());
+  }
+  return name;
+}
+
+// Every program window in every language: no text wider than its control,
+// none running into another control.
+class ProgramWindowTexts : public ::testing::TestWithParam<std::tuple<Language, std::size_t>> {
+ protected:
+  void TearDown() override { words::SetCurrentLanguage(Language::English); }
+};
+
+TEST_P(ProgramWindowTexts, StayInsideTheirControls) {
+  const auto [language, index] = GetParam();
+  words::SetCurrentLanguage(language);
+  OpenedWindow opened = ProgramWindows()[index].open();
+  ASSERT_NE(opened.window, nullptr);
+  const auto expectFit = [&](const QString& state) {
+    const std::vector<Overflow> wide = TextsWiderThanControls(*opened.window);
+    EXPECT_TRUE(wide.empty()) << state.toStdString() << Listed(wide);
+    const std::vector<Overflow> crowded = ControlsRunningIntoOthers(*opened.window);
+    EXPECT_TRUE(crowded.empty()) << state.toStdString() << Listed(crowded);
+  };
+  expectFit(QStringLiteral("as opened"));
+  for (const WindowState& state : opened.states) {
+    state.enter();
+    expectFit(state.name);
+  }
+}
+
+std::vector<Language> AllLanguageValues() {
+  std::vector<Language> all;
+  for (const words::LanguageInfo& info : words::AllLanguages()) all.push_back(info.language);
+  return all;
+}
+
+std::vector<std::size_t> AllWindowIndices() {
+  std::vector<std::size_t> all(ProgramWindows().size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, ProgramWindowTexts,
+                         ::testing::Combine(::testing::ValuesIn(AllLanguageValues()),
+                                            ::testing::ValuesIn(AllWindowIndices())),
+                         CaseName);
+
+// Dialogs have one size: the window manager gets no maximise or minimise button for them.
+TEST(ProgramDialogs, OfferNoMaximiseButton) {
+  for (const ProgramWindow& entry : ProgramWindows()) {
+    if (!entry.dialog) continue;
+    const OpenedWindow opened = entry.open();
+    const Qt::WindowFlags flags = opened.window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << entry.name.toStdString();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << entry.name.toStdString();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << entry.name.toStdString();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << entry.name.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace brisknot::text_fit

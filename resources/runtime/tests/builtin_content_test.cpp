@@ -1,0 +1,101 @@
+// The built-in set holds every picture, sound and tune that the main window,
+// the table, the menu and the buttons name, and each reads as what it is.
+
+#include <gtest/gtest.h>
+
+#include "settings/words/language.h"
+#include "resources/runtime/builtin_set.h"
+#include "resources/runtime/card_pictures.h"
+#include "resources/runtime/table_background.h"
+#include "resources/runtime/tests/content_expectations.h"
+
+namespace brisknot::resources {
+namespace {
+
+using testing::Expected;
+using testing::ExpectResources;
+using testing::Pictures;
+
+constexpr QSize kWindowSizeOne{760, 500};
+
+QStringList WithSuffixes(const QStringList& stems, const QStringList& suffixes) {
+  QStringList names;
+  for (const QString& stem : stems)
+    for (const QString& suffix : suffixes) names.append(stem + suffix);
+  return names;
+}
+
+QStringList PictureSuffixes() {
+  QStringList suffixes;
+  for (const words::LanguageInfo& language : words::AllLanguages()) {
+    const QString suffix = QString::fromLatin1(language.pictureSuffix.data(), language.pictureSuffix.size());
+    if (!suffixes.contains(suffix)) suffixes.append(suffix);
+  }
+  return suffixes;
+}
+
+TEST(BuiltInSet, HoldsDeckZeroInBothSizesAndTheSevenBacks) {
+  QStringList small, large;
+  for (int index = 0; index < kCardCount; ++index) {
+    small.append(FaceName(0, SuitOfIndex(index), RankOfIndex(index), PictureSet::kSmall));
+    large.append(FaceName(0, SuitOfIndex(index), RankOfIndex(index), PictureSet::kBig));
+  }
+  for (int back = 1; back <= 7; ++back) {
+    small.append(BackName(0, back, PictureSet::kSmall, CardShape::kWide));
+    large.append(BackName(0, back, PictureSet::kBig, CardShape::kWide));
+  }
+  ExpectResources(BuiltInSet(), Pictures(small, kSmallCardPictureSize));
+  ExpectResources(BuiltInSet(), Pictures(large));
+}
+
+TEST(BuiltInSet, HoldsTheBuiltInBackground) {
+  ExpectResources(BuiltInSet(), Pictures({BackgroundName(2, 0, true)}, kWindowSizeOne));
+  ExpectResources(BuiltInSet(), Pictures({BackgroundName(2, 0, false)}));
+}
+
+TEST(BuiltInSet, HoldsTheTablePictures) {
+  const QStringList tints{"Black", "Red", "Navy", "Green", "Yellow", "Violet", "Aqua", "Orang"};
+  ExpectResources(BuiltInSet(), Pictures(WithSuffixes({"GCard0", "GKnockY", "GKnockN"}, {"Sm"}), kSmallCardPictureSize));
+  ExpectResources(BuiltInSet(),
+                  Pictures(WithSuffixes({"GCard0", "GKnockY", "GKnockN"}, {"Bg"}) +
+                           WithSuffixes(WithSuffixes({"GCard"}, tints), {"Sm", "Bg"}) +
+                           WithSuffixes({"RamkaCG", "RamkaCB", "RamkaER"}, {"Sm", "Bg"}) +
+                           WithSuffixes({"SPBlue", "SPGreen", "SPRed", "SPYellow", "SPFiolet"}, {"", "B"}) +
+                           QStringList{"GKolodaSmall", "GKolodaSmallB", "Hand_Right", "GTimerR", "GTimerY", "AdvBar3"}));
+}
+
+TEST(BuiltInSet, HoldsTheIntroMenuAndButtonPictures) {
+  ExpectResources(BuiltInSet(),
+                  Pictures(QStringList{"Logo", "GTitle", "PngMenu1", "PngMenu2", "GFree", "GPolkaNw", "GRadioA",
+                                       "GRadioB", "GRadioR", "GRadioG", "FlagOJap", "FlagOKor"} +
+                           WithSuffixes({"Cap", "Elite", "Net__", "FlagO"}, PictureSuffixes()) +
+                           WithSuffixes({"R29_", "R44_", "R59_", "Q29_", "Q44_", "Q59_"}, {"L", "R", "2"}) +
+                           WithSuffixes({"MP_"}, {"Play", "Pause", "Next", "Volume"})));
+  ExpectResources(BuiltInSet(), {{"GifMenu1", ResourceKind::kAnimation, QSize(160, 200), 26},
+                                 {"GifMenu2", ResourceKind::kAnimation, QSize(160, 200), 26}});
+}
+
+TEST(BuiltInSet, HoldsTheCursorsAsStripsOfSquareFrames) {
+  for (const char* name : {"CURARROW", "CURHAND", "CURWAIT", "CUREDIT"}) {
+    const QString cursor = QString::fromLatin1(name);
+    ExpectResources(BuiltInSet(), Pictures({cursor}));
+    const std::optional<QByteArray> bytes = BuiltInSet().Data(cursor);
+    if (!bytes) continue;
+    const QImage strip = QImage::fromData(*bytes);
+    EXPECT_GT(strip.height(), 0) << cursor.toStdString();
+    EXPECT_EQ(strip.width() % qMax(1, strip.height()), 0) << cursor.toStdString();
+  }
+}
+
+TEST(BuiltInSet, HoldsEverySoundEffectAndTheTune) {
+  std::vector<Expected> expected;
+  for (const char* sound : {"WOpenFo", "WWrongs", "WToMenK", "WTasoKo", "SDing00", "SDing0N", "WHodsDo",
+                            "SPoziti", "SGGetKn", "SGKnock", "WNichya", "WPlMore", "WKoBadX", "WKoGutX",
+                            "WKoBads", "WKoGood", "WFiBest", "WFiGood", "WFiBads", "STimerA", "STimerB"})
+    expected.push_back({sound, ResourceKind::kSound});
+  expected.push_back({"MidiSong", ResourceKind::kTune});
+  ExpectResources(BuiltInSet(), expected);
+}
+
+}  // namespace
+}  // namespace brisknot::resources

@@ -1,0 +1,94 @@
+// Every add-on library the build made holds the names the game asks of it.
+
+#include <gtest/gtest.h>
+
+#include "settings/words/language.h"
+#include "resources/runtime/card_pictures.h"
+#include "resources/runtime/deck_table.h"
+#include "resources/runtime/library_search.h"
+#include "resources/runtime/table_background.h"
+#include "resources/runtime/tests/content_expectations.h"
+
+namespace brisknot::resources {
+namespace {
+
+using testing::Expected;
+using testing::ExpectResources;
+using testing::Pictures;
+
+std::optional<ResourceContainer> Built(AddOnLibrary library) {
+  std::optional<ResourceContainer> container = OpenLibrary(library, {LIBRARY_DIR});
+  if (!container) ADD_FAILURE() << LibraryFileName(library) << " was not built or is damaged";
+  return container;
+}
+
+// Both picture sizes of every face of the decks kept in the library.
+void ExpectDecks(AddOnLibrary library) {
+  const std::optional<ResourceContainer> container = Built(library);
+  if (!container) return;
+  for (int deck = 1; deck <= kLastDeck; ++deck) {
+    if (DeckOf(deck).library != library) continue;
+    QStringList small, large;
+    for (int index = 0; index < kCardCount; ++index) {
+      small.append(FaceName(deck, SuitOfIndex(index), RankOfIndex(index), PictureSet::kSmall));
+      large.append(FaceName(deck, SuitOfIndex(index), RankOfIndex(index), PictureSet::kBig));
+    }
+    SCOPED_TRACE("deck " + std::to_string(deck));
+    ExpectResources(*container, Pictures(small, kSmallCardPictureSize));
+    ExpectResources(*container, Pictures(large));
+  }
+}
+
+TEST(AddOnLibraries, TheFirstCardLibraryHoldsDecksOneToThirtyOne) { ExpectDecks(AddOnLibrary::kCards06A); }
+TEST(AddOnLibraries, TheSecondCardLibraryHoldsDecksThirtyTwoToThirtyNine) { ExpectDecks(AddOnLibrary::kCards06B); }
+TEST(AddOnLibraries, TheThirdCardLibraryHoldsDecksFortyToFortySeven) { ExpectDecks(AddOnLibrary::kCards06C); }
+
+TEST(AddOnLibraries, TheSecondCardLibraryHoldsEveryBackSetInEveryShape) {
+  const std::optional<ResourceContainer> container = Built(AddOnLibrary::kCards06B);
+  if (!container) return;
+  for (int backSet = 1; backSet <= kLastBackSet; ++backSet) {
+    SCOPED_TRACE("back set " + std::to_string(backSet));
+    QStringList small, large;
+    for (int back = 1; back <= BackCount(backSet); ++back) {
+      small.append(BackName(backSet, back, PictureSet::kSmall, CardShape::kWide));
+      large.append(BackName(backSet, back, PictureSet::kBig, CardShape::kWide));
+      large.append(BackName(backSet, back, PictureSet::kBig, CardShape::kNarrow));
+    }
+    ExpectResources(*container, Pictures(small, kSmallCardPictureSize));
+    ExpectResources(*container, Pictures(large));
+  }
+  QStringList builtInNarrow;
+  for (int back = 1; back <= 7; ++back) builtInNarrow.append(BackName(0, back, PictureSet::kBig, CardShape::kNarrow));
+  ExpectResources(*container, Pictures(builtInNarrow));
+}
+
+TEST(AddOnLibraries, TheBackgroundLibraryHoldsEveryStyleInEveryColourButTheBuiltInOne) {
+  const std::optional<ResourceContainer> container = Built(AddOnLibrary::kBackG03);
+  if (!container) return;
+  for (int style = 1; style <= kLastBackgroundStyle; ++style)
+    for (int colour = 0; colour <= kLastBackgroundColour; ++colour) {
+      if (style == kBuiltInBackgroundStyle && colour == kBuiltInBackgroundColour) continue;
+      ExpectResources(*container, Pictures({BackgroundName(style, colour, true)}, QSize(760, 500)));
+      ExpectResources(*container, Pictures({BackgroundName(style, colour, false)}));
+    }
+}
+
+TEST(AddOnLibraries, TheGraphicsLibraryHoldsTheCardsDesignBackgroundAndTheClickEffect) {
+  const std::optional<ResourceContainer> container = Built(AddOnLibrary::kCGraph1);
+  if (!container) return;
+  ExpectResources(*container, Pictures({"BGLilu"}));
+  ExpectResources(*container, Pictures({"GTouch"}, QSize(3000, 100)));  // 30 frames of 100 x 100
+}
+
+TEST(AddOnLibraries, TheVoiceLibrarySpeaksEveryCardInEveryLanguage) {
+  const std::optional<ResourceContainer> container = Built(AddOnLibrary::kCVoice3);
+  if (!container) return;
+  std::vector<Expected> expected;
+  for (const words::LanguageInfo& language : words::AllLanguages())
+    for (int index = 0; index < kCardCount; ++index)
+      expected.push_back({VoiceClipName(SuitOfIndex(index), RankOfIndex(index), language.voiceSuffix), ResourceKind::kSound});
+  ExpectResources(*container, expected);
+}
+
+}  // namespace
+}  // namespace brisknot::resources

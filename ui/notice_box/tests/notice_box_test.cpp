@@ -1,0 +1,56 @@
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include "ui/notice_box/notice_box.h"
+#include "ui/notice_box/notice_box_window.h"
+
+namespace brisknot::dialogs {
+namespace {
+
+int TextWidth(const QLabel& line) { return QFontMetrics(line.font()).horizontalAdvance(line.text()); }
+
+TEST(NoticeBox, ANarrowNoticeOpensFourHundredWide) {
+  const NoticeBox box(nullptr, {"Can`t save options!", "", ""});
+  EXPECT_EQ(box.width(), 400);
+  EXPECT_TRUE(box.Line(0).isVisibleTo(&box));
+  EXPECT_FALSE(box.Line(1).isVisibleTo(&box));
+  EXPECT_FALSE(box.Line(2).isVisibleTo(&box));
+  EXPECT_EQ(box.OkButton().width(), 390);
+}
+
+TEST(NoticeBox, ALongLineWidensTheBoxToFitIt) {
+  const QString longLine = "Can`t find the file QelCVoice3.dll in the program folder or its parent";
+  const NoticeBox box(nullptr, {"Can`t find the file", longLine, ""});
+  const int widest = TextWidth(box.Line(1));
+  ASSERT_GT(59 + widest, 350);
+  EXPECT_EQ(box.width(), 59 + widest + 50);
+  EXPECT_EQ(box.OkButton().width(), box.width() - 10);
+  EXPECT_LE(box.Line(1).geometry().left() + widest, box.width());
+}
+
+TEST(NoticeBox, TheThirdLineIsALinkBelowTheText) {
+  const NoticeBox box(nullptr, {"Can`t find ", "QelCVoice3.dll", "https://example.org/downloads/"});
+  EXPECT_TRUE(box.Line(2).isVisibleTo(&box));
+  EXPECT_TRUE(box.Line(2).font().underline());
+  EXPECT_TRUE(box.Line(2).text().contains("href=\"https://example.org/downloads/\""));
+  EXPECT_GT(box.OkButton().geometry().top(), box.Line(2).geometry().bottom());
+}
+
+TEST(NoticeBox, AStoredLineBreakSplitsTheTextIntoTwoLines) {
+  EXPECT_EQ(NoticeLines("Attention!\n\rChanged fonts"), (std::array<QString, 2>{"Attention!", "Changed fonts"}));
+  EXPECT_EQ(NoticeLines("One line"), (std::array<QString, 2>{"One line", ""}));
+  EXPECT_EQ(NoticeLines("a\n\rb\n\rc"), (std::array<QString, 2>{"a", "b c"}));
+}
+
+TEST(ErrorBox, ShowsTheErrorIconAndDisplayLineBreaks) {
+  QMessageBox* box = MakeErrorBox(nullptr, "Can`t create music file!\n\rSecond line");
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(box->text(), "Can`t create music file!\nSecond line");
+  delete box;
+}
+
+}  // namespace
+}  // namespace brisknot::dialogs
