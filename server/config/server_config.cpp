@@ -5,8 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "online/protocol/integer_text.h"
 #include "platform/atomic_file.h"
-#include "server/text/field_rules.h"
 
 namespace brisknot::server {
 namespace {
@@ -28,14 +28,14 @@ Setter Text(std::string ServerConfig::*field) {
 }
 Setter Number(int ServerConfig::*field, long long min, long long max) {
   return [=](ServerConfig& c, const std::string& v) {
-    const auto n = ParseInteger(v, min, max);
+    const auto n = protocol::ParseInteger(v, min, max);
     if (n) c.*field = static_cast<int>(*n);
     return n.has_value();
   };
 }
 Setter Key(std::uint16_t ServerConfig::*field) {
   return [field](ServerConfig& c, const std::string& v) {
-    const auto n = ParseInteger(v, 0, 65535);
+    const auto n = protocol::ParseInteger(v, 0, 65535);
     if (n) c.*field = static_cast<std::uint16_t>(*n);
     return n.has_value();
   };

@@ -27,7 +27,7 @@ constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 ConnectionSettings SettingsOf(const ServerConfig& config) {
   const long long idle_seconds = std::max(1, config.http_request_deadline_ms / 1000);
   return {std::chrono::milliseconds(config.http_request_deadline_ms),
-          std::chrono::milliseconds(config.http_reply_deadline_ms), FormBody::kMaxBodyBytes, kKeepAliveRequests,
+          std::chrono::milliseconds(config.http_reply_deadline_ms), protocol::FormBody::kMaxBodyBytes, kKeepAliveRequests,
           "timeout=" + std::to_string(idle_seconds) + ", max=" + std::to_string(kKeepAliveRequests),
           config.trusted_proxy};
 }
@@ -44,16 +44,16 @@ class HttpServer::Impl {
         settings_(SettingsOf(context.config)),
         cap_(static_cast<std::size_t>(context.config.http_connections_per_address)),
         workers_(static_cast<std::size_t>(context.config.http_threads)) {
-    AddService(paths::kAccount, [this](const FormBody& form, const std::string& peer) {
+    AddService(paths::kAccount, [this](const protocol::FormBody& form, const std::string& peer) {
       return HandleAccountRequest(context_, form, peer);
     });
-    AddService(paths::kGames, [this](const FormBody& form, const std::string& peer) {
+    AddService(paths::kGames, [this](const protocol::FormBody& form, const std::string& peer) {
       return HandleGamesRequest(context_, form, peer);
     });
-    AddService(paths::kStatistics, [this](const FormBody& form, const std::string&) {
+    AddService(paths::kStatistics, [this](const protocol::FormBody& form, const std::string&) {
       return HandleStatisticsRequest(context_, form);
     });
-    AddService(paths::kTournament, [this](const FormBody& form, const std::string& peer) {
+    AddService(paths::kTournament, [this](const protocol::FormBody& form, const std::string& peer) {
       return HandleTournamentRequest(context_, form, peer);
     });
   }
@@ -83,7 +83,7 @@ class HttpServer::Impl {
  private:
   void AddService(const char* path, ServiceHandler handler) {
     router_.Post(path, [handler = std::move(handler)](const HttpRequest& request) {
-      const auto form = FormBody::Parse(request.body);
+      const auto form = protocol::FormBody::Parse(request.body);
       return HttpReply{200, kReplyType, form ? handler(*form, request.peer) : std::string("no"), {}};
     });
   }

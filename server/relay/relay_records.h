@@ -1,31 +1,20 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/deal_table.h"
+#include "online/protocol/relay_record.h"
 
-// The relay's framing: 50-byte records of payload, "#" padding and the
-// sender's seat digit; "disA" framed to 20 bytes; the 313-byte deal.
+// The relay's records as the server makes them: the framing is the
+// protocol's, the deal comes from the engine.
 namespace brisknot::server::relay {
 
-inline constexpr std::size_t kRecordBytes = 50;
-inline constexpr std::size_t kLeaveBytes = 20;
-inline constexpr std::size_t kDealBytes = 313;
-inline constexpr std::string_view kLeave = "disA";
-
-struct Record {
-  std::string bytes;  // the whole framed record
-
-  bool IsLeave() const { return bytes.size() == kLeaveBytes; }
-  char SeatDigit() const { return bytes.back(); }
-  // The payload up to the first "#" of its padding.
-  std::string_view Payload() const;
-};
-
-// Payload (at most 49 bytes) framed for `seat`.
-std::string Frame(std::string_view payload, int seat);
+using protocol::relay::Frame;
+using protocol::relay::kDealBytes;
+using protocol::relay::kLeave;
+using protocol::relay::kLeaveBytes;
+using protocol::relay::kRecordBytes;
+using protocol::relay::Record;
 
 // A fresh shuffle in the relay's deal form: the engine's deal string
 // without its rules digit, which each table implies.

@@ -1,7 +1,7 @@
 #include "server/relay/table_session.h"
 
+#include "online/protocol/integer_text.h"
 #include "server/services/tour_rules.h"
-#include "server/text/field_rules.h"
 
 namespace brisknot::server::relay {
 namespace {
@@ -17,7 +17,7 @@ std::optional<long long> FirstSeatPoints(std::string_view payload) {
   if (payload.size() < 11) return std::nullopt;
   std::string_view points = payload.substr(1, 5);
   while (!points.empty() && points.front() == ' ') points.remove_prefix(1);
-  return ParseInteger(points, -kMaxResultPoints, kMaxResultPoints);
+  return protocol::ParseInteger(points, -kMaxResultPoints, kMaxResultPoints);
 }
 
 }  // namespace

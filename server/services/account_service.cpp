@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "online/cipher/real_number.h"
-#include "server/http/reply_forms.h"
+#include "online/protocol/integer_text.h"
+#include "online/protocol/reply_forms.h"
 #include "server/services/request_values.h"
 #include "server/services/service_context.h"
 #include "server/text/field_rules.h"
 #include "server/text/marker_letters.h"
 
 namespace brisknot::server {
+
+namespace reply = protocol::reply;
 namespace {
 
 using reply::kOk;
@@ -28,11 +31,11 @@ constexpr std::array<const char*, kProfileTexts> kProfileFields = {
     "ok",    "vk",    "telegram", "facebook", "twitter", "instagramm", "youtube"};
 
 // The account of a request's nick and password, when both are right.
-std::optional<Account> Authenticate(ServiceContext& context, const FormBody& form, std::string_view peer) {
+std::optional<Account> Authenticate(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   return server::Authenticate(context, form.Value("nick"), form.Value("pw"), peer);
 }
 
-std::string CreateAccount(ServiceContext& context, const FormBody& form) {
+std::string CreateAccount(ServiceContext& context, const protocol::FormBody& form) {
   Account a;
   a.nick = form.Value("nick");
   const std::string password(form.Value("pw"));
@@ -69,7 +72,7 @@ std::string CreateAccount(ServiceContext& context, const FormBody& form) {
 }
 
 // The game reads this reply as a refusal when it holds "no" anywhere.
-std::string ReadAccount(ServiceContext& context, const FormBody& form, std::string_view peer) {
+std::string ReadAccount(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   const auto a = Authenticate(context, form, peer);
   if (!a) return std::string(kRefused);
   return WithoutMarkers(reply::Record({ToToken(a->city), ToToken(a->country1), ToToken(a->country2),
@@ -78,7 +81,7 @@ std::string ReadAccount(ServiceContext& context, const FormBody& form, std::stri
                                       std::to_string(a->r05), std::to_string(a->r06)}));
 }
 
-std::string ReadBalance(ServiceContext& context, const FormBody& form, std::string_view peer) {
+std::string ReadBalance(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   const auto a = Authenticate(context, form, peer);
   return a ? reply::Number(a->balance) : std::string(kRefused);
 }
@@ -87,18 +90,18 @@ std::string ReadBalance(ServiceContext& context, const FormBody& form, std::stri
 // reward itself when it records the result; the game then asks to credit
 // that amount, which is answered "ok" once without paying again. Qels move
 // between members through a transfer.
-std::string ChangeBalance(ServiceContext& context, const FormBody& form, std::string_view peer) {
+std::string ChangeBalance(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   const auto a = Authenticate(context, form, peer);
-  const auto delta = ParseInteger(form.Value("R04"), -kMaxQels, kMaxQels);
+  const auto delta = protocol::ParseInteger(form.Value("R04"), -kMaxQels, kMaxQels);
   if (!a || !delta) return std::string(kRefused);
   if (*delta > 0) return std::string(context.storage.ConfirmReward(a->nick, *delta) ? kOk : kRefused);
   return std::string(context.storage.ChangeBalance(a->nick, *delta) == Storage::Moved::Ok ? kOk : kRefused);
 }
 
-std::string TransferQels(ServiceContext& context, const FormBody& form, std::string_view peer) {
+std::string TransferQels(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   const auto a = Authenticate(context, form, peer);
   const auto to = form.Value("to");
-  const auto amount = ParseInteger(form.Value("R04"), 1, kMaxQels);
+  const auto amount = protocol::ParseInteger(form.Value("R04"), 1, kMaxQels);
   if (!a || !amount || !IsAccountNick(to)) return std::string(kRefused);
   switch (context.storage.Transfer(a->nick, to, *amount)) {
     case Storage::Moved::Ok:
@@ -111,7 +114,7 @@ std::string TransferQels(ServiceContext& context, const FormBody& form, std::str
   return std::string(kRefused);
 }
 
-std::string ReadProfile(ServiceContext& context, const FormBody& form) {
+std::string ReadProfile(ServiceContext& context, const protocol::FormBody& form) {
   const auto nick = form.Value("nick");
   if (!IsAccountNick(nick)) return std::string(kRefused);
   const auto profile = context.storage.ReadProfile(nick);
@@ -125,7 +128,7 @@ std::string ReadProfile(ServiceContext& context, const FormBody& form) {
   return WithoutMarkers(text + "$");
 }
 
-std::string SaveProfile(ServiceContext& context, const FormBody& form, std::string_view peer) {
+std::string SaveProfile(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   const auto a = Authenticate(context, form, peer);
   if (!a) return std::string(kRefused);
   Profile profile;
@@ -137,7 +140,7 @@ std::string SaveProfile(ServiceContext& context, const FormBody& form, std::stri
   return std::string(context.storage.SaveProfile(a->nick, profile) ? kOk : kRefused);
 }
 
-std::string ReadGameRecord(ServiceContext& context, const FormBody& form, std::string_view peer) {
+std::string ReadGameRecord(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   const auto a = Authenticate(context, form, peer);
   const auto r = a ? context.storage.ReadGameRecord(a->nick) : std::nullopt;
   if (!r) return std::string(kRefused);
@@ -171,14 +174,14 @@ bool CountersFollow(const GameRecord& old, GameRecord& fresh) {
   return true;
 }
 
-std::optional<GameRecord> CheckedGameRecord(const FormBody& form, const GameRecord& old) {
-  const auto kon = ParseInteger(form.Value("crdginkon"), 0, kMaxQels);
-  const auto best = ParseInteger(form.Value("crdginbest"), -kMaxQels, kMaxQels);
+std::optional<GameRecord> CheckedGameRecord(const protocol::FormBody& form, const GameRecord& old) {
+  const auto kon = protocol::ParseInteger(form.Value("crdginkon"), 0, kMaxQels);
+  const auto best = protocol::ParseInteger(form.Value("crdginbest"), -kMaxQels, kMaxQels);
   const auto rating = online::ReadRealNumber(form.Value("crdginrating"));
-  const auto sessions = ParseInteger(form.Value("crdginses"), 0, kMaxQels);
-  const auto kon_in_cycle = ParseInteger(form.Value("crdginkonl"), 0, kCycleMatches - 1);
-  const auto score = ParseInteger(form.Value("crdginscore"), -kMaxQels, kMaxQels);
-  const auto r1 = ParseInteger(form.Value("crdginR1"), -kMaxQels, kMaxQels);
+  const auto sessions = protocol::ParseInteger(form.Value("crdginses"), 0, kMaxQels);
+  const auto kon_in_cycle = protocol::ParseInteger(form.Value("crdginkonl"), 0, kCycleMatches - 1);
+  const auto score = protocol::ParseInteger(form.Value("crdginscore"), -kMaxQels, kMaxQels);
+  const auto r1 = protocol::ParseInteger(form.Value("crdginR1"), -kMaxQels, kMaxQels);
   const std::string r2 = ToToken(form.Value("crdginR2"), 20);
   if (!kon || !best || !rating || !sessions || !kon_in_cycle || !score || !r1 ||
       !std::isfinite(*rating) || std::fabs(*rating) > kMaxRatingMagnitude) {
@@ -197,7 +200,7 @@ std::optional<GameRecord> CheckedGameRecord(const FormBody& form, const GameReco
   return r;
 }
 
-std::string SaveGameRecord(ServiceContext& context, const FormBody& form, std::string_view peer) {
+std::string SaveGameRecord(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   const auto a = Authenticate(context, form, peer);
   if (!a) return std::string(kRefused);
   const bool saved = context.storage.UpdateGameRecord(
@@ -215,7 +218,7 @@ std::string ReadRatingTop(ServiceContext& context) {
   return list.Text();
 }
 
-std::string ReadRatingPlace(ServiceContext& context, const FormBody& form) {
+std::string ReadRatingPlace(ServiceContext& context, const protocol::FormBody& form) {
   const auto rating = online::ReadRealNumber(form.Value("crdginrating"));
   if (!rating || !std::isfinite(*rating)) return std::string(kRefused);
   return reply::Number(context.storage.CountRatedAbove(*rating) + 1);
@@ -223,7 +226,7 @@ std::string ReadRatingPlace(ServiceContext& context, const FormBody& form) {
 
 }  // namespace
 
-std::string HandleAccountRequest(ServiceContext& context, const FormBody& form, std::string_view peer) {
+std::string HandleAccountRequest(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   if (form.Has("labelqeltransfer")) return TransferQels(context, form, peer);
   if (form.Has("labelqelread")) return ReadBalance(context, form, peer);
   if (form.Has("labelqelsave")) return ChangeBalance(context, form, peer);

@@ -1,11 +1,14 @@
 // The games service: results per game id, own results and the chat room.
 
-#include "server/http/reply_forms.h"
+#include "online/protocol/integer_text.h"
+#include "online/protocol/reply_forms.h"
 #include "server/services/request_values.h"
 #include "server/services/service_context.h"
 #include "server/text/field_rules.h"
 
 namespace brisknot::server {
+
+namespace reply = protocol::reply;
 namespace {
 
 using reply::kRefused;
@@ -41,7 +44,7 @@ long long RewardForPlace(long long place) {
 // Results bound to accounts come only from the account itself ("pw="), one
 // for each cycle the club has seen it complete; the club credits the
 // reward for its place there and then.
-std::string WriteCycleResult(ServiceContext& context, Result r, const FormBody& form, std::string_view peer) {
+std::string WriteCycleResult(ServiceContext& context, Result r, const protocol::FormBody& form, std::string_view peer) {
   const auto account = Authenticate(context, r.nick, form.Value("pw"), peer);
   if (!account) return std::string(kRefused);
   r.nick = account->nick;  // as the account spells it, whatever the case sent
@@ -49,7 +52,7 @@ std::string WriteCycleResult(ServiceContext& context, Result r, const FormBody& 
   return place ? reply::Number(*place) : std::string(kRefused);
 }
 
-std::string WriteResult(ServiceContext& context, int gid, const FormBody& form, std::string_view peer) {
+std::string WriteResult(ServiceContext& context, int gid, const protocol::FormBody& form, std::string_view peer) {
   Result r;
   r.gid = gid;
   r.nick = TextField(form, "nick");
@@ -59,7 +62,7 @@ std::string WriteResult(ServiceContext& context, int gid, const FormBody& form, 
   r.r08 = ToToken(form.Value("R8"), 10);
   r.r09 = ToToken(form.Value("R9"), kStampLimit);
   r.r10 = ToToken(WithoutClosingStar(form.Value("R10")), kMessageLimit);
-  const auto score = ParseInteger(form.Value("score"), -kMaxScore, kMaxScore);
+  const auto score = protocol::ParseInteger(form.Value("score"), -kMaxScore, kMaxScore);
   const bool country_valid = IsCountryCode(r.country) || IsCountryShortName(r.country);
   if (!score || !IsPassportName(r.nick) || !IsCity(r.city) || !country_valid || !IsSex(r.r07)) {
     return std::string(kRefused);
@@ -76,9 +79,9 @@ bool IsKnownGid(int gid) {
   return gid == kChatGid || gid == kWindowsGid || gid == kMobileGid || gid == kAccountGid;
 }
 
-std::string HandleGamesRequest(ServiceContext& context, const FormBody& form, std::string_view peer) {
+std::string HandleGamesRequest(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   const bool counting = form.Has("rgid");
-  const auto gid = ParseInteger(form.Value(counting ? "rgid" : "gid"), 1, 99999);
+  const auto gid = protocol::ParseInteger(form.Value(counting ? "rgid" : "gid"), 1, 99999);
   if (!gid || !IsKnownGid(static_cast<int>(*gid))) return std::string(kRefused);
   const int id = static_cast<int>(*gid);
   if (counting) return reply::Number(context.storage.CountResults(id));

@@ -17,7 +17,7 @@ std::optional<Account> Authenticate(ServiceContext& context, std::string_view ni
   return account;
 }
 
-std::string TextField(const FormBody& form, std::string_view name) {
+std::string TextField(const protocol::FormBody& form, std::string_view name) {
   return WithMarkerLettersRestored(form.Value(name));
 }
 

@@ -15,7 +15,7 @@ std::optional<Account> Authenticate(ServiceContext& context, std::string_view ni
 
 // A text field of the request with any marker look-alikes of our own
 // replies turned back into the letters they stand for.
-std::string TextField(const FormBody& form, std::string_view name);
+std::string TextField(const protocol::FormBody& form, std::string_view name);
 
 // A player's tournament standing as the club keeps it; a newcomer's when he
 // has played no game yet.

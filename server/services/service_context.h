@@ -6,7 +6,7 @@
 
 #include "server/auth/password_hash.h"
 #include "server/config/server_config.h"
-#include "server/http/form_body.h"
+#include "online/protocol/form_body.h"
 #include "server/storage/storage.h"
 
 namespace brisknot::server {
@@ -22,7 +22,7 @@ struct ServiceContext {
 
 // One request of a service: its form and the caller's address. The reply
 // is the text the game reads.
-using ServiceHandler = std::function<std::string(const FormBody& form, const std::string& peer)>;
+using ServiceHandler = std::function<std::string(const protocol::FormBody& form, const std::string& peer)>;
 
 // The game ids the games and statistics services keep.
 inline constexpr int kChatGid = 100;
@@ -33,9 +33,9 @@ inline constexpr int kTournamentGid = 90;
 bool IsKnownGid(int gid);
 
 // `peer`: the client's address, for the password throttle.
-std::string HandleAccountRequest(ServiceContext& context, const FormBody& form, std::string_view peer);
-std::string HandleGamesRequest(ServiceContext& context, const FormBody& form, std::string_view peer);
-std::string HandleStatisticsRequest(ServiceContext& context, const FormBody& form);
-std::string HandleTournamentRequest(ServiceContext& context, const FormBody& form, const std::string& peer);
+std::string HandleAccountRequest(ServiceContext& context, const protocol::FormBody& form, std::string_view peer);
+std::string HandleGamesRequest(ServiceContext& context, const protocol::FormBody& form, std::string_view peer);
+std::string HandleStatisticsRequest(ServiceContext& context, const protocol::FormBody& form);
+std::string HandleTournamentRequest(ServiceContext& context, const protocol::FormBody& form, const std::string& peer);
 
 }  // namespace brisknot::server

@@ -1,10 +1,13 @@
 // The statistics service: start reports, likes and match counters per game id.
 
-#include "server/http/reply_forms.h"
+#include "online/protocol/integer_text.h"
+#include "online/protocol/reply_forms.h"
 #include "server/services/service_context.h"
 #include "server/text/field_rules.h"
 
 namespace brisknot::server {
+
+namespace reply = protocol::reply;
 namespace {
 
 using reply::kOk;
@@ -13,8 +16,8 @@ using reply::kRefused;
 // The largest match difference or agreed game count one report may add.
 constexpr long long kMaxMatchValue = 10000;
 
-std::optional<long long> ZeroOrOne(const FormBody& form, std::string_view name) {
-  return ParseInteger(form.Value(name), 0, 1);
+std::optional<long long> ZeroOrOne(const protocol::FormBody& form, std::string_view name) {
+  return protocol::ParseInteger(form.Value(name), 0, 1);
 }
 
 std::string ReadStats(ServiceContext& context, int gid) {
@@ -29,7 +32,7 @@ std::string ReadStats(ServiceContext& context, int gid) {
   return list.Text();
 }
 
-std::optional<StatsDelta> ReadReport(const FormBody& form) {
+std::optional<StatsDelta> ReadReport(const protocol::FormBody& form) {
   StatsDelta delta;
   if (form.Has("stat1")) {
     const auto starts = ZeroOrOne(form, "stat1");
@@ -50,7 +53,7 @@ std::optional<StatsDelta> ReadReport(const FormBody& form) {
   for (int i = 0; i < kStatExtras; ++i) {
     std::string name(1, 'R');
     name += std::to_string(i + 1);
-    const auto value = ParseInteger(form.Value(name), 0, kMaxMatchValue);
+    const auto value = protocol::ParseInteger(form.Value(name), 0, kMaxMatchValue);
     if (!value) return std::nullopt;
     delta.extra[i] = *value;
   }
@@ -59,8 +62,8 @@ std::optional<StatsDelta> ReadReport(const FormBody& form) {
 
 }  // namespace
 
-std::string HandleStatisticsRequest(ServiceContext& context, const FormBody& form) {
-  const auto gid = ParseInteger(form.Value("gid"), 1, 99999);
+std::string HandleStatisticsRequest(ServiceContext& context, const protocol::FormBody& form) {
+  const auto gid = protocol::ParseInteger(form.Value("gid"), 1, 99999);
   if (!gid || !IsKnownGid(static_cast<int>(*gid))) return std::string(kRefused);
   const int id = static_cast<int>(*gid);
   if (!form.Has("stat1") && !form.Has("stat3") && !form.Has("R1")) return ReadStats(context, id);

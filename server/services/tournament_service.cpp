@@ -1,12 +1,15 @@
 // The tournament service: tables, seats, the server state and the standings.
 
+#include "online/protocol/integer_text.h"
+#include "online/protocol/reply_forms.h"
 #include "platform/codepage.h"
-#include "server/http/reply_forms.h"
 #include "server/services/request_values.h"
 #include "server/services/service_context.h"
 #include "server/text/field_rules.h"
 
 namespace brisknot::server {
+
+namespace reply = protocol::reply;
 namespace {
 
 using reply::kOk;
@@ -20,14 +23,14 @@ constexpr const char* kEmpty = "X";
 
 std::string FromUtf8(const std::string& text) { return platform::Utf8ToCp1251(text).value_or(text); }
 
-std::optional<int> TableNumber(const FormBody& form) {
-  const auto table = ParseInteger(form.Value("num"), 1, kTables);
+std::optional<int> TableNumber(const protocol::FormBody& form) {
+  const auto table = protocol::ParseInteger(form.Value("num"), 1, kTables);
   return table ? std::optional<int>(static_cast<int>(*table)) : std::nullopt;
 }
 
 // The seat digit that follows a field name's prefix ("clienton2", "readclient1").
 std::optional<int> SeatAfter(const std::string& name, std::size_t prefix_length) {
-  const auto seat = ParseInteger(std::string_view(name).substr(prefix_length), 1, 2);
+  const auto seat = protocol::ParseInteger(std::string_view(name).substr(prefix_length), 1, 2);
   return seat ? std::optional<int>(static_cast<int>(*seat)) : std::nullopt;
 }
 
@@ -68,9 +71,9 @@ std::string FreeSeat(ServiceContext& context, int table, int seat, const std::st
 
 // The seat holder proves who he is with "pw" + seat; his score, games and
 // rating are the club's own standings, whatever the request says.
-std::string TakeSeat(ServiceContext& context, const FormBody& form, int seat, const std::string& peer) {
+std::string TakeSeat(ServiceContext& context, const protocol::FormBody& form, int seat, const std::string& peer) {
   const auto table = TableNumber(form);
-  const auto can = ParseInteger(form.Value("can"), 0, 2);
+  const auto can = protocol::ParseInteger(form.Value("can"), 0, 2);
   if (!table || !can || form.Value("gid") != "90") return std::string(kRefused);
   if (*can != 1) return FreeSeat(context, *table, seat, peer);
   const std::string digit = std::to_string(seat);
@@ -105,7 +108,7 @@ std::string TakeSeat(ServiceContext& context, const FormBody& form, int seat, co
   return std::string(kRefused);
 }
 
-std::string ReadSeat(ServiceContext& context, const FormBody& form, int seat) {
+std::string ReadSeat(ServiceContext& context, const protocol::FormBody& form, int seat) {
   const auto table = TableNumber(form);
   if (!table) return std::string(kRefused);
   return reply::Record(SeatTokens(context.storage.ReadSeat(*table, seat)));
@@ -115,7 +118,7 @@ std::string ReadServerState(ServiceContext& context) {
   return reply::Record({context.config.tournament_open ? "Y" : "N", ToToken(FromUtf8(context.config.welcome_text))});
 }
 
-std::string ReadTourRating(ServiceContext& context, const FormBody& form) {
+std::string ReadTourRating(ServiceContext& context, const protocol::FormBody& form) {
   const auto nick = form.Value("nick");
   if (!IsAccountNick(nick)) return std::string(kRefused);
   const TourPlayer standing = TourStandingOf(context, nick);
@@ -151,18 +154,18 @@ std::string ReadTourTopTen(ServiceContext& context, const std::string& name) {
   return list.Text();
 }
 
-std::string ReadTourPlace(ServiceContext& context, const FormBody& form, const std::string& name) {
+std::string ReadTourPlace(ServiceContext& context, const protocol::FormBody& form, const std::string& name) {
   const auto kind = KindOf(name.size() > 5 ? name[5] : '\0');
   if (!kind) return std::string(kRefused);
   const char* field = *kind == TourKind::Rating ? "rating1" : *kind == TourKind::Games ? "kon1" : "score1";
-  const auto value = ParseInteger(form.Value(field), -kMaxValue, kMaxValue);
+  const auto value = protocol::ParseInteger(form.Value(field), -kMaxValue, kMaxValue);
   if (!value) return std::string(kRefused);
   return reply::Number(context.storage.CountTourAbove(*kind, *value) + 1);
 }
 
 }  // namespace
 
-std::string HandleTournamentRequest(ServiceContext& context, const FormBody& form, const std::string& peer) {
+std::string HandleTournamentRequest(ServiceContext& context, const protocol::FormBody& form, const std::string& peer) {
   if (form.FindPrefixed("readtable")) return ReadTables(context);
   if (const auto* take = form.FindPrefixed("clienton")) {
     const auto seat = SeatAfter(take->name, 8);

@@ -2,32 +2,22 @@
 
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
-// A client of the club written from the game's side of the protocol: it
-// builds bodies the way the game does and reads replies the way the game
-// reads them. It shares nothing with the server's own parsing.
+#include "online/protocol/reply_reader.h"
+#include "online/protocol/request_body.h"
+
+// A client of the club from the game's side: it builds bodies and reads
+// replies with the protocol's client half, which the server never uses.
 namespace brisknot::server::testing {
 
-using Fields = std::vector<std::pair<std::string, std::string>>;
-
-// name=value joined by "&", values as raw bytes (the game's original form).
-std::string DirectBody(const Fields& fields);
-// The same with every value percent-encoded over its bytes.
-std::string EncodedDirectBody(const Fields& fields);
-// The list form: UTF-8 percent-encoded, an empty element between fields.
-std::string ListBody(const Fields& fields);
-
-// A two-letter marker anywhere in the reply.
-bool HasMarker(const std::string& reply, const std::string& marker);
-// From the last "$" that is not the final character: its digits, without a
-// final digit that ends the reply.
-std::optional<long long> ReadNumber(const std::string& reply);
-// Tokens 1..n of the first record ($...$).
-std::vector<std::string> ReadRecord(const std::string& reply);
-// Up to ten records ($...*), tokens 1..n of each.
-std::vector<std::vector<std::string>> ReadList(const std::string& reply);
+using protocol::DirectBody;
+using protocol::EncodedDirectBody;
+using protocol::Fields;
+using protocol::HasMarker;
+using protocol::ListBody;
+using protocol::ReadList;
+using protocol::ReadNumber;
+using protocol::ReadRecord;
 
 class ClubClient {
  public:

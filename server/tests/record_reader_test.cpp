@@ -53,9 +53,7 @@ TEST(RecordReaderTest, MarksARecordWithoutSeatDigitMalformed) {
   EXPECT_FALSE(next->well_formed);
 }
 
-TEST(RelayRecordsTest, FramesPayloadsAndDeals) {
-  EXPECT_EQ(Frame("TOut", 2), "TOut" + std::string(45, '#') + "2");
-  EXPECT_EQ(Frame(std::string(60, 'z'), 1).size(), kRecordBytes);
+TEST(RelayRecordsTest, DealsAreTheEnginesDealStrings) {
   const std::string deal = DealRecord(engine::RulesVariant::Oklahoma);
   ASSERT_EQ(deal.size(), kDealBytes);
   EXPECT_EQ(deal[0], 'b');

@@ -11,20 +11,12 @@
 #include <tuple>
 
 #include "engine/computer_player.h"
+#include "online/protocol/relay_record.h"
 
 namespace brisknot::server::testing {
 namespace {
 
 using namespace engine;
-
-constexpr std::size_t kRecord = 50;
-constexpr std::size_t kDeal = 313;
-
-std::string Framed(const std::string& payload, std::size_t length, int seat) {
-  std::string record = payload;
-  record.resize(length - 1, '#');
-  return record + static_cast<char>('0' + seat);
-}
 
 char VariantDigit(int table) { return table <= 4 ? '1' : table <= 7 ? '2' : '3'; }
 
@@ -57,12 +49,12 @@ void RelayPlayer::Close() {
 }
 
 void RelayPlayer::SendRecord(const std::string& payload) {
-  const std::string record = Framed(payload, kRecord, seat_);
+  const std::string record = protocol::relay::Frame(payload, seat_);
   if (fd_ >= 0) ::send(fd_, record.data(), record.size(), MSG_NOSIGNAL);
 }
 
 void RelayPlayer::SendLeave() {
-  const std::string record = Framed("disA", 20, seat_);
+  const std::string record = protocol::relay::FrameLeave(seat_);
   ::send(fd_, record.data(), record.size(), MSG_NOSIGNAL);
 }
 
@@ -94,7 +86,8 @@ void RelayPlayer::Read() {
   }
   // A stream reader: the deal is 313 bytes, every other record 50.
   for (;;) {
-    const std::size_t length = !buffer_.empty() && buffer_[0] == 'b' ? kDeal : kRecord;
+    const std::size_t length =
+        !buffer_.empty() && buffer_[0] == 'b' ? protocol::relay::kDealBytes : protocol::relay::kRecordBytes;
     if (buffer_.size() < length) break;
     const std::string record = buffer_.substr(0, length);
     buffer_.erase(0, length);

@@ -1,7 +1,5 @@
 #include "server/text/field_rules.h"
 
-#include <charconv>
-
 namespace brisknot::server {
 namespace {
 
@@ -58,14 +56,6 @@ bool IsSex(std::string_view text) { return text == "M" || text == "W"; }
 
 bool IsPlainText(std::string_view text, std::size_t limit) {
   return text.size() <= limit && AllFieldCharacters(text, true);
-}
-
-std::optional<long long> ParseInteger(std::string_view text, long long min, long long max) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || value < min || value > max) return std::nullopt;
-  return value;
 }
 
 std::string ToToken(std::string_view text, std::size_t limit) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +26,6 @@ bool IsCountryShortName(std::string_view text);
 bool IsSex(std::string_view text);
 // Short reserved texts and dates: field characters only, at most `limit`.
 bool IsPlainText(std::string_view text, std::size_t limit);
-
-// A strict decimal integer within [min, max].
-std::optional<long long> ParseInteger(std::string_view text, long long min, long long max);
 
 // A reply token: spaces become "_", the separators "$", "*", "~" and control
 // characters are dropped, and the text is cut to `limit` bytes.

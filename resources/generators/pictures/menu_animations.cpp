@@ -50,12 +50,12 @@ void DrawTurningCard(QPainter& p, QPointF centre, qreal angleDegrees, qreal half
 
 }  // namespace
 
-std::vector<GifFrame> DealAnimation() {
+std::vector<gif::GifFrame> DealAnimation() {
   const QString ranks[] = {"10", "J", "Q", "K", "A"};
   const QPointF pivot(80, 150);
   const QPointF deck(80, 158);
   const QPointF sparkles[] = {{30, 40}, {128, 36}, {24, 104}, {134, 100}, {80, 22}};
-  std::vector<GifFrame> frames;
+  std::vector<gif::GifFrame> frames;
   for (int frame = 0; frame < kMenuAnimationFrames; ++frame) {
     QImage image = MenuFrame(MenuFrameStyle::Ruby);
     QPainter p(&image);
@@ -83,10 +83,10 @@ std::vector<GifFrame> DealAnimation() {
   return frames;
 }
 
-std::vector<GifFrame> KnockAnimation() {
+std::vector<gif::GifFrame> KnockAnimation() {
   const QPointF cardAt(80, 128);
   const QPointF sparkles[] = {{34, 150}, {126, 150}, {40, 92}, {122, 96}};
-  std::vector<GifFrame> frames;
+  std::vector<gif::GifFrame> frames;
   for (int frame = 0; frame < kMenuAnimationFrames; ++frame) {
     QImage image = MenuFrame(MenuFrameStyle::Sapphire);
     QPainter p(&image);
@@ -127,11 +127,11 @@ std::vector<GifFrame> KnockAnimation() {
 bool MakeMenuAnimations(ArtOutput& out) {
   struct Animation {
     const char* name;
-    std::vector<GifFrame> frames;
+    std::vector<gif::GifFrame> frames;
   };
   const Animation animations[] = {{"GifMenu1", DealAnimation()}, {"GifMenu2", KnockAnimation()}};
   for (const Animation& animation : animations) {
-    const std::optional<std::string> bytes = EncodeGifAnimation(animation.frames);
+    const std::optional<std::string> bytes = gif::EncodeGifAnimation(animation.frames);
     if (!bytes || !out.SaveEncoded(kBuiltIn, animation.name, "gif", *bytes, animation.frames.back().image))
       return false;
   }

@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "resources/generators/pictures/art_output.h"
-#include "resources/generators/pictures/gif_writer.h"
+#include "history/gif/gif_animation.h"
 
 namespace brisknot::art {
 
 inline constexpr int kMenuAnimationFrames = 26;  // the menu stops each animation on its last frame
 
 // "The deal": a royal flush flies from the deck into a fan.
-std::vector<GifFrame> DealAnimation();
+std::vector<gif::GifFrame> DealAnimation();
 // "The knock": a card spins face up and a fist knocks on the table.
-std::vector<GifFrame> KnockAnimation();
+std::vector<gif::GifFrame> KnockAnimation();
 
 // Writes GifMenu1 and GifMenu2; false when encoding failed.
 bool MakeMenuAnimations(ArtOutput& out);

@@ -43,9 +43,9 @@ TEST(PictureNames, EveryLanguageHasItsOwnLargeFlagAndItIsDrawn) {
 
 TEST(MenuAnimations, BothHave26FramesOfTheMenuSizeAndMove) {
   ASSERT_TRUE(LoadGameFonts());
-  for (const std::vector<GifFrame>& frames : {DealAnimation(), KnockAnimation()}) {
+  for (const std::vector<gif::GifFrame>& frames : {DealAnimation(), KnockAnimation()}) {
     ASSERT_EQ(frames.size(), static_cast<size_t>(kMenuAnimationFrames));
-    for (const GifFrame& frame : frames) EXPECT_EQ(frame.image.size(), QSize(160, 200));
+    for (const gif::GifFrame& frame : frames) EXPECT_EQ(frame.image.size(), QSize(160, 200));
     EXPECT_NE(frames.front().image, frames.back().image);
   }
 }

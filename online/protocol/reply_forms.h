@@ -6,7 +6,7 @@
 
 // The four reply forms the game reads: a bare marker, a number after "$", one
 // record between "$" signs, and up to ten records each from "$" to "*".
-namespace brisknot::server::reply {
+namespace brisknot::protocol::reply {
 
 inline constexpr std::string_view kOk = "ok";
 inline constexpr std::string_view kTaken = "is";
@@ -27,4 +27,4 @@ class List {
   std::string text_;
 };
 
-}  // namespace brisknot::server::reply
+}  // namespace brisknot::protocol::reply

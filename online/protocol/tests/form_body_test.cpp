@@ -1,10 +1,10 @@
-#include "server/http/form_body.h"
+#include "online/protocol/form_body.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-namespace brisknot::server {
+namespace brisknot::protocol {
 namespace {
 
 TEST(FormBodyTest, ReadsTheListFormWithItsEmptyElements) {
@@ -90,4 +90,4 @@ TEST(FormBodyTest, FuzzedBodiesParseOrAreRefused) {
 }
 
 }  // namespace
-}  // namespace brisknot::server
+}  // namespace brisknot::protocol

@@ -1,6 +1,6 @@
-#include "server/http/reply_forms.h"
+#include "online/protocol/reply_forms.h"
 
-namespace brisknot::server::reply {
+namespace brisknot::protocol::reply {
 namespace {
 
 std::string JoinTokens(const std::vector<std::string>& tokens) {
@@ -36,4 +36,4 @@ void List::Add(const std::vector<std::string>& tokens) {
   text_ += '*';
 }
 
-}  // namespace brisknot::server::reply
+}  // namespace brisknot::protocol::reply

@@ -1,4 +1,4 @@
-#include "resources/generators/pictures/gif_writer.h"
+#include "history/gif/gif_animation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,7 @@
 #include <QByteArray>
 #include <QImageReader>
 
-
-namespace brisknot::art {
+namespace brisknot::gif {
 namespace {
 
 // Frame i is filled with a shade of its own, with a transparent top-left corner.
@@ -23,7 +22,7 @@ std::vector<GifFrame> ShadedFrames(int count) {
   return frames;
 }
 
-TEST(GifWriter, WritesLoopingGif89aThatQtReadsFrameByFrame) {
+TEST(GifAnimation, WritesLoopingGif89aThatQtReadsFrameByFrame) {
   const std::optional<std::string> bytes = EncodeGifAnimation(ShadedFrames(26));
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->substr(0, 6), "GIF89a");
@@ -36,7 +35,6 @@ TEST(GifWriter, WritesLoopingGif89aThatQtReadsFrameByFrame) {
   ASSERT_TRUE(reader.canRead());
   EXPECT_EQ(reader.imageCount(), 26);
   EXPECT_EQ(reader.size(), QSize(160, 200));
-  std::vector<int> delays;
   for (int i = 0; i < 26; ++i) {
     const QImage frame = reader.read();
     ASSERT_FALSE(frame.isNull()) << "frame " << i;
@@ -44,20 +42,19 @@ TEST(GifWriter, WritesLoopingGif89aThatQtReadsFrameByFrame) {
     EXPECT_NEAR(middle.red(), 10 * i, 8) << "frame " << i;
     EXPECT_NEAR(middle.green(), 255 - 9 * i, 8) << "frame " << i;
     EXPECT_EQ(frame.pixelColor(1, 1).alpha(), 0) << "frame " << i;
-    delays.push_back(reader.nextImageDelay());
   }
 }
 
-TEST(GifWriter, RefusesNoFramesAndFramesOfDifferentSizes) {
+TEST(GifAnimation, RefusesNoFramesAndFramesOfDifferentSizes) {
   EXPECT_FALSE(EncodeGifAnimation({}).has_value());
   std::vector<GifFrame> frames = ShadedFrames(2);
   frames[1].image = frames[1].image.scaled(80, 100);
   EXPECT_FALSE(EncodeGifAnimation(frames).has_value());
 }
 
-TEST(GifWriter, SameFramesGiveSameBytes) {
+TEST(GifAnimation, SameFramesGiveSameBytes) {
   EXPECT_EQ(EncodeGifAnimation(ShadedFrames(5)), EncodeGifAnimation(ShadedFrames(5)));
 }
 
 }  // namespace
-}  // namespace brisknot::art
+}  // namespace brisknot::gif

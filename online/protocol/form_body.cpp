@@ -1,38 +1,12 @@
-#include "server/http/form_body.h"
+#include "online/protocol/form_body.h"
 
 #include <algorithm>
 
+#include "online/protocol/percent_encoding.h"
 #include "platform/codepage.h"
 
-namespace brisknot::server {
+namespace brisknot::protocol {
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// A "%" not followed by two hex digits stands for itself, so an old client's
-// raw text reads as it was typed.
-std::string PercentDecode(std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      const int high = HexValue(text[i + 1]);
-      const int low = HexValue(text[i + 2]);
-      if (high >= 0 && low >= 0) {
-        bytes += static_cast<char>(high * 16 + low);
-        i += 2;
-        continue;
-      }
-    }
-    bytes += text[i];
-  }
-  return bytes;
-}
 
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -98,4 +72,4 @@ const FormBody::Field* FormBody::FindPrefixed(std::string_view prefix) const {
   return nullptr;
 }
 
-}  // namespace brisknot::server
+}  // namespace brisknot::protocol

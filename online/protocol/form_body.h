@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace brisknot::server {
+namespace brisknot::protocol {
 
 // A request body of "name=value" elements joined by "&", in either of the two
 // forms the game sends: direct (values raw or percent-encoded over their
@@ -39,4 +39,4 @@ class FormBody {
   std::vector<Field> fields_;
 };
 
-}  // namespace brisknot::server
+}  // namespace brisknot::protocol
