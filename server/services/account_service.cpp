@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "online/cipher/real_number.h"
 #include "online/protocol/integer_text.h"
+#include "online/protocol/real_number.h"
 #include "online/protocol/reply_forms.h"
 #include "server/services/request_values.h"
 #include "server/services/service_context.h"
@@ -144,7 +144,7 @@ std::string ReadGameRecord(ServiceContext& context, const protocol::FormBody& fo
   const auto a = Authenticate(context, form, peer);
   const auto r = a ? context.storage.ReadGameRecord(a->nick) : std::nullopt;
   if (!r) return std::string(kRefused);
-  return reply::Record({std::to_string(r->kon), std::to_string(r->best), online::WriteRealNumber(r->rating),
+  return reply::Record({std::to_string(r->kon), std::to_string(r->best), protocol::WriteRealNumber(r->rating),
                         std::to_string(r->sessions), std::to_string(r->kon_in_cycle), std::to_string(r->score),
                         std::to_string(r->r1), ToToken(r->r2)});
 }
@@ -177,7 +177,7 @@ bool CountersFollow(const GameRecord& old, GameRecord& fresh) {
 std::optional<GameRecord> CheckedGameRecord(const protocol::FormBody& form, const GameRecord& old) {
   const auto kon = protocol::ParseInteger(form.Value("crdginkon"), 0, kMaxQels);
   const auto best = protocol::ParseInteger(form.Value("crdginbest"), -kMaxQels, kMaxQels);
-  const auto rating = online::ReadRealNumber(form.Value("crdginrating"));
+  const auto rating = protocol::ReadRealNumber(form.Value("crdginrating"));
   const auto sessions = protocol::ParseInteger(form.Value("crdginses"), 0, kMaxQels);
   const auto kon_in_cycle = protocol::ParseInteger(form.Value("crdginkonl"), 0, kCycleMatches - 1);
   const auto score = protocol::ParseInteger(form.Value("crdginscore"), -kMaxQels, kMaxQels);
@@ -213,13 +213,13 @@ std::string ReadRatingTop(ServiceContext& context) {
   int place = 0;
   for (const RatingEntry& e : context.storage.TopRated(kTopTen)) {
     list.Add({std::to_string(++place), ToToken(e.nick), ToToken(e.city), ToToken(e.country1), ToToken(e.country2),
-              ToToken(e.sex), online::WriteRealNumber(e.rating)});
+              ToToken(e.sex), protocol::WriteRealNumber(e.rating)});
   }
   return list.Text();
 }
 
 std::string ReadRatingPlace(ServiceContext& context, const protocol::FormBody& form) {
-  const auto rating = online::ReadRealNumber(form.Value("crdginrating"));
+  const auto rating = protocol::ReadRealNumber(form.Value("crdginrating"));
   if (!rating || !std::isfinite(*rating)) return std::string(kRefused);
   return reply::Number(context.storage.CountRatedAbove(*rating) + 1);
 }

@@ -2,7 +2,7 @@
 
 #include "dialogs/rating/club_rating.h"
 #include "dialogs/rating/rating_text.h"
-#include "online/cipher/real_number.h"
+#include "online/protocol/real_number.h"
 #include "table/club/club_lines.h"
 #include "table/club/club_password.h"
 #include "table/club/fixed_fields.h"
@@ -50,7 +50,7 @@ std::string FormatMemberLine(const MemberRecord& record) {
 
 std::optional<MemberRecord> ParseMemberLine(std::string_view line) {
   if (line.size() != kMemberLineLength || IsFreeSlot(line)) return std::nullopt;
-  const std::optional<double> rating = online::ReadRealNumber(RatingField(line));
+  const std::optional<double> rating = protocol::ReadRealNumber(RatingField(line));
   const std::optional<int> matchCount = ReadPaddedInteger(MatchCountField(line));
   const std::optional<int> cycleScore = ReadPaddedInteger(CycleScoreField(line));
   const std::optional<std::string> password = DecodePassword(PasswordField(line));
@@ -62,7 +62,7 @@ std::optional<MemberRecord> ParseMemberLine(std::string_view line) {
 bool IsFreeSlot(std::string_view line) { return line[36] == '#'; }
 
 double LineRating(std::string_view line) {
-  return online::ReadRealNumber(RatingField(line)).value_or(0.0);
+  return protocol::ReadRealNumber(RatingField(line)).value_or(0.0);
 }
 
 std::string_view CycleScoreField(std::string_view line) { return Columns(line, 39, 44); }

@@ -1,7 +1,7 @@
 #include "table/club/member_list.h"
 
 #include "dialogs/rating/rating_text.h"
-#include "online/cipher/real_number.h"
+#include "online/protocol/real_number.h"
 #include "table/club/fixed_fields.h"
 
 namespace brisknot::club {
@@ -22,7 +22,7 @@ std::string CyclePosition(std::string_view matchCountField) {
 
 std::string ShortRating(std::string_view ratingField) {
   if (ratingField.back() == '#') return std::string(kShortRatingWidth, '#');
-  return dialogs::RatingText(online::ReadRealNumber(ratingField).value_or(0.0), kShortRatingWidth);
+  return dialogs::RatingText(protocol::ReadRealNumber(ratingField).value_or(0.0), kShortRatingWidth);
 }
 
 }  // namespace

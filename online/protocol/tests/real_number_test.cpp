@@ -1,11 +1,11 @@
-#include "online/cipher/real_number.h"
+#include "online/protocol/real_number.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-namespace brisknot::online {
+namespace brisknot::protocol {
 namespace {
 
 TEST(RealNumber, ReadsEitherDecimalMark) {
@@ -43,4 +43,4 @@ TEST(RealNumber, WrittenNumbersReadBack) {
 }
 
 }  // namespace
-}  // namespace brisknot::online
+}  // namespace brisknot::protocol

@@ -1,10 +1,10 @@
-#include "online/cipher/real_number.h"
+#include "online/protocol/real_number.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-namespace brisknot::online {
+namespace brisknot::protocol {
 namespace {
 
 constexpr int kSignificantDigits = 15;
@@ -85,4 +85,4 @@ std::string WriteRealNumber(double value) {
   return text.append(fixed ? FixedForm(decimal) : ExponentForm(decimal));
 }
 
-}  // namespace brisknot::online
+}  // namespace brisknot::protocol

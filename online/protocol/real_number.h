@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Real numbers as the game services and the club files exchange them.
-namespace brisknot::online {
+namespace brisknot::protocol {
 
 // The first character other than a blank, "-" or a digit is the decimal mark,
 // whatever it is, so "12.75" and "12,75" both read as 12.75. An empty (or
@@ -17,4 +17,4 @@ std::optional<double> ReadRealNumber(std::string_view text);
 // 1E15 and more in exponent form ("1.5E20"); infinities and NaN as "0".
 std::string WriteRealNumber(double value);
 
-}  // namespace brisknot::online
+}  // namespace brisknot::protocol
