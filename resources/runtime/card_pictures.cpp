@@ -1,23 +1,18 @@
 #include "resources/runtime/card_pictures.h"
 
-#include <string_view>
+#include <string>
 
-#include "resources/runtime/deck_table.h"
 #include "resources/runtime/library_search.h"
 
 namespace brisknot::resources {
 namespace {
 
-constexpr std::array<std::string_view, 10> kBackPictures{"Ob01Mo", "Ob02Tu", "Ob03We", "Ob04Th", "Ob05Fr",
-                                                         "Ob06Su", "Ob07Su", "Ob08XX", "Ob09XX", "Ob10XX"};
-constexpr std::array<std::string_view, kLastBackSet + 1> kBackSetCodes{
-    "", "Cl1", "Cl2", "Car", "Cro", "Che", "Dia", "Kni", "Ani", "Flo", "Pla", "Oth", "Rus"};
 constexpr int kFixedBack = 7;
 
 // Narrow cards are 126 x 198 where wide ones are 146 x 198.
 constexpr double kNarrowToWideWidth = 126.0 / 146.0;
 
-bool IsTenBackSet(int backSet) { return backSet >= 8 && backSet <= 11; }
+bool IsTenBackSet(int backSet) { return BackCount(backSet) == 10; }
 
 // The small set draws its pictures 1:1, so they must have the card size.
 QImage ForPictureSet(QImage picture, PictureSet set) {
@@ -51,32 +46,38 @@ std::vector<QImage> FromBuiltIn(const QStringList& names, const ResourceSources&
 
 QStringList FaceNames(int deck, PictureSet set) {
   QStringList names;
-  for (int index = 0; index < kCardCount; ++index) names.append(FaceName(deck, SuitOfIndex(index), RankOfIndex(index), set));
+  for (int index = 0; index < kCardCount; ++index) {
+    const std::string name = DeckFaceName(deck, int(SuitOfIndex(index)), int(RankOfIndex(index)),
+                                          SizeOf(set, CardShape::kWide));
+    names.append(QString::fromStdString(name));
+  }
   return names;
 }
 
 QStringList BackNames(int backSet, PictureSet set, CardShape shape) {
   QStringList names;
-  for (int back = 1; back <= BackCount(backSet); ++back) names.append(BackName(backSet, back, set, shape));
+  for (int back = 1; back <= BackCount(backSet); ++back)
+    names.append(QString::fromStdString(BackName(backSet, back, SizeOf(set, shape))));
   return names;
 }
 
-int BackCount(int backSet) { return IsTenBackSet(backSet) ? 10 : 7; }
+std::optional<AddOnLibrary> DeckLibrary(int deck) {
+  if (deck == kBuiltInDeck) return std::nullopt;
+  return DeckOf(deck).library;
+}
 
-QString BackName(int backSet, int back, PictureSet set, CardShape shape) {
-  const std::string_view picture = kBackPictures[back - 1];
-  const std::string_view code = kBackSetCodes[backSet];
-  return QString::fromLatin1(picture.data(), picture.size()) + QString::fromLatin1(code.data(), code.size()) +
-         BackSuffix(set, shape);
+// The built-in set has no narrow backs of its own outside the small set.
+std::optional<AddOnLibrary> BacksLibrary(int backSet, PictureSet set, CardShape shape) {
+  if (backSet == kBuiltInBackSet && SizeOf(set, shape) != PictureSize::kNarrow) return std::nullopt;
+  return kBackLibrary;
 }
 
 LoadOutcome LoadDeck(int deck, PictureSet set, const ResourceSources& sources, CardPictures& pictures) {
   LoadOutcome outcome{IsValidDeck(deck) ? deck : kBuiltInDeck, std::nullopt};
   std::optional<std::vector<QImage>> faces;
-  if (outcome.setting != kBuiltInDeck) {
-    const AddOnLibrary library = DeckOf(outcome.setting).library;
-    faces = FromLibrary(library, FaceNames(outcome.setting, set), sources);
-    if (!faces) outcome = {kBuiltInDeck, MissingLibraryMessage(library)};
+  if (const std::optional<AddOnLibrary> library = DeckLibrary(outcome.setting)) {
+    faces = FromLibrary(*library, FaceNames(outcome.setting, set), sources);
+    if (!faces) outcome = {kBuiltInDeck, MissingLibraryMessage(*library)};
   }
   if (!faces) faces = FromBuiltIn(FaceNames(kBuiltInDeck, set), sources);
   for (int index = 0; index < kCardCount; ++index) pictures.faces[index] = ForPictureSet((*faces)[index], set);
@@ -85,16 +86,16 @@ LoadOutcome LoadDeck(int deck, PictureSet set, const ResourceSources& sources, C
 
 LoadOutcome LoadBacks(int backSet, PictureSet set, CardShape shape, const ResourceSources& sources,
                       CardPictures& pictures) {
-  LoadOutcome outcome{backSet >= 0 && backSet <= kLastBackSet ? backSet : 0, std::nullopt};
-  const bool narrowOutsideSmallSet = set != PictureSet::kSmall && shape == CardShape::kNarrow;
+  LoadOutcome outcome{backSet >= kBuiltInBackSet && backSet <= kLastBackSet ? backSet : kBuiltInBackSet,
+                      std::nullopt};
   std::optional<std::vector<QImage>> backs;
-  if (outcome.setting != 0 || narrowOutsideSmallSet) {
-    backs = FromLibrary(AddOnLibrary::kCards06B, BackNames(outcome.setting, set, shape), sources);
-    if (!backs) outcome = {0, MissingLibraryMessage(AddOnLibrary::kCards06B)};
+  if (const std::optional<AddOnLibrary> library = BacksLibrary(outcome.setting, set, shape)) {
+    backs = FromLibrary(*library, BackNames(outcome.setting, set, shape), sources);
+    if (!backs) outcome = {kBuiltInBackSet, MissingLibraryMessage(*library)};
   }
   if (!backs) {
-    backs = FromBuiltIn(BackNames(0, set, CardShape::kWide), sources);
-    if (narrowOutsideSmallSet)
+    backs = FromBuiltIn(BackNames(kBuiltInBackSet, set, CardShape::kWide), sources);
+    if (SizeOf(set, shape) == PictureSize::kNarrow)
       for (QImage& back : *backs) back = ToNarrow(back);
   }
   pictures.backs.clear();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/names/back_names.h"
+#include "resources/names/deck_table.h"
 #include "resources/runtime/resource_names.h"
 #include "resources/runtime/resource_sources.h"
 
@@ -37,15 +39,12 @@ struct LoadOutcome {
 // missing or damaged falls back to the built-in deck 0 with the message.
 LoadOutcome LoadDeck(int deck, PictureSet set, const ResourceSources& sources, CardPictures& pictures);
 
-// The resource names of a deck's 52 faces, in face order, and of a back set's backs.
+// The resource names of a deck's 52 faces, in face order, and of a back set's
+// backs, and where a load looks for them: a library, or the built-in set.
 QStringList FaceNames(int deck, PictureSet set);
 QStringList BackNames(int backSet, PictureSet set, CardShape shape);
-
-// Back sets: 0 built in, 1 to 12 from the second card library.
-inline constexpr int kLastBackSet = 12;
-int BackCount(int backSet);  // ten for the sets 8 to 11, seven otherwise
-// "Ob01Mo" + set code + suffix, back numbered from 1.
-QString BackName(int backSet, int back, PictureSet set, CardShape shape);
+std::optional<AddOnLibrary> DeckLibrary(int deck);
+std::optional<AddOnLibrary> BacksLibrary(int backSet, PictureSet set, CardShape shape);
 
 // Loads the backs of set 0 to 12 into `pictures`. A set whose library is
 // missing falls back to set 0 with the message. The built-in set has no

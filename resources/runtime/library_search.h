@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/paths.h"
-#include "resources/runtime/library_names.h"
+#include "resources/names/library_names.h"
 #include "resources/runtime/resource_container.h"
 
 namespace brisknot::resources {

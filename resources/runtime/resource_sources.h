@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "resources/runtime/library_names.h"
+#include "resources/names/library_names.h"
 #include "resources/runtime/resource_container.h"
 
 namespace brisknot::resources {

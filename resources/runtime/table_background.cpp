@@ -9,16 +9,11 @@
 namespace brisknot::resources {
 namespace {
 
-constexpr std::array<const char*, kLastBackgroundColour + 1> kColourCodes{"Gr", "Re", "Or", "Ye", "B1", "B2", "Fi"};
 constexpr std::array<QRgb, kLastBackgroundColour + 1> kWindowColours{0x008000, 0x800000, 0x804000, 0x808000,
                                                                      0x008080, 0x000080, 0x800080};
 constexpr QRgb kNoBackgroundColour = 0x008000;
 constexpr QRgb kCardsDesignColour = 0x7800C8;
 const QString kCardsDesignBackground = QStringLiteral("BGLilu");
-
-bool IsBuiltInBackground(int style, int colour) {
-  return style == kBuiltInBackgroundStyle && colour == kBuiltInBackgroundColour;
-}
 
 QImage Stretched(const QImage& picture, QSize area) {
   if (picture.isNull() || picture.size() == area || area.isEmpty()) return picture;
@@ -27,10 +22,13 @@ QImage Stretched(const QImage& picture, QSize area) {
 
 }  // namespace
 
-QString BackgroundName(int style, int colour, bool windowSizeOne) {
-  const QString suffix = windowSizeOne ? QString() : QStringLiteral("B");
-  if (IsBuiltInBackground(style, colour)) return QStringLiteral("FonG") + suffix;
-  return QStringLiteral("Fon%1").arg(style, 2, 10, QLatin1Char('0')) + QLatin1String(kColourCodes[colour]) + suffix;
+QString BackgroundPictureName(int style, int colour, bool windowSizeOne) {
+  return QString::fromStdString(BackgroundName(style, colour, !windowSizeOne));
+}
+
+std::optional<AddOnLibrary> BackgroundLibrary(int style, int colour) {
+  if (IsBuiltInBackground(style, colour)) return std::nullopt;
+  return kBackgroundLibrary;
 }
 
 QColor WindowColour(int style, int colour, bool cardsDesign) {
@@ -59,15 +57,14 @@ BackgroundOutcome LoadBackground(const BackgroundChoice& choice, const ResourceS
     }
   }
   if (!outcome.cardsDesign && outcome.style != kNoBackground) {
-    const bool builtIn = IsBuiltInBackground(outcome.style, outcome.colour);
+    const std::optional<AddOnLibrary> library = BackgroundLibrary(outcome.style, outcome.colour);
     std::optional<QImage> picture = LoadLibraryPicture(
-        BackgroundName(outcome.style, outcome.colour, choice.windowSizeOne),
-        builtIn ? std::nullopt : std::optional(AddOnLibrary::kBackG03), sources);
-    if (!picture && !builtIn) {
-      outcome.messages.push_back(MissingLibraryMessage(AddOnLibrary::kBackG03));
+        BackgroundPictureName(outcome.style, outcome.colour, choice.windowSizeOne), library, sources);
+    if (!picture && library) {
+      outcome.messages.push_back(MissingLibraryMessage(*library));
       outcome.style = kBuiltInBackgroundStyle;
       outcome.colour = kBuiltInBackgroundColour;
-      picture = LoadLibraryPicture(BackgroundName(outcome.style, outcome.colour, choice.windowSizeOne),
+      picture = LoadLibraryPicture(BackgroundPictureName(outcome.style, outcome.colour, choice.windowSizeOne),
                                    std::nullopt, sources);
     }
     if (picture) background.picture = choice.windowSizeOne ? *picture : Stretched(*picture, choice.clientArea);

@@ -6,9 +6,11 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "resources/names/background_names.h"
 #include "resources/runtime/resource_sources.h"
 
 namespace brisknot::resources {
@@ -21,11 +23,6 @@ struct TableBackground {
 };
 
 inline constexpr int kNoBackground = 0;
-inline constexpr int kLastBackgroundStyle = 10;
-inline constexpr int kLastBackgroundColour = 6;
-// The built-in background every missing library falls back to.
-inline constexpr int kBuiltInBackgroundStyle = 2;
-inline constexpr int kBuiltInBackgroundColour = 0;
 
 struct BackgroundChoice {
   int style;          // 0 none, 1 to 10
@@ -46,8 +43,10 @@ struct BackgroundOutcome {
   std::vector<std::string> messages;
 };
 
-// "Fon" + two-digit style + colour code + suffix; style 2 colour 0 is "FonG".
-QString BackgroundName(int style, int colour, bool windowSizeOne);
+// The picture a load asks for (size 1 takes the small one) and where it looks:
+// the background library, or the built-in set for the green felt.
+QString BackgroundPictureName(int style, int colour, bool windowSizeOne);
+std::optional<AddOnLibrary> BackgroundLibrary(int style, int colour);
 
 // Green with no background style, #7800C8 with the cards design, otherwise the
 // colour setting's colour.

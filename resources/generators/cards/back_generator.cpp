@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "resources/generators/cards/art_plan.h"
 #include "resources/generators/cards/art_writer.h"
 #include "resources/generators/cards/back_catalog.h"
 #include "resources/generators/cards/back_painter.h"
 #include "resources/generators/cards/card_sizes.h"
 #include "resources/generators/cards/deck_paths.h"
-#include "resources/generators/cards/resource_names.h"
+#include "resources/names/back_names.h"
 #include "resources/generators/cards/svg_deck.h"
 
 namespace brisknot::cards_art {
@@ -45,19 +46,15 @@ class DeckCache {
 bool GenerateBacks(const Options& options) {
   ArtWriter writer(options.at("out"));
   DeckCache decks(options);
-  for (int set = 0; set < static_cast<int>(kBackSetCodes.size()); ++set) {
+  for (int set = 0; set <= resources::kLastBackSet; ++set) {
     const std::vector<BackDesign> designs = BackSetDesigns(set);
     for (int picture = 0; picture < static_cast<int>(designs.size()); ++picture) {
       const BackDesign& design = designs[picture];
       const SvgDeck* deck = design.deckKey.empty() ? nullptr : decks.Get(design.deckKey);
       if (!design.deckKey.empty() && !deck) return false;
       const auto draw = [&](QSize size) { return deck ? deck->RenderBack(size) : PaintBack(design.look, size); };
-      // Set 0's small and wide backs are built in; everything else is in the second card library.
-      const std::string_view container = set == 0 ? kBuiltIn : kCardsB;
-      if (!writer.WritePng(container, BackName(set, picture, kSmall), draw(kSmallCard)) ||
-          !writer.WritePng(container, BackName(set, picture, kWide), draw(kBigCard)) ||
-          !writer.WritePng(kCardsB, BackName(set, picture, kNarrow), draw(kNarrowCard)))
-        return false;
+      for (const PlannedPicture& planned : BackPictures(set, picture + 1))
+        if (!writer.WritePng(planned.container, planned.name, draw(CardSizeOf(planned.size)))) return false;
     }
   }
   std::printf("card backs: %d files\n", writer.FilesWritten());

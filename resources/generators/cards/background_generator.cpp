@@ -4,9 +4,10 @@
 #include <array>
 #include <cstdio>
 
+#include "resources/generators/cards/art_plan.h"
 #include "resources/generators/cards/art_writer.h"
 #include "resources/generators/cards/card_sizes.h"
-#include "resources/generators/cards/resource_names.h"
+#include "resources/names/background_names.h"
 
 namespace brisknot::cards_art {
 namespace {
@@ -43,16 +44,15 @@ QImage ColourBackground(const ShadeMap& map, int colour) {
 
 bool GenerateBackgrounds(const Options& options) {
   ArtWriter writer(options.at("out"));
-  for (int style = 1; style <= kBackgroundStyles; ++style) {
+  for (int style = 1; style <= resources::kLastBackgroundStyle; ++style) {
     const ShadeMap map = DrawBackgroundDesign(style, kLargeTable);
-    for (int colour = 0; colour < static_cast<int>(kBackgroundColourCodes.size()); ++colour) {
+    for (int colour = 0; colour <= resources::kLastBackgroundColour; ++colour) {
       const QImage large = ColourBackground(map, colour);
       // The small picture is the large one shrunk, so both windows show the same table.
       const QImage small = large.scaled(kSmallTable, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      const std::string_view container = IsBuiltInBackground(style, colour) ? kBuiltIn : kBackgrounds;
-      if (!writer.WriteJpeg(container, BackgroundName(style, colour, false), small) ||
-          !writer.WriteJpeg(container, BackgroundName(style, colour, true), large))
-        return false;
+      for (const PlannedPicture& planned : BackgroundPictures(style, colour))
+        if (!writer.WriteJpeg(planned.container, planned.name, planned.size == PictureSize::kSmall ? small : large))
+          return false;
     }
   }
   std::printf("table backgrounds: %d files\n", writer.FilesWritten());

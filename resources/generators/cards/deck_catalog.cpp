@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "resources/names/deck_table.h"
+
 namespace brisknot::cards_art {
 namespace {
 
@@ -58,31 +60,6 @@ const std::vector<SourceDeck>& SourceDecks() {
   return decks;
 }
 
-const std::vector<DeckRow>& DeckTable() {
-  constexpr auto A = kCardsA;
-  constexpr auto B = kCardsB;
-  constexpr auto C = kCardsC;
-  static const std::vector<DeckRow> rows = {
-      {1, A, {"Med", "Med", "Med"}},  {2, A, {"Mod", "Mod", "Mod"}},  {3, A, {"Anc", "Anc", "Anc"}},
-      {4, A, {"Bar", "Bar", "Bar"}},  {5, A, {"Cel", "Cel", "Cel"}},  {6, A, {"Mod", "Cor", "Cor"}},
-      {7, A, {"Mod", "Cro", "Mod"}},  {8, A, {"Eng", "Eng", "Eng"}},  {9, A, {"Fra", "Fra", "Fra"}},
-      {10, A, {"Mod", "His", "Mod"}}, {11, A, {"Nat", "Nat", "Nat"}}, {12, A, {"Old", "Old", "Old"}},
-      {13, A, {"Mod", "Par", "Mod"}}, {14, A, {"Roy", "Roy", "Roy"}}, {15, A, {"Sha", "Sha", "Sha"}},
-      {16, A, {"Big", "Big", "Big"}}, {17, A, {"004", "004", "004"}}, {18, A, {"Lon", "Lon", "Lon"}},
-      {19, A, {"Sea", "Cl2", "Sea"}}, {20, A, {"Sea", "Hea", "Sea"}}, {21, A, {"Sea", "Sea", "Sea"}},
-      {22, A, {"Rhi", "Rhi", "Rhi"}}, {23, A, {"Me2", "Me2", "Me2"}}, {24, A, {"Doo", "Doo", "Doo"}},
-      {25, A, {"Rhi", "Boy", "Boy"}}, {26, A, {"Epi", "Epi", "Epi"}}, {27, A, {"Big", "USR", "USR"}},
-      {28, A, {"Pla", "Pla", "Pla"}}, {29, A, {"SkN", "SkN", "SkN"}}, {30, A, {"SkT", "SkT", "SkT"}},
-      {31, A, {"SkF", "SkF", "SkF"}}, {32, B, {"Bel", "Bel", "Bel"}}, {33, B, {"Dia", "Dia", "Dia"}},
-      {34, B, {"Kny", "Kny", "Kny"}}, {35, B, {"Pas", "Pas", "Pas"}}, {36, B, {"Rus", "Rus", "Rus"}},
-      {37, B, {"Sla", "Sla", "Sla"}}, {38, B, {"May", "May", "May"}}, {39, B, {"Lub", "Lub", "Lub"}},
-      {40, C, {"Fra", "Fra", "Fra"}}, {41, C, {"Mus", "Mus", "Mus"}}, {42, C, {"BS1", "BS1", "BS1"}},
-      {43, C, {"BS2", "BS2", "BS2"}}, {44, C, {"BS3", "BS3", "BS3"}}, {45, C, {"Chi", "Chi", "Chi"}},
-      {46, C, {"BIt", "BIt", "BIt"}}, {47, C, {"Cze", "Cze", "Cze"}},
-  };
-  return rows;
-}
-
 const std::vector<StyleSource>& StyleSources() {
   // Chosen by the deck's name where a free deck fits it; the Spanish, Czech and
   // a few themed names have no free counterpart and reuse a classic deck.
@@ -126,12 +103,22 @@ std::optional<std::string_view> SourceKeyOfCode(std::string_view code) {
 
 std::vector<FaceJob> PlanFaceJobs() {
   std::vector<FaceJob> jobs;
-  for (const DeckRow& row : DeckTable()) {
-    for (RankGroup group : {RankGroup::Pips, RankGroup::Courts, RankGroup::Ace}) {
-      const FaceJob job{row.codes[static_cast<int>(group)], group, row.container};
+  for (int deck = 1; deck <= resources::kLastDeck; ++deck) {
+    const resources::DeckEntry& entry = resources::DeckOf(deck);
+    for (RankGroup group : resources::kRankGroups) {
+      const FaceJob job{entry.CodeOf(group), group, resources::LibraryStem(entry.library)};
       if (std::find(jobs.begin(), jobs.end(), job) == jobs.end()) jobs.push_back(job);
     }
   }
+  return jobs;
+}
+
+std::vector<FaceJob> FaceJobsOf(std::string_view deckKey) {
+  std::vector<FaceJob> jobs;
+  if (deckKey == BuiltInDeckKey())
+    for (RankGroup group : resources::kRankGroups) jobs.push_back({"", group, kBuiltIn});
+  for (const FaceJob& job : PlanFaceJobs())
+    if (SourceKeyOfCode(job.code) == deckKey) jobs.push_back(job);
   return jobs;
 }
 

@@ -1,16 +1,21 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "resources/generators/cards/resource_names.h"
+#include "resources/names/card_names.h"
 
-// Which picture every card deck of the options list uses, and which free SVG
-// deck draws each of those pictures.
+// Which free SVG deck draws each style code of the deck table, and which
+// pictures the faces generator writes for it.
 namespace brisknot::cards_art {
+
+using resources::RankGroup;
+
+// Where the generators put the built-in set's pictures; the libraries' folders
+// are their file stems.
+inline constexpr std::string_view kBuiltIn = "builtin";
 
 // The two Debian packages we render from; their SVGs name cards differently.
 enum class DeckPackage { KdeCardData, GnomeCardsData };
@@ -19,13 +24,6 @@ struct SourceDeck {
   std::string_view key;   // our short name, used in the mapping below
   DeckPackage package;
   std::string_view file;  // relative to the package's card folder
-};
-
-// One row of the deck list: its library and its style code per rank group.
-struct DeckRow {
-  int number;
-  std::string_view container;
-  std::array<std::string_view, 3> codes;  // indexed by RankGroup
 };
 
 // A style code and the SVG deck that draws it.
@@ -43,7 +41,6 @@ struct FaceJob {
 };
 
 const std::vector<SourceDeck>& SourceDecks();
-const std::vector<DeckRow>& DeckTable();       // decks 1 to 47
 const std::vector<StyleSource>& StyleSources();
 std::string_view BuiltInDeckKey();              // deck 0
 
@@ -52,5 +49,7 @@ std::optional<std::string_view> SourceKeyOfCode(std::string_view code);
 
 // Every (code, rank group, container) the deck table needs, each once, in table order.
 std::vector<FaceJob> PlanFaceJobs();
+// The jobs one SVG deck draws, the built-in deck's included.
+std::vector<FaceJob> FaceJobsOf(std::string_view deckKey);
 
 }  // namespace brisknot::cards_art

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "resources/generators/cards/art_plan.h"
 #include "resources/generators/cards/art_writer.h"
 #include "resources/generators/cards/card_sizes.h"
 #include "resources/generators/cards/deck_catalog.h"
@@ -12,40 +13,17 @@
 namespace brisknot::cards_art {
 namespace {
 
-// Where one card of a source deck goes: style code and container (the
-// built-in deck has no code).
-struct Destination {
-  std::string_view code;
-  RankGroup group;
-  std::string_view container;
-};
-
-std::vector<Destination> DestinationsOf(std::string_view deckKey) {
-  std::vector<Destination> destinations;
-  if (deckKey == BuiltInDeckKey()) {
-    for (RankGroup group : {RankGroup::Pips, RankGroup::Courts, RankGroup::Ace})
-      destinations.push_back({"", group, kBuiltIn});
-  }
-  for (const FaceJob& job : PlanFaceJobs())
-    if (SourceKeyOfCode(job.code) == deckKey) destinations.push_back({job.code, job.group, job.container});
-  return destinations;
-}
-
-bool WriteDeck(ArtWriter& writer, const SvgDeck& deck, const std::vector<Destination>& destinations) {
-  for (int rank = 0; rank < 13; ++rank) {
-    const RankGroup group = GroupOfRank(rank);
-    for (int suit = 0; suit < 4; ++suit) {
-      QImage small, big;  // rendered once, written under every name that needs them
-      for (const Destination& to : destinations) {
-        if (to.group != group) continue;
-        if (small.isNull()) {
-          small = deck.RenderFace(suit, rank, kSmallCard);
-          big = deck.RenderFace(suit, rank, kBigCard);
-        }
-        if (!writer.WritePng(to.container, FaceName(suit, rank, to.code, kSmall), small) ||
-            !writer.WritePng(to.container, FaceName(suit, rank, to.code, kWide), big))
+bool WriteDeck(ArtWriter& writer, const SvgDeck& deck, const std::vector<FaceJob>& jobs) {
+  for (int rank = 0; rank < resources::kRankCount; ++rank) {
+    for (int suit = 0; suit < resources::kSuitCount; ++suit) {
+      const std::vector<PlannedPicture> pictures = FacePictures(jobs, suit, rank);
+      if (pictures.empty()) continue;
+      // Rendered once, written under every name that needs them.
+      const QImage small = deck.RenderFace(suit, rank, CardSizeOf(PictureSize::kSmall));
+      const QImage wide = deck.RenderFace(suit, rank, CardSizeOf(PictureSize::kWide));
+      for (const PlannedPicture& picture : pictures)
+        if (!writer.WritePng(picture.container, picture.name, picture.size == PictureSize::kSmall ? small : wide))
           return false;
-      }
     }
   }
   return true;
@@ -56,15 +34,15 @@ bool WriteDeck(ArtWriter& writer, const SvgDeck& deck, const std::vector<Destina
 bool GenerateFaces(const Options& options) {
   ArtWriter writer(options.at("out"));
   for (const SourceDeck& source : SourceDecks()) {
-    const std::vector<Destination> destinations = DestinationsOf(source.key);
-    if (destinations.empty()) continue;
+    const std::vector<FaceJob> jobs = FaceJobsOf(source.key);
+    if (jobs.empty()) continue;
     const QString path = DeckPath(options, source);
     const SvgDeck deck(path, source.package);
     if (!deck.IsComplete()) {
       std::fprintf(stderr, "card deck %s is missing or incomplete\n", qPrintable(path));
       return false;
     }
-    if (!WriteDeck(writer, deck, destinations)) return false;
+    if (!WriteDeck(writer, deck, jobs)) return false;
   }
   std::printf("card faces: %d files\n", writer.FilesWritten());
   return true;

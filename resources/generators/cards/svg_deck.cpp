@@ -4,7 +4,6 @@
 #include <array>
 
 #include "resources/generators/cards/card_shape.h"
-#include "resources/generators/cards/resource_names.h"
 
 namespace brisknot::cards_art {
 namespace {

@@ -19,7 +19,7 @@ class SvgDeck {
   // True when the file loaded and holds all 52 faces and a back.
   bool IsComplete() const;
 
-  // A face (suit and rank indices as in resource_names.h) or the back, stretched
+  // A face (suit and rank indices as in resources/names/card_names.h) or the back, stretched
   // over `size` with rounded transparent corners.
   QImage RenderFace(int suitIndex, int rankIndex, QSize size) const;
   QImage RenderBack(QSize size) const;

@@ -1,5 +1,7 @@
 #include "resources/generators/sounds/card_names.h"
 
+#include "resources/names/card_names.h"
+
 namespace brisknot::sounds {
 namespace {
 
@@ -84,8 +86,9 @@ std::span<const VoiceLanguage> VoiceLanguages() {
 }
 
 std::string VoiceClipName(int suit, int rank, std::string_view suffix) {
-  return std::string(kSuitCodes.at(static_cast<std::size_t>(suit))) +
-         std::string(kRankCodes.at(static_cast<std::size_t>(rank))) + "Voice" + std::string(suffix);
+  // The picture names count suits from hearts, we from diamonds.
+  constexpr std::array<int, 4> kNamedSuit = {1, 0, 2, 3};
+  return resources::VoiceClipName(kNamedSuit.at(static_cast<std::size_t>(suit)), rank, suffix);
 }
 
 std::string SpokenCardName(int suit, int rank, std::string_view suffix) {

@@ -8,9 +8,6 @@
 namespace brisknot::sounds {
 
 // Card order of the voice clips: suits diamonds, hearts, clubs, spades; ranks two to ace.
-inline constexpr std::array<std::string_view, 4> kSuitCodes = {"Bu", "Ch", "Kr", "Pi"};
-inline constexpr std::array<std::string_view, 13> kRankCodes = {"02", "03", "04", "05", "06", "07", "08",
-                                                                "09", "10", "2J", "3Q", "4K", "5A"};
 inline constexpr int kCardsPerLanguage = 52;
 
 // A language of the voice library: its clip suffix and the espeak-ng voice

@@ -35,22 +35,17 @@ QStringList PictureSuffixes() {
 }
 
 TEST(BuiltInSet, HoldsDeckZeroInBothSizesAndTheSevenBacks) {
-  QStringList small, large;
-  for (int index = 0; index < kCardCount; ++index) {
-    small.append(FaceName(0, SuitOfIndex(index), RankOfIndex(index), PictureSet::kSmall));
-    large.append(FaceName(0, SuitOfIndex(index), RankOfIndex(index), PictureSet::kBig));
-  }
-  for (int back = 1; back <= 7; ++back) {
-    small.append(BackName(0, back, PictureSet::kSmall, CardShape::kWide));
-    large.append(BackName(0, back, PictureSet::kBig, CardShape::kWide));
-  }
+  const QStringList small = FaceNames(kBuiltInDeck, PictureSet::kSmall) +
+                            BackNames(kBuiltInBackSet, PictureSet::kSmall, CardShape::kWide);
+  const QStringList large = FaceNames(kBuiltInDeck, PictureSet::kBig) +
+                            BackNames(kBuiltInBackSet, PictureSet::kBig, CardShape::kWide);
   ExpectResources(BuiltInSet(), Pictures(small, kSmallCardPictureSize));
   ExpectResources(BuiltInSet(), Pictures(large));
 }
 
 TEST(BuiltInSet, HoldsTheBuiltInBackground) {
-  ExpectResources(BuiltInSet(), Pictures({BackgroundName(2, 0, true)}, kWindowSizeOne));
-  ExpectResources(BuiltInSet(), Pictures({BackgroundName(2, 0, false)}));
+  ExpectResources(BuiltInSet(), Pictures({BackgroundPictureName(2, 0, true)}, kWindowSizeOne));
+  ExpectResources(BuiltInSet(), Pictures({BackgroundPictureName(2, 0, false)}));
 }
 
 TEST(BuiltInSet, HoldsTheTablePictures) {

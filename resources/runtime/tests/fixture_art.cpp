@@ -48,14 +48,14 @@ int main(int argc, char** argv) {
   const bool written =
       WriteCards(art + "/builtin", FaceNames(0, PictureSet::kSmall) + BackNames(0, PictureSet::kSmall, CardShape::kWide),
                  FaceNames(0, PictureSet::kScaled) + BackNames(0, PictureSet::kScaled, CardShape::kWide)) &&
-      Write(art + "/builtin", BackgroundName(2, 0, true), kBackground, "JPG") &&
-      Write(art + "/builtin", BackgroundName(2, 0, false), kLargeBackground, "JPG") &&
+      Write(art + "/builtin", BackgroundPictureName(2, 0, true), kBackground, "JPG") &&
+      Write(art + "/builtin", BackgroundPictureName(2, 0, false), kLargeBackground, "JPG") &&
       WriteCards(art + "/QelCards06A", FaceNames(20, PictureSet::kSmall), FaceNames(20, PictureSet::kScaled)) &&
       WriteCards(art + "/QelCards06B", BackNames(9, PictureSet::kSmall, CardShape::kWide) + BackNames(5, PictureSet::kSmall, CardShape::kWide),
                  BackNames(9, PictureSet::kScaled, CardShape::kWide) + BackNames(5, PictureSet::kScaled, CardShape::kWide) +
                      BackNames(0, PictureSet::kScaled, CardShape::kNarrow)) &&
-      Write(art + "/QelBackG03", BackgroundName(5, 4, true), kBackground, "JPG") &&
-      Write(art + "/QelBackG03", BackgroundName(5, 4, false), kLargeBackground, "JPG") &&
+      Write(art + "/QelBackG03", BackgroundPictureName(5, 4, true), kBackground, "JPG") &&
+      Write(art + "/QelBackG03", BackgroundPictureName(5, 4, false), kLargeBackground, "JPG") &&
       Write(art + "/QelCGraph1", "BGLilu", kLargeBackground, "JPG");
   if (!written) std::fputs("resources_test_fixture: cannot write the fixture art\n", stderr);
   return written ? 0 : 1;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "resources/runtime/library_names.h"
+#include "resources/names/library_names.h"
 #include "resources/runtime/resource_container.h"
 #include "resources/runtime/resource_sources.h"
 

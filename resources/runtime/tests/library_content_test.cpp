@@ -4,7 +4,6 @@
 
 #include "settings/words/language.h"
 #include "resources/runtime/card_pictures.h"
-#include "resources/runtime/deck_table.h"
 #include "resources/runtime/library_search.h"
 #include "resources/runtime/table_background.h"
 #include "resources/runtime/tests/content_expectations.h"
@@ -28,14 +27,9 @@ void ExpectDecks(AddOnLibrary library) {
   if (!container) return;
   for (int deck = 1; deck <= kLastDeck; ++deck) {
     if (DeckOf(deck).library != library) continue;
-    QStringList small, large;
-    for (int index = 0; index < kCardCount; ++index) {
-      small.append(FaceName(deck, SuitOfIndex(index), RankOfIndex(index), PictureSet::kSmall));
-      large.append(FaceName(deck, SuitOfIndex(index), RankOfIndex(index), PictureSet::kBig));
-    }
     SCOPED_TRACE("deck " + std::to_string(deck));
-    ExpectResources(*container, Pictures(small, kSmallCardPictureSize));
-    ExpectResources(*container, Pictures(large));
+    ExpectResources(*container, Pictures(FaceNames(deck, PictureSet::kSmall), kSmallCardPictureSize));
+    ExpectResources(*container, Pictures(FaceNames(deck, PictureSet::kBig)));
   }
 }
 
@@ -48,18 +42,12 @@ TEST(AddOnLibraries, TheSecondCardLibraryHoldsEveryBackSetInEveryShape) {
   if (!container) return;
   for (int backSet = 1; backSet <= kLastBackSet; ++backSet) {
     SCOPED_TRACE("back set " + std::to_string(backSet));
-    QStringList small, large;
-    for (int back = 1; back <= BackCount(backSet); ++back) {
-      small.append(BackName(backSet, back, PictureSet::kSmall, CardShape::kWide));
-      large.append(BackName(backSet, back, PictureSet::kBig, CardShape::kWide));
-      large.append(BackName(backSet, back, PictureSet::kBig, CardShape::kNarrow));
-    }
-    ExpectResources(*container, Pictures(small, kSmallCardPictureSize));
-    ExpectResources(*container, Pictures(large));
+    ExpectResources(*container, Pictures(BackNames(backSet, PictureSet::kSmall, CardShape::kWide),
+                                         kSmallCardPictureSize));
+    ExpectResources(*container, Pictures(BackNames(backSet, PictureSet::kBig, CardShape::kWide)));
+    ExpectResources(*container, Pictures(BackNames(backSet, PictureSet::kBig, CardShape::kNarrow)));
   }
-  QStringList builtInNarrow;
-  for (int back = 1; back <= 7; ++back) builtInNarrow.append(BackName(0, back, PictureSet::kBig, CardShape::kNarrow));
-  ExpectResources(*container, Pictures(builtInNarrow));
+  ExpectResources(*container, Pictures(BackNames(kBuiltInBackSet, PictureSet::kBig, CardShape::kNarrow)));
 }
 
 TEST(AddOnLibraries, TheBackgroundLibraryHoldsEveryStyleInEveryColourButTheBuiltInOne) {
@@ -67,9 +55,9 @@ TEST(AddOnLibraries, TheBackgroundLibraryHoldsEveryStyleInEveryColourButTheBuilt
   if (!container) return;
   for (int style = 1; style <= kLastBackgroundStyle; ++style)
     for (int colour = 0; colour <= kLastBackgroundColour; ++colour) {
-      if (style == kBuiltInBackgroundStyle && colour == kBuiltInBackgroundColour) continue;
-      ExpectResources(*container, Pictures({BackgroundName(style, colour, true)}, QSize(760, 500)));
-      ExpectResources(*container, Pictures({BackgroundName(style, colour, false)}));
+      if (IsBuiltInBackground(style, colour)) continue;
+      ExpectResources(*container, Pictures({BackgroundPictureName(style, colour, true)}, QSize(760, 500)));
+      ExpectResources(*container, Pictures({BackgroundPictureName(style, colour, false)}));
     }
 }
 

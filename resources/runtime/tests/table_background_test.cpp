@@ -27,13 +27,13 @@ TEST(WindowColour, FollowsTheColourSettingUnlessThereIsNoPictureOrTheCardsDesign
     EXPECT_EQ(WindowColour(c.style, c.colour, c.cardsDesign), QColor(c.expected)) << c.style << " " << c.colour;
 }
 
-TEST(BackgroundName, StyleColourAndSuffixWithTheBuiltInException) {
-  EXPECT_EQ(BackgroundName(2, 0, true), "FonG");
-  EXPECT_EQ(BackgroundName(2, 0, false), "FonGB");
-  EXPECT_EQ(BackgroundName(5, 4, true), "Fon05B1");
-  EXPECT_EQ(BackgroundName(10, 6, false), "Fon10FiB");
-  EXPECT_EQ(BackgroundName(1, 0, true), "Fon01Gr");
-  EXPECT_EQ(BackgroundName(2, 1, true), "Fon02Re");
+TEST(BackgroundPictureName, WindowSizeOneTakesTheSmallPictureFromItsLibrary) {
+  EXPECT_EQ(BackgroundPictureName(2, 0, true), "FonG");
+  EXPECT_EQ(BackgroundPictureName(2, 0, false), "FonGB");
+  EXPECT_EQ(BackgroundPictureName(5, 4, true), "Fon05B1");
+  EXPECT_EQ(BackgroundPictureName(10, 6, false), "Fon10FiB");
+  EXPECT_EQ(BackgroundLibrary(2, 0), std::nullopt);
+  EXPECT_EQ(BackgroundLibrary(2, 1), AddOnLibrary::kBackG03);
 }
 
 class LoadBackgroundTest : public ::testing::Test {

@@ -6,29 +6,24 @@
 #include <set>
 #include <string>
 
+#include "resources/generators/cards/art_plan.h"
 #include "resources/generators/cards/back_catalog.h"
+#include "resources/names/back_names.h"
+#include "resources/names/deck_table.h"
 
 namespace brisknot::cards_art {
 namespace {
+
+constexpr std::string_view kCardsA = "QelCards06A";
+constexpr std::string_view kCardsC = "QelCards06C";
 
 bool HasJob(const std::vector<FaceJob>& jobs, std::string_view code, RankGroup group, std::string_view container) {
   return std::find(jobs.begin(), jobs.end(), FaceJob{code, group, container}) != jobs.end();
 }
 
-TEST(DeckCatalogTest, DecksOneToFortySevenInTheirLibraries) {
-  const auto& rows = DeckTable();
-  ASSERT_EQ(rows.size(), 47u);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const int number = rows[i].number;
-    EXPECT_EQ(number, static_cast<int>(i) + 1);
-    const std::string_view expected = number <= 31 ? kCardsA : number <= 39 ? kCardsB : kCardsC;
-    EXPECT_EQ(rows[i].container, expected) << number;
-  }
-}
-
 TEST(DeckCatalogTest, EveryStyleCodeIsDrawnByAKnownDeck) {
-  for (const DeckRow& row : DeckTable())
-    for (std::string_view code : row.codes) {
+  for (int deck = 1; deck <= resources::kLastDeck; ++deck)
+    for (std::string_view code : resources::DeckOf(deck).codes) {
       const auto key = SourceKeyOfCode(code);
       ASSERT_TRUE(key.has_value()) << code;
       EXPECT_TRUE(FindSourceDeck(*key).has_value()) << code << " -> " << *key;
@@ -38,7 +33,10 @@ TEST(DeckCatalogTest, EveryStyleCodeIsDrawnByAKnownDeck) {
 
 TEST(DeckCatalogTest, EveryMappedCodeIsUsedByTheTable) {
   std::set<std::string_view> used;
-  for (const DeckRow& row : DeckTable()) used.insert(row.codes.begin(), row.codes.end());
+  for (int deck = 1; deck <= resources::kLastDeck; ++deck) {
+    const auto& codes = resources::DeckOf(deck).codes;
+    used.insert(codes.begin(), codes.end());
+  }
   std::set<std::string_view> mapped;
   for (const StyleSource& source : StyleSources()) {
     EXPECT_TRUE(used.count(source.code)) << source.code;
@@ -49,35 +47,30 @@ TEST(DeckCatalogTest, EveryMappedCodeIsUsedByTheTable) {
 TEST(DeckCatalogTest, SharedCodesAreWrittenOnceAndFrankfurtInBothLibraries) {
   const std::vector<FaceJob> jobs = PlanFaceJobs();
   // Deck 20: lower ranks and aces "Sea", courts "Hea".
-  EXPECT_TRUE(HasJob(jobs, "Sea", RankGroup::Pips, kCardsA));
-  EXPECT_TRUE(HasJob(jobs, "Hea", RankGroup::Courts, kCardsA));
-  EXPECT_TRUE(HasJob(jobs, "Sea", RankGroup::Ace, kCardsA));
-  EXPECT_FALSE(HasJob(jobs, "Hea", RankGroup::Ace, kCardsA));
+  EXPECT_TRUE(HasJob(jobs, "Sea", RankGroup::kPips, kCardsA));
+  EXPECT_TRUE(HasJob(jobs, "Hea", RankGroup::kCourts, kCardsA));
+  EXPECT_TRUE(HasJob(jobs, "Sea", RankGroup::kAce, kCardsA));
+  EXPECT_FALSE(HasJob(jobs, "Hea", RankGroup::kAce, kCardsA));
   // Deck 40 reuses deck 9's code from the third library.
-  EXPECT_TRUE(HasJob(jobs, "Fra", RankGroup::Courts, kCardsA));
-  EXPECT_TRUE(HasJob(jobs, "Fra", RankGroup::Courts, kCardsC));
+  EXPECT_TRUE(HasJob(jobs, "Fra", RankGroup::kCourts, kCardsA));
+  EXPECT_TRUE(HasJob(jobs, "Fra", RankGroup::kCourts, kCardsC));
 
   std::set<std::string> names;
-  for (const FaceJob& job : jobs) {
-    for (int rank = 0; rank < 13; ++rank) {
-      if (GroupOfRank(rank) != job.group) continue;
-      for (int suit = 0; suit < 4; ++suit)
-        EXPECT_TRUE(names.insert(std::string(job.container) + "/" + FaceName(suit, rank, job.code, kWide)).second);
-    }
-  }
+  for (int rank = 0; rank < resources::kRankCount; ++rank)
+    for (int suit = 0; suit < resources::kSuitCount; ++suit)
+      for (const PlannedPicture& picture : FacePictures(jobs, suit, rank))
+        EXPECT_TRUE(names.insert(picture.container + "/" + picture.name).second) << picture.name;
 }
 
-TEST(DeckCatalogTest, EveryDeckRowFindsAllItsFaces) {
-  const std::vector<FaceJob> jobs = PlanFaceJobs();
-  for (const DeckRow& row : DeckTable())
-    for (RankGroup group : {RankGroup::Pips, RankGroup::Courts, RankGroup::Ace})
-      EXPECT_TRUE(HasJob(jobs, row.codes[static_cast<int>(group)], group, row.container)) << row.number;
+TEST(DeckCatalogTest, TheBuiltInDeckIsDrawnWithoutACode) {
+  const std::vector<FaceJob> jobs = FaceJobsOf(BuiltInDeckKey());
+  for (RankGroup group : resources::kRankGroups) EXPECT_TRUE(HasJob(jobs, "", group, kBuiltIn));
 }
 
 TEST(BackCatalogTest, EachSetHasItsCountOfBacksFromKnownDecks) {
-  for (int set = 0; set <= 12; ++set) {
+  for (int set = 0; set <= resources::kLastBackSet; ++set) {
     const std::vector<BackDesign> designs = BackSetDesigns(set);
-    EXPECT_EQ(static_cast<int>(designs.size()), BackCount(set)) << set;
+    EXPECT_EQ(static_cast<int>(designs.size()), resources::BackCount(set)) << set;
     for (const BackDesign& design : designs) {
       if (!design.deckKey.empty()) {
         EXPECT_TRUE(FindSourceDeck(design.deckKey).has_value()) << design.deckKey;

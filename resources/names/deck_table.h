@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
-#include "resources/runtime/library_names.h"
+#include "resources/names/card_names.h"
+#include "resources/names/library_names.h"
 
 namespace brisknot::resources {
 
@@ -14,14 +17,18 @@ inline constexpr int kLastDeck = 47;
 // another deck, so the code depends on the rank group.
 struct DeckEntry {
   AddOnLibrary library;
-  std::string_view numbers;  // 2 to 10
-  std::string_view courts;   // jack, queen, king
-  std::string_view aces;
+  std::array<std::string_view, 3> codes;  // by RankGroup
+
+  std::string_view CodeOf(RankGroup group) const { return codes[static_cast<int>(group)]; }
 };
 
 bool IsValidDeck(int deck);
 
 // The entry of an add-on deck (1 to 47); the built-in deck 0 has none.
 const DeckEntry& DeckOf(int deck);
+
+// A face of deck 0 to 47: "Ch02" for the built-in deck, "Ch2JHeaB" for the
+// jack of hearts of deck 20 in the large set.
+std::string DeckFaceName(int deck, int suit, int rank, PictureSize size);
 
 }  // namespace brisknot::resources

@@ -1,4 +1,4 @@
-#include "resources/runtime/library_names.h"
+#include "resources/names/library_names.h"
 
 namespace brisknot::resources {
 
@@ -14,6 +14,12 @@ std::string_view LibraryFileName(AddOnLibrary library) {
     case AddOnLibrary::kRadio02: return "QelRadio02.dll";
   }
   return {};
+}
+
+std::string_view LibraryStem(AddOnLibrary library) {
+  constexpr std::string_view kExtension = ".dll";
+  const std::string_view fileName = LibraryFileName(library);
+  return fileName.substr(0, fileName.size() - kExtension.size());
 }
 
 }  // namespace brisknot::resources

@@ -26,5 +26,7 @@ inline constexpr std::array kAllAddOnLibraries{
 
 // The library's file name, "QelCards06A.dll".
 std::string_view LibraryFileName(AddOnLibrary library);
+// The file name without ".dll": the folder the art build packs the library from.
+std::string_view LibraryStem(AddOnLibrary library);
 
 }  // namespace brisknot::resources
