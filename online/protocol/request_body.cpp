@@ -1,25 +1,30 @@
 #include "online/protocol/request_body.h"
 
 #include "online/protocol/percent_encoding.h"
+#include "platform/codepage.h"
 
 namespace brisknot::protocol {
 namespace {
 
-std::string Join(const Fields& fields, std::string_view separator, bool encode) {
+std::string Raw(std::string_view value) { return std::string(value); }
+std::string Encoded(std::string_view value) { return PercentEncode(value); }
+std::string EncodedUtf8(std::string_view value) { return PercentEncode(platform::Cp1251ToUtf8(value)); }
+
+std::string Join(const Fields& fields, std::string_view separator, std::string (*write)(std::string_view)) {
   std::string body;
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += separator;
     body += name;
     body += '=';
-    body += encode ? PercentEncode(value) : value;
+    body += write(value);
   }
   return body;
 }
 
 }  // namespace
 
-std::string DirectBody(const Fields& fields) { return Join(fields, "&", false); }
-std::string EncodedDirectBody(const Fields& fields) { return Join(fields, "&", true); }
-std::string ListBody(const Fields& fields) { return Join(fields, "&&", true); }
+std::string DirectBody(const Fields& fields) { return Join(fields, "&", Raw); }
+std::string EncodedDirectBody(const Fields& fields) { return Join(fields, "&", Encoded); }
+std::string ListBody(const Fields& fields) { return Join(fields, "&&", EncodedUtf8); }
 
 }  // namespace brisknot::protocol

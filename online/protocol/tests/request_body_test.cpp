@@ -32,6 +32,7 @@ TEST(RequestBody, BuildsTheWireForms) {
   EXPECT_EQ(DirectBody(fields), "nick=Ann&labelqelread=0");
   EXPECT_EQ(ListBody(fields), "nick=Ann&&labelqelread=0");
   EXPECT_EQ(EncodedDirectBody({{"city", "New York"}}), "city=New%20York");
+  EXPECT_EQ(ListBody({{"city", "\xCC\xE8\xF0"}}), "city=%D0%9C%D0%B8%D1%80");  // UTF-8 on the wire
   EXPECT_EQ(DirectBody({}), "");
 }
 
@@ -51,8 +52,7 @@ TEST(RequestBody, EveryFormReadsBackAsWindows1251) {
       {"list", ListBody, latin, latin},
       {"direct Cyrillic", DirectBody, {{"city", "\xCC\xE8\xF0"}}, {{"city", "\xCC\xE8\xF0"}}},
       {"encoded Cyrillic", EncodedDirectBody, {{"city", "\xCC\xE8\xF0 1"}}, {{"city", "\xCC\xE8\xF0 1"}}},
-      {"list UTF-8", ListBody, {{"city", "\xD0\x9C\xD0\xB8\xD1\x80"}, {"x", "a&b=c"}},
-       {{"city", "\xCC\xE8\xF0"}, {"x", "a&b=c"}}},
+      {"list Cyrillic", ListBody, {{"city", "\xCC\xE8\xF0"}, {"x", "a&b=c"}}, {{"city", "\xCC\xE8\xF0"}, {"x", "a&b=c"}}},
   };
   for (const Case& c : cases) {
     const auto form = FormBody::Parse(c.build(c.sent));
