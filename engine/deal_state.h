@@ -31,13 +31,22 @@ struct PlayMode {
   bool AgainstComputer() const { return lan == LanRole::Alone && !tournament; }
 };
 
-// What the table draws around a card.
-namespace marks {
-inline constexpr char kPlain = '#';
-inline constexpr char kMeld = 'y';
-inline constexpr char kSelected = 'r';
-inline constexpr char kLaidOff = 'a';
-}  // namespace marks
+// What the table draws around a card of a hand. The letters name the
+// overlay pictures.
+enum class SlotMark : char {
+  None = '\0',  // no deal dealt yet
+  Plain = '#',
+  Meld = 'y',
+  Selected = 'r',
+  LaidOff = 'a',
+};
+
+// How far the current deal has got.
+enum class Begun : std::uint8_t {
+  NotDealt,
+  Dealt,    // waiting for "To Begin"
+  Running,  // play running
+};
 
 inline constexpr int kGinBonus = 25;
 inline constexpr int kUndercutBonus = 25;
@@ -47,7 +56,7 @@ struct DealState {
   DealTable table;
   PlayMode mode;
   Phase phase = Phase::LocalTakes;
-  int begun = 0;  // 1: dealt, waiting for "To Begin"; 2: play running
+  Begun begun = Begun::NotDealt;
   bool table_active = false;
   bool awaiting_deal = false;  // a LAN client waits for the host's deal string
   int deal_counter = 0;
@@ -60,11 +69,11 @@ struct DealState {
   int match_difference = 0;            // local total minus opponent total
   int general_score_before = 0;
   int general_score_now = 0;
-  std::array<std::array<char, kHandSlots>, 2> slot_marks{};  // by SeatIndex, then slot - 1
+  std::array<std::array<SlotMark, kHandSlots>, 2> slot_marks{};  // by SeatIndex, then slot - 1
   std::string opponent_name;
 
   const Hand& hand(Seat seat) const { return table.hand(seat); }
-  char& mark(Seat seat, int slot) { return slot_marks[SeatIndex(seat)][slot - 1]; }
+  SlotMark& mark(Seat seat, int slot) { return slot_marks[SeatIndex(seat)][slot - 1]; }
 };
 
 }  // namespace brisknot::engine

@@ -11,9 +11,17 @@ constexpr Phase DiscardPhase(Seat seat) {
   return seat == Seat::Opponent ? Phase::OpponentDiscards : Phase::LocalDiscards;
 }
 
+
+MoveReports& NoReports() {
+  static MoveReports nobody;
+  return nobody;
+}
+
 }  // namespace
 
-Game::Game(TableEvents& events, DeckSource shuffle) : events_(events), shuffle_(std::move(shuffle)) {}
+Game::Game(MoveReports& reports, TableView& view, DeckSource shuffle)
+    : reports_(reports), view_(view), shuffle_(std::move(shuffle)) {}
+Game::Game(TableView& view, DeckSource shuffle) : Game(NoReports(), view, std::move(shuffle)) {}
 
 template <typename Operation>
 void Game::Run(Operation operation) {
@@ -32,7 +40,7 @@ bool Game::ReceiveDeal(std::string_view deal_string) {
     const auto deal = DecodeDeal(deal_string);
     const bool receives_deals = state_.mode.lan == LanRole::Client || state_.mode.tournament;
     // A deal string in the middle of a running deal would throw its cards away.
-    const bool between_deals = state_.begun != 2 || state_.phase == Phase::DealScored;
+    const bool between_deals = state_.begun != Begun::Running || state_.phase == Phase::DealScored;
     if (!deal || !receives_deals || !state_.table_active || !between_deals) return;
     // The first deal of a match was counted while the client waited for it.
     if (!state_.awaiting_deal) ++state_.deal_counter;
@@ -70,7 +78,7 @@ void Game::SelectForMove(int slot) {
 void Game::LeaveTable() {
   Run([&] {
     state_.table_active = false;
-    events_.SetPlayTimerRunning(false);
+    view_.SetPlayTimerRunning(false);
   });
 }
 
@@ -89,12 +97,12 @@ void Game::StartDealNow(bool next_deal) {
   if (state_.mode.lan == LanRole::Client || state_.mode.tournament) {
     // The deal comes from the host or the relay; until then the table waits.
     state_.awaiting_deal = true;
-    state_.begun = 0;
-    events_.ShowWaitingForDeal();
+    state_.begun = Begun::NotDealt;
+    view_.ShowWaitingForDeal();
     return;
   }
   DealCards(state_.table, shuffle_(), variant_, FirstTenTo::Opponent);
-  if (state_.mode.lan == LanRole::Host) events_.ReportDeal(EncodeDeal(state_.table.deck, variant_));
+  if (state_.mode.lan == LanRole::Host) reports_.ReportDeal(EncodeDeal(state_.table.deck, variant_));
   OpenDeal();
 }
 
@@ -111,7 +119,7 @@ void Game::OpenDeal() {
   state_.phase = local_opens ? Phase::LocalTakes : Phase::OpponentTakes;
 
   // Dealt: what is drawn from here on already belongs to the new deal.
-  state_.begun = 1;
+  state_.begun = Begun::Dealt;
   state_.dead_deal = false;
   state_.knocker = 0;
   state_.selected_slot = 0;
@@ -120,24 +128,24 @@ void Game::OpenDeal() {
     Analyse(seat);
     ResetMarks(seat);
   }
-  events_.DrawPiles();
-  events_.DrawHand(Seat::Opponent, false);
-  events_.DrawHand(Seat::Local, true);
-  events_.SetMainButton(ButtonCaption::ToBegin, state_.mode.lan != LanRole::Client);
-  events_.SetSecondButton(ButtonCaption::ExitToMenu, false);
-  events_.SetPlayTimerRunning(false);
-  events_.PlaySound("WTasoKo");
+  view_.DrawPiles();
+  view_.DrawHand(Seat::Opponent, false);
+  view_.DrawHand(Seat::Local, true);
+  view_.SetMainButton(ButtonCaption::ToBegin, state_.mode.lan != LanRole::Client);
+  view_.SetSecondButton(ButtonCaption::ExitToMenu, false);
+  view_.SetPlayTimerRunning(false);
+  view_.Announce(Happening::Dealt);
 }
 
 void Game::BeginNow(bool made_here) {
-  if (!state_.table_active || state_.begun != 1) return;
-  state_.begun = 2;
-  events_.SetMainButton(ButtonCaption::Ok, false);
-  events_.SetPlayTimerRunning(true);
-  if (made_here && state_.mode.lan == LanRole::Host) events_.ReportBegin();
+  if (!state_.table_active || state_.begun != Begun::Dealt) return;
+  state_.begun = Begun::Running;
+  view_.SetMainButton(ButtonCaption::Ok, false);
+  view_.SetPlayTimerRunning(true);
+  if (made_here && state_.mode.lan == LanRole::Host) reports_.ReportBegin();
 }
 
-bool Game::Playing() const { return state_.table_active && state_.begun == 2; }
+bool Game::Playing() const { return state_.table_active && state_.begun == Begun::Running; }
 
 bool Game::HoldsSelected(Seat seat) const {
   const int slot = state_.selected_slot;
@@ -149,19 +157,19 @@ void Game::Analyse(Seat seat) { AnalyseHand(state_.table.hand(seat), state_.tabl
 void Game::ResetMarks(Seat seat) {
   const Hand& hand = state_.table.hand(seat);
   for (int slot = 1; slot <= kHandSlots; ++slot) {
-    state_.mark(seat, slot) = hand.slot(slot).meld ? marks::kMeld : marks::kPlain;
+    state_.mark(seat, slot) = hand.slot(slot).meld ? SlotMark::Meld : SlotMark::Plain;
   }
 }
 
 // During play only the local hand lies face up.
-void Game::DrawHand(Seat seat) { events_.DrawHand(seat, seat == Seat::Local); }
+void Game::DrawHand(Seat seat) { view_.DrawHand(seat, seat == Seat::Local); }
 
 void Game::TakeCardNow(Seat seat, int source, bool made_here) {
   DealTable& table = state_.table;
   if (!Playing() || state_.phase != TakePhase(seat)) return;
   const bool from_pile = source == kFromPile;
   if (from_pile ? table.pile.count == 0 : source != kFromStock || table.stock.count == 0) return;
-  if (made_here) events_.ReportTake(source);
+  if (made_here) reports_.ReportTake(source);
 
   Hand& hand = table.hand(seat);
   const int melded_before = MeldCardCount(hand);
@@ -176,7 +184,7 @@ void Game::TakeCardNow(Seat seat, int source, bool made_here) {
     --table.stock.count;
   }
   static_cast<PlacedCard&>(hand.slot(hand.count + 1)) = taken;
-  events_.DrawPiles();
+  view_.DrawPiles();
   hand.count = kHandSlots;
 
   Analyse(seat);
@@ -184,17 +192,17 @@ void Game::TakeCardNow(Seat seat, int source, bool made_here) {
   while (landed < kHandSlots && hand.slot(landed).code != taken.code) ++landed;
   const bool face_up = from_pile || seat == Seat::Local;
   const CardPlace from{from_pile ? CardPlace::Kind::DiscardPile : CardPlace::Kind::Stock};
-  events_.FlyCard(face_up ? taken.code : CardCode::FaceDown(), from, {CardPlace::Kind::Hand, seat, landed});
+  view_.FlyCard(face_up ? taken.code : CardCode::FaceDown(), from, {CardPlace::Kind::Hand, seat, landed});
   ResetMarks(seat);
   DrawHand(seat);
 
-  events_.PlaySound("WHodsDo");
+  view_.Announce(Happening::CardTaken);
   state_.phase = DiscardPhase(seat);
-  events_.DrawPiles();
+  view_.DrawPiles();
   if (seat == Seat::Local && MeldCardCount(hand) > melded_before) {
     // The knock hint, sounded by the redraw above, speaks for itself.
     const bool knock_hint_sounded = table.knock_place.IsEmpty() && CanKnock();
-    if (!knock_hint_sounded) events_.PlaySound("SPoziti");
+    if (!knock_hint_sounded) view_.Announce(Happening::MeldsGrew);
   }
 }
 
@@ -204,13 +212,13 @@ void Game::DiscardCardNow(Seat seat, bool made_here) {
   const int slot = state_.selected_slot;
   Hand& hand = table.hand(seat);
   const PlacedCard card = hand.slot(slot);
-  if (made_here) events_.ReportDiscard(card.code);
+  if (made_here) reports_.ReportDiscard(card.code);
 
   if (table.stock.count <= 2) {
-    events_.PlaySound("WNichya");
+    view_.Announce(Happening::DeadDeal);
     state_.dead_deal = true;
     state_.phase = Phase::DealEnded;
-    events_.SetMainButton(ButtonCaption::Ok, true);
+    view_.SetMainButton(ButtonCaption::Ok, true);
     return;
   }
   table.pile.cards[table.pile.count++] = card;
@@ -220,18 +228,18 @@ void Game::DiscardCardNow(Seat seat, bool made_here) {
   Analyse(seat);
   ResetMarks(seat);
   DrawHand(seat);
-  events_.FlyCard(card.code, {CardPlace::Kind::Hand, seat, slot}, {CardPlace::Kind::DiscardPile});
+  view_.FlyCard(card.code, {CardPlace::Kind::Hand, seat, slot}, {CardPlace::Kind::DiscardPile});
   state_.phase = TakePhase(OtherSeat(seat));
   state_.selected_slot = 0;
-  events_.PlaySound("WHodsDo");
-  events_.DrawPiles();
+  view_.Announce(Happening::CardDiscarded);
+  view_.DrawPiles();
 }
 
 void Game::KnockCardNow(Seat seat, bool made_here) {
   DealTable& table = state_.table;
   if (!Playing() || state_.phase != DiscardPhase(seat) || !HoldsSelected(seat)) return;
   const int slot = state_.selected_slot;
-  if (made_here) events_.ReportKnock(slot);
+  if (made_here) reports_.ReportKnock(slot);
 
   Hand& hand = table.hand(seat);
   const CardCode card = hand.slot(slot).code;
@@ -241,14 +249,14 @@ void Game::KnockCardNow(Seat seat, bool made_here) {
   Analyse(seat);
   ResetMarks(seat);
   DrawHand(seat);
-  events_.FlyCard(card, {CardPlace::Kind::Hand, seat, slot}, {CardPlace::Kind::KnockPlace});
+  view_.FlyCard(card, {CardPlace::Kind::Hand, seat, slot}, {CardPlace::Kind::KnockPlace});
 
   state_.selected_slot = 0;
-  events_.PlaySound("SGKnock");
+  view_.Announce(Happening::Knocked);
   state_.knocker = static_cast<int>(seat);
   state_.phase = Phase::DealEnded;
-  events_.DrawPiles();
-  events_.SetMainButton(ButtonCaption::Ok, MayConfirm());
+  view_.DrawPiles();
+  view_.SetMainButton(ButtonCaption::Ok, MayConfirm());
 }
 
 // Who confirms the end of a deal and deals on: the single player, the LAN
@@ -284,7 +292,7 @@ void Game::ClickKnockPlace() {
     if (!Playing() || state_.phase != Phase::LocalDiscards || !HoldsSelected(Seat::Local)) return;
     const Hand& hand = state_.table.hand(Seat::Local);
     if (DeadwoodWithout(hand, state_.selected_slot, state_.table.layoffs) > state_.table.knock_limit) {
-      events_.PlaySound("WWrongs");
+      view_.Announce(Happening::WrongMove);
       return;
     }
     KnockCardNow(Seat::Local, true);
@@ -298,23 +306,23 @@ void Game::ClickHandCard(int slot) {
     if (card.code.IsEmpty()) return;
     if (state_.selected_slot == 0) {
       state_.selected_slot = slot;
-      state_.mark(Seat::Local, slot) = marks::kSelected;
-      events_.PlaySound("SDing00");
+      state_.mark(Seat::Local, slot) = SlotMark::Selected;
+      view_.Announce(Happening::CardSelected);
     } else if (state_.selected_slot == slot) {
       state_.selected_slot = 0;
-      state_.mark(Seat::Local, slot) = card.meld ? marks::kMeld : marks::kPlain;
-      events_.PlaySound("SDing0N");
+      state_.mark(Seat::Local, slot) = card.meld ? SlotMark::Meld : SlotMark::Plain;
+      view_.Announce(Happening::CardDeselected);
     } else {
       return;
     }
-    events_.DrawHand(Seat::Local, true);
+    view_.DrawHand(Seat::Local, true);
   });
 }
 
 void Game::PressMainButton() {
   Run([&] {
     if (!state_.table_active) return;
-    if (state_.begun == 1) {
+    if (state_.begun == Begun::Dealt) {
       if (state_.mode.lan != LanRole::Client) BeginNow(true);
       return;
     }
@@ -326,7 +334,7 @@ void Game::PressMainButton() {
       case Phase::DealEnded:
         return FinishDealNow(true);
       case Phase::DealScored:
-        if (state_.mode.tournament) return events_.RequestNextDeal();
+        if (state_.mode.tournament) return reports_.RequestNextDeal();
         return StartDealNow(true);
       case Phase::MatchDecided:
         return CloseMatchNow(true);

@@ -5,7 +5,8 @@
 
 #include "deal_state.h"
 #include "deck.h"
-#include "table_events.h"
+#include "move_reports.h"
+#include "table_view.h"
 
 namespace brisknot::engine {
 
@@ -21,7 +22,9 @@ class Game {
  public:
   using DeckSource = std::function<Deck()>;
 
-  explicit Game(TableEvents& events, DeckSource shuffle = [] { return ShuffleDeck(); });
+  Game(MoveReports& reports, TableView& view, DeckSource shuffle = [] { return ShuffleDeck(); });
+  // A game whose moves are reported to nobody: against the computer, or headless.
+  explicit Game(TableView& view, DeckSource shuffle = [] { return ShuffleDeck(); });
 
   const DealState& state() const { return state_; }
   void SetMode(PlayMode mode) { state_.mode = mode; }
@@ -92,7 +95,8 @@ class Game {
   void UpdateMatchDifference();
 
   DealState state_;
-  TableEvents& events_;
+  MoveReports& reports_;
+  TableView& view_;
   DeckSource shuffle_;
   RulesVariant variant_ = RulesVariant::Classic;
   bool busy_ = false;

@@ -8,7 +8,7 @@ namespace brisknot::engine {
 
 void Game::FinishDealNow(bool made_here) {
   if (!Playing() || state_.phase != Phase::DealEnded) return;
-  if (made_here) events_.ReportDealEnd();
+  if (made_here) reports_.ReportDealEnd();
   DealTable& table = state_.table;
   const bool dead = state_.dead_deal;
   const Seat knocker = dead ? Seat::Opponent : static_cast<Seat>(state_.knocker);
@@ -33,7 +33,7 @@ void Game::FinishDealNow(bool made_here) {
       const Layoff layoff = LayOff(table.hand(defender), table.layoffs);
       defender_deadwood -= layoff.points;
       for (int slot = 1; slot <= kHandSlots; ++slot) {
-        if (layoff.laid_off[slot - 1]) state_.mark(defender, slot) = marks::kLaidOff;
+        if (layoff.laid_off[slot - 1]) state_.mark(defender, slot) = SlotMark::LaidOff;
       }
     }
     const KnockScore score = ScoreKnock(knocker_deadwood, defender_deadwood, table.double_deal);
@@ -48,21 +48,21 @@ void Game::FinishDealNow(bool made_here) {
   result.local_score = state_.deal_scores[SeatIndex(Seat::Local)] - state_.deal_scores[SeatIndex(Seat::Opponent)];
 
   // Both hands lie face up from here on.
-  events_.DrawHand(Seat::Opponent, true);
-  events_.DrawHand(Seat::Local, true);
+  view_.DrawHand(Seat::Opponent, true);
+  view_.DrawHand(Seat::Local, true);
   AddToTotals();
-  events_.DrawScores();
-  events_.ShowDealResult(result);
+  view_.DrawScores();
+  view_.ShowDealResult(result);
 
   const bool gin_scored = !dead && knocker_deadwood == 0 && state_.deal_scores[SeatIndex(knocker)] > 0;
-  if (gin_scored) events_.PlaySound("WPlMore");
-  if (state_.deal_scores[SeatIndex(Seat::Opponent)] > 0) events_.PlaySound("WKoBadX");
-  if (state_.deal_scores[SeatIndex(Seat::Local)] > 0) events_.PlaySound("WKoGutX");
+  if (gin_scored) view_.Announce(Happening::GinScored);
+  if (state_.deal_scores[SeatIndex(Seat::Opponent)] > 0) view_.Announce(Happening::OpponentScored);
+  if (state_.deal_scores[SeatIndex(Seat::Local)] > 0) view_.Announce(Happening::LocalScored);
 
   const bool decided = state_.match_totals[0] >= kMatchTarget || state_.match_totals[1] >= kMatchTarget;
   state_.phase = decided ? Phase::MatchDecided : Phase::DealScored;
-  events_.SetMainButton(decided ? ButtonCaption::ToSumUp : ButtonCaption::NextRound, MayConfirm());
-  events_.CaptureFinishedTable();
+  view_.SetMainButton(decided ? ButtonCaption::ToSumUp : ButtonCaption::NextRound, MayConfirm());
+  view_.CaptureFinishedTable();
 }
 
 void Game::AddToTotals() {
@@ -78,15 +78,15 @@ void Game::UpdateMatchDifference() {
 
 void Game::CloseMatchNow(bool made_here) {
   if (!Playing() || state_.phase != Phase::MatchDecided) return;
-  if (made_here) events_.ReportMatchEnd();
+  if (made_here) reports_.ReportMatchEnd();
   const int opponent = state_.match_totals[SeatIndex(Seat::Opponent)];
   const int local = state_.match_totals[SeatIndex(Seat::Local)];
-  if (opponent > local) events_.PlaySound("WKoBads");
-  if (local > opponent) events_.PlaySound("WKoGood");
+  if (opponent > local) view_.Announce(Happening::MatchLost);
+  if (local > opponent) view_.Announce(Happening::MatchWon);
   UpdateMatchDifference();
-  events_.ShowMatchResult(local > opponent, state_.match_difference);
-  events_.SetMainButton(ButtonCaption::ToSumUp, false);
-  events_.SetSecondButton(ButtonCaption::ExitToMenu, true);
+  view_.ShowMatchResult(local > opponent, state_.match_difference);
+  view_.SetMainButton(ButtonCaption::ToSumUp, false);
+  view_.SetSecondButton(ButtonCaption::ExitToMenu, true);
   state_.match_over = true;
   state_.phase = Phase::MatchClosed;
 }

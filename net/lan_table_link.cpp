@@ -10,7 +10,7 @@ using engine::Phase;
 using engine::Seat;
 
 bool OpponentMayMove(const engine::DealState& state, Phase phase) {
-  return state.table_active && state.begun == 2 && state.phase == phase;
+  return state.table_active && state.begun == engine::Begun::Running && state.phase == phase;
 }
 
 // The slot of seat 1's hand that holds `card`, or 0.

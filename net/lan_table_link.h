@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "engine/game.h"
-#include "engine/table_events.h"
+#include "engine/move_reports.h"
 #include "net/game_messages.h"
 #include "net/lan_connection.h"
 
@@ -14,9 +14,9 @@ namespace brisknot::net {
 
 // Joins the engine and the connection in a LAN game: the moves made here go
 // to the peer, the peer's moves come in as the opponent's, checked against the
-// table before the engine sees them. Add it to the Game's listeners (see
-// TableEventsFanout) and Attach the Game.
-class LanTableLink : public QObject, public engine::TableEvents {
+// table before the engine sees them. Build the Game with it as the Game's
+// move reports and Attach the Game.
+class LanTableLink : public QObject, public engine::MoveReports {
   Q_OBJECT
 
  public:

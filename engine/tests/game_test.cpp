@@ -15,10 +15,11 @@ using testing::Card;
 using testing::DeckStartingWith;
 
 // Records what the table and the network would be told.
-class Recorder : public TableEvents {
+class Recorder : public MoveReports, public TableView {
  public:
   std::vector<std::string> log;
   std::vector<DealResult> results;
+  std::vector<Happening> heard;
   std::function<void()> during_flight;
 
   void ReportDeal(std::string_view text) override { log.push_back("report deal " + std::to_string(text.size())); }
@@ -27,7 +28,10 @@ class Recorder : public TableEvents {
   void ReportKnock(int slot) override { log.push_back("report knock " + std::to_string(slot)); }
   void ReportDealEnd() override { log.push_back("report deal end"); }
   void ReportMatchEnd() override { log.push_back("report match end"); }
-  void PlaySound(std::string_view name) override { log.push_back("sound " + std::string(name)); }
+  void Announce(Happening happening) override {
+    log.push_back("happening " + std::to_string(static_cast<int>(happening)));
+    heard.push_back(happening);
+  }
   void FlyCard(CardCode shown, CardPlace, CardPlace) override {
     log.push_back("fly " + std::string(shown == CardCode::FaceDown() ? "00" : ToAscii(shown)));
     if (during_flight) during_flight();
@@ -35,6 +39,7 @@ class Recorder : public TableEvents {
   void ShowDealResult(const DealResult& result) override { results.push_back(result); }
 
   bool Said(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
+  bool Heard(Happening happening) const { return std::find(heard.begin(), heard.end(), happening) != heard.end(); }
 };
 
 // Seat 1 is dealt the first ten cards, seat 2 the next ten, then the upcard.
@@ -46,7 +51,7 @@ class GameTest : public ::testing::Test {
   void Deal(const std::string& opponent, const std::string& local, const std::string& upcard,
             PlayMode mode = {}, RulesVariant variant = RulesVariant::Classic) {
     const Deck deck = DeckStartingWith(opponent + " " + local + " " + upcard);
-    game_ = std::make_unique<Game>(events_, [deck] { return deck; });
+    game_ = std::make_unique<Game>(events_, events_, [deck] { return deck; });
     game_->SetMode(mode);
     game_->SetVariant(variant);
     game_->StartDeal(false);
@@ -91,12 +96,12 @@ TEST_F(GameTest, OpenerAlternatesFromTheHostsSide) {
   std::mt19937 random(3);
   const std::string deal_string = EncodeDeal(ShuffleDeck(random), RulesVariant::Oklahoma);
   for (const Case& c : cases) {
-    Game game(events_);
+    Game game(events_, events_);
     game.SetMode(c.mode);
     game.StartDeal(false);
     const bool receives = c.mode.lan == LanRole::Client || c.mode.tournament;
     if (receives) {
-      EXPECT_EQ(game.state().begun, 0);
+      EXPECT_EQ(game.state().begun, Begun::NotDealt);
       ASSERT_TRUE(game.ReceiveDeal(deal_string));
       EXPECT_EQ(game.state().table.variant, RulesVariant::Oklahoma);
     }
@@ -115,7 +120,7 @@ TEST_F(GameTest, OpenerAlternatesFromTheHostsSide) {
 TEST_F(GameTest, ClientTakesTheMirroredDealAndRefusesAMalformedOne) {
   std::mt19937 random(21);
   const Deck deck = ShuffleDeck(random);
-  Game client(events_);
+  Game client(events_, events_);
   client.SetMode({LanRole::Client});
   EXPECT_FALSE(client.ReceiveDeal(EncodeDeal(deck, RulesVariant::Classic))) << "no match on the table yet";
   client.StartDeal(false);
@@ -125,16 +130,16 @@ TEST_F(GameTest, ClientTakesTheMirroredDealAndRefusesAMalformedOne) {
   EXPECT_TRUE(HandHolds(client.state().hand(Seat::Local), deck[0].code));
   EXPECT_TRUE(HandHolds(client.state().hand(Seat::Opponent), deck[10].code));
   client.PressMainButton();
-  EXPECT_EQ(client.state().begun, 1) << "only the host begins";
+  EXPECT_EQ(client.state().begun, Begun::Dealt) << "only the host begins";
   client.Begin(false);
-  EXPECT_EQ(client.state().begun, 2);
+  EXPECT_EQ(client.state().begun, Begun::Running);
   EXPECT_FALSE(client.ReceiveDeal(EncodeDeal(ShuffleDeck(random), RulesVariant::Classic))) << "not in the middle of a deal";
   EXPECT_TRUE(HandHolds(client.state().hand(Seat::Local), deck[0].code));
 }
 
 TEST_F(GameTest, ActionsOutOfTurnAreIgnored) {
   const Deck deck = DeckStartingWith("");
-  Game game(events_, [deck] { return deck; });
+  Game game(events_, events_, [deck] { return deck; });
   game.StartDeal(false);
   game.ClickStock();
   EXPECT_EQ(game.state().phase, Phase::LocalTakes) << "before To Begin";
@@ -189,7 +194,7 @@ TEST_F(GameTest, DiscardWithTwoCardsLeftInTheStockEndsTheDealDead) {
   EXPECT_TRUE(state().dead_deal);
   EXPECT_EQ(state().hand(Seat::Local).count, 11) << "the discarder keeps the card";
   EXPECT_EQ(state().table.pile.count, pile);
-  EXPECT_TRUE(events_.Said("sound WNichya"));
+  EXPECT_TRUE(events_.Heard(Happening::DeadDeal));
 
   game_->PressMainButton();
   EXPECT_EQ(state().phase, Phase::DealScored);
@@ -218,7 +223,7 @@ TEST_F(GameTest, KnockIsRefusedAboveTheLimitAndKeepsTheSelection) {
   const int ace = SlotOf(Seat::Local, "AH");
   game_->ClickHandCard(ace);
   game_->ClickKnockPlace();
-  EXPECT_TRUE(events_.Said("sound WWrongs"));
+  EXPECT_TRUE(events_.Heard(Happening::WrongMove));
   EXPECT_EQ(state().selected_slot, ace);
   EXPECT_EQ(state().phase, Phase::LocalDiscards);
 
@@ -227,7 +232,7 @@ TEST_F(GameTest, KnockIsRefusedAboveTheLimitAndKeepsTheSelection) {
   game_->ClickKnockPlace();  // leaves exactly the limit, 10
   EXPECT_EQ(state().phase, Phase::DealEnded);
   EXPECT_EQ(state().table.knock_place, Card("KD"));
-  EXPECT_TRUE(events_.Said("sound SGKnock"));
+  EXPECT_TRUE(events_.Heard(Happening::Knocked));
 }
 
 TEST_F(GameTest, StraightAcceptsOnlyGin) {
@@ -237,23 +242,23 @@ TEST_F(GameTest, StraightAcceptsOnlyGin) {
   game_->ClickHandCard(SlotOf(Seat::Local, "KD"));
   game_->ClickKnockPlace();
   EXPECT_EQ(state().phase, Phase::LocalDiscards);
-  EXPECT_TRUE(events_.Said("sound WWrongs"));
+  EXPECT_TRUE(events_.Heard(Happening::WrongMove));
 }
 
 TEST_F(GameTest, SelectionMarksAndItsSounds) {
   Deal(kHighCardsNoMelds, kLocalNineMelded, "KD");
   game_->ClickDiscardPile();
   const int ace = SlotOf(Seat::Local, "AH"), ten = SlotOf(Seat::Local, "TC");
-  EXPECT_EQ(state().slot_marks[1][ace - 1], marks::kMeld);
+  EXPECT_EQ(state().slot_marks[1][ace - 1], SlotMark::Meld);
   game_->ClickHandCard(ace);
-  EXPECT_EQ(state().slot_marks[1][ace - 1], marks::kSelected);
-  EXPECT_TRUE(events_.Said("sound SDing00"));
+  EXPECT_EQ(state().slot_marks[1][ace - 1], SlotMark::Selected);
+  EXPECT_TRUE(events_.Heard(Happening::CardSelected));
   game_->ClickHandCard(ten);
   EXPECT_EQ(state().selected_slot, ace) << "another card is ignored while one is selected";
   game_->ClickHandCard(ace);
-  EXPECT_EQ(state().slot_marks[1][ace - 1], marks::kMeld);
+  EXPECT_EQ(state().slot_marks[1][ace - 1], SlotMark::Meld);
   EXPECT_EQ(state().selected_slot, 0);
-  EXPECT_TRUE(events_.Said("sound SDing0N"));
+  EXPECT_TRUE(events_.Heard(Happening::CardDeselected));
 }
 
 TEST_F(GameTest, NoOperationRunsInsideAnotherOnesFlight) {
@@ -310,8 +315,8 @@ TEST_F(GameTest, GinScoresDeadwoodPlusBonusAndAHundredEndsTheMatch) {
     EXPECT_EQ(result.undercut_bonus, 0);
     EXPECT_EQ(result.local_score, c.score);
     EXPECT_EQ(result.deadwood_local, 0);
-    EXPECT_TRUE(events_.Said("sound WPlMore"));
-    EXPECT_TRUE(events_.Said("sound WKoGutX"));
+    EXPECT_TRUE(events_.Heard(Happening::GinScored));
+    EXPECT_TRUE(events_.Heard(Happening::LocalScored));
   }
 }
 
@@ -328,7 +333,7 @@ TEST_F(GameTest, ClosingTheMatchFreezesTheDifferenceAndFreesTheTable) {
   EXPECT_TRUE(state().match_over);
   EXPECT_EQ(state().match_difference, 100);
   EXPECT_EQ(state().general_score_now, 140);
-  EXPECT_TRUE(events_.Said("sound WKoGood"));
+  EXPECT_TRUE(events_.Heard(Happening::MatchWon));
   game_->LeaveTable();
   EXPECT_FALSE(state().table_active);
 }

@@ -12,7 +12,6 @@
 #include "engine/hand_analysis.h"
 #include "net/lan_table_link.h"
 #include "net/lan_texts.h"
-#include "net/table_events_fanout.h"
 #include "net/variable_messages.h"
 
 namespace brisknot::net {
@@ -166,16 +165,13 @@ TEST(LanConnectionTest, ChatLinesTravelBothWaysCutToFifteenCharacters) {
 
 // Both sides with a table, as the window has them.
 struct Side {
-  TableEventsFanout events;
   std::mt19937 random{7};  // the same deals on every run
-  engine::Game game{events, [this] { return engine::ShuffleDeck(random); }};
   LanConnection& connection;
   LanTableLink link{connection};
+  engine::TableView view;
+  engine::Game game{link, view, [this] { return engine::ShuffleDeck(random); }};
 
-  explicit Side(LanConnection& c) : connection(c) {
-    events.Add(link);
-    link.Attach(game);
-  }
+  explicit Side(LanConnection& c) : connection(c) { link.Attach(game); }
 };
 
 TEST(LanConnectionTest, ADropInTheMiddleOfTheMatchInterruptsItAndClosesTheServerNextTick) {
@@ -185,7 +181,7 @@ TEST(LanConnectionTest, ADropInTheMiddleOfTheMatchInterruptsItAndClosesTheServer
   QSignalSpy interrupted(&host.link, &LanTableLink::MatchInterrupted);
   host.link.StartMatch();
   client.link.StartMatch();
-  ASSERT_TRUE(WaitFor([&] { return client.game.state().begun == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return client.game.state().begun == engine::Begun::Dealt; }));
   EXPECT_FALSE(pair.client.waiting_for_deal());
   EXPECT_EQ(pair.host.state(), State::DealSent);
 

@@ -22,7 +22,7 @@ char VariantDigit(int table) { return table <= 4 ? '1' : table <= 7 ? '2' : '3';
 
 }  // namespace
 
-RelayPlayer::RelayPlayer(int table, int seat) : table_(table), seat_(seat), game_(*this) {
+RelayPlayer::RelayPlayer(int table, int seat) : table_(table), seat_(seat), game_(*this, view_) {
   game_.SetMode(PlayMode{LanRole::Alone, true, seat == 1});
   game_.StartDeal(false);
 }
@@ -130,7 +130,7 @@ void RelayPlayer::OnRecord(const std::string& record) {
 bool RelayPlayer::Move() {
   const DealState& state = game_.state();
   if (!state.table_active || fd_ < 0) return false;
-  if (state.begun == 1) {
+  if (state.begun == engine::Begun::Dealt) {
     if (seat_ != 1) return false;
     game_.PressMainButton();
     SendRecord("hbegin");

@@ -12,7 +12,7 @@ namespace brisknot::server::testing {
 // A tournament seat played by the engine's own decisions over a real TCP
 // connection to the relay, as the game would: it frames its moves, reads
 // the relay's stream and drives its Game from the records.
-class RelayPlayer : public engine::TableEvents {
+class RelayPlayer : public engine::MoveReports {
  public:
   RelayPlayer(int table, int seat);
   ~RelayPlayer() override;
@@ -48,6 +48,7 @@ class RelayPlayer : public engine::TableEvents {
   int table_;
   int seat_;
   int fd_ = -1;
+  engine::TableView view_;  // nothing is shown
   engine::Game game_;
   std::string buffer_;
   std::string notices_;

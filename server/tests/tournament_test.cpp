@@ -99,7 +99,7 @@ TEST_F(TournamentTest, TwoEnginesPlayAWholeGameThroughTheRelay) {
 TEST_F(TournamentTest, APlayerWhoDropsLosesAndTheOtherHearsA) {
   RelayPlayer one(5, 1), two(5, 2);
   SitDown(5, "Charly", "Delta", one, two);
-  ASSERT_TRUE(PlayUntil({&one, &two}, [&] { return two.state().begun == 2; }));
+  ASSERT_TRUE(PlayUntil({&one, &two}, [&] { return two.state().begun == engine::Begun::Running; }));
   two.Close();
   ASSERT_TRUE(PlayUntil({&one}, [&] { return one.closed_by_relay(); }));
   EXPECT_EQ(one.notices(), "a");
@@ -151,7 +151,7 @@ TEST_F(TournamentTest, TenTablesPlayAtOnce) {
   for (RelayPlayer* p : all) {
     if (!p->match_closed()) {
       std::printf("stuck: phase %d begun %d deals %d closed %d notices %s\n", static_cast<int>(p->state().phase),
-                  p->state().begun, p->deals(), p->closed_by_relay(), p->notices().c_str());
+                  static_cast<int>(p->state().begun), p->deals(), p->closed_by_relay(), p->notices().c_str());
     }
   }
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);

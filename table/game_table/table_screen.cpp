@@ -9,6 +9,7 @@
 #include "ui/text/word_text.h"
 #include "ui/button/font_substitution.h"
 #include "ui/button/qel_cards_button.h"
+#include "table/game_table/happening_sounds.h"
 #include "table/game_table/table_screen_events.h"
 
 namespace brisknot::table {
@@ -51,7 +52,7 @@ TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
 
 TableScreen::~TableScreen() = default;
 
-engine::TableEvents& TableScreen::events() { return *events_; }
+engine::TableView& TableScreen::events() { return *events_; }
 
 void TableScreen::Attach(engine::Game& game) {
   game_ = &game;
@@ -155,9 +156,9 @@ void TableScreen::DrawHand(Seat seat, bool face_up) {
       continue;
     }
     cards_.DrawCard(painter, x, 0, CodeText(code));
-    const char mark = State().slot_marks[index][i - 1];
-    if (mark != engine::marks::kPlain && mark != '\0' && !code.IsEmpty())
-      cards_.DrawCard(painter, x, 0, QString('X') + QChar(mark));
+    const engine::SlotMark mark = State().slot_marks[index][i - 1];
+    if (mark != engine::SlotMark::Plain && mark != engine::SlotMark::None && !code.IsEmpty())
+      cards_.DrawCard(painter, x, 0, QString('X') + QChar(static_cast<char>(mark)));
   }
   painter.end();
   hand_images_[index]->SetImage(std::move(image));
@@ -175,9 +176,9 @@ void TableScreen::DrawPiles() {
   view.knock = QStringLiteral("KN");
   if (!table.knock_place.IsEmpty()) {
     view.knock = CodeText(table.knock_place);
-  } else if (State().phase == Phase::LocalDiscards && State().begun == 2 && game_->CanKnock()) {
+  } else if (State().phase == Phase::LocalDiscards && State().begun == engine::Begun::Running && game_->CanKnock()) {
     view.knock = QStringLiteral("KY");
-    sounds_.PlayEffect("SGGetKn");
+    sounds_.PlayEffect(HappeningSound(engine::Happening::KnockPossible));
   }
   piles_image_->SetImage(PaintPiles(Context(), cards_, layout_.piles, view));
   DrawScoreTabs();
@@ -187,7 +188,7 @@ void TableScreen::DrawScoreTabs() {
   if (!Ready()) return;
   const Phase phase = State().phase;
   // The pointer shows who acts from the moment the cards are dealt.
-  const bool dealt = State().begun != 0;
+  const bool dealt = State().begun != engine::Begun::NotDealt;
   const std::array<bool, 2> turn = {dealt && phase == Phase::OpponentTakes,
                                     dealt && (phase == Phase::LocalTakes || phase == Phase::LocalDiscards)};
   for (int i = 0; i < 2; ++i) {

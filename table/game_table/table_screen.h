@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/table_events.h"
+#include "engine/table_view.h"
 #include "media/sound_output.h"
 #include "platform/cursors/animated_cursor.h"
 #include "table/layout/window_scale.h"
@@ -61,9 +61,9 @@ class TableScreen : public QWidget {
   explicit TableScreen(media::SoundOutput& sounds, QWidget* parent = nullptr);
   ~TableScreen() override;
 
-  // The drawing side of the engine's events; the main window builds the Game
-  // on it (through a fan-out with the network link in LAN games).
-  engine::TableEvents& events();
+  // What the engine shows; the main window builds the Game on it (through a
+  // fan-out with the window's play timer).
+  engine::TableView& events();
   // The match shown; the game must outlive the screen's use of it.
   void Attach(engine::Game& game);
   // Lays out and redraws every element for the window size and pictures.

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/table_events.h"
+#include "engine/table_view.h"
+#include "table/game_table/happening_sounds.h"
 #include "table/game_table/table_screen.h"
 
 namespace brisknot::table {
 
-// The engine's drawing events, each turned into the redraw, flight, sound or
-// button change of the table screen.
-class TableScreen::Events : public engine::TableEvents {
+// What the engine shows, each turned into the redraw, flight, sound or button
+// change of the table screen.
+class TableScreen::Events : public engine::TableView {
  public:
   explicit Events(TableScreen& screen) : screen_(screen) {}
 
@@ -20,7 +21,7 @@ class TableScreen::Events : public engine::TableEvents {
   void FlyCard(engine::CardCode shown, engine::CardPlace from, engine::CardPlace to) override {
     screen_.FlyCard(shown, from, to);
   }
-  void PlaySound(std::string_view name) override { screen_.sounds_.PlayEffect(name); }
+  void Announce(engine::Happening happening) override { screen_.sounds_.PlayEffect(HappeningSound(happening)); }
   void SetMainButton(engine::ButtonCaption caption, bool enabled) override;
   void SetSecondButton(engine::ButtonCaption caption, bool enabled) override;
   void SetPlayTimerRunning(bool running) override { Q_EMIT screen_.PlayTimerRunningChanged(running); }

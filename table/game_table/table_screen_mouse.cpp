@@ -43,8 +43,8 @@ void TableScreen::HandMoved(QMouseEvent* event) {
   if (game_ == nullptr) return;
   const int slot = CardAt(Seat::Local, event->position().toPoint().x());
   const int selected = State().selected_slot;
-  const bool clickable = State().begun == 2 && State().phase == Phase::LocalDiscards && slot != 0 &&
-                         (selected == 0 || selected == slot);
+  const bool clickable = State().begun == engine::Begun::Running && State().phase == Phase::LocalDiscards &&
+                         slot != 0 && (selected == 0 || selected == slot);
   platform::AnimatedCursor& hand = look_.hand_cursor ? *look_.hand_cursor : system_hand_;
   if (clickable) {
     hand.Wear(hand_images_[1]);

@@ -33,7 +33,7 @@ layout::ClientSize ScreenSize() {
 }  // namespace
 
 // The engine switches the main loop between running and waiting ("To Begin").
-class TForm1::TimerLink : public engine::TableEvents {
+class TForm1::TimerLink : public engine::TableView {
  public:
   explicit TimerLink(QTimer& timer) : timer_(timer) {}
   void SetPlayTimerRunning(bool running) override {
@@ -64,11 +64,8 @@ TForm1::TForm1(std::filesystem::path programFolder, media::SoundOutput& sounds, 
   setPalette(QPalette(QColor(0xC0C0C0)));
   menu_ = new MenuScreen(this);
   table_ = new table::TableScreen(sounds_, this);
-  events_.Add(table_->events());
-  events_.Add(*timerLink_);
-  lanEvents_.Add(table_->events());
-  lanEvents_.Add(*timerLink_);
-  lanEvents_.Add(link_);
+  view_.Add(table_->events());
+  view_.Add(*timerLink_);
   BuildLanControls();
   menu_->hide();
   table_->hide();

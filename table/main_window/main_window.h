@@ -11,10 +11,10 @@
 #include <optional>
 
 #include "engine/game.h"
+#include "engine/table_view_fanout.h"
 #include "media/sound_output.h"
 #include "net/lan_connection.h"
 #include "net/lan_table_link.h"
-#include "net/table_events_fanout.h"
 #include "settings/inifile/settings.h"
 #include "table/club/club_file.h"
 #include "ui/cursors/dialog_cursors.h"
@@ -157,9 +157,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<TimerLink> timerLink_;
   std::unique_ptr<cursors::GameCursors> cursors_;  // once the settings say which
   std::unique_ptr<cursors::DialogCursors> dialogCursors_;
-  net::TableEventsFanout events_;
-  // A LAN game's events reach the link too, which sends the moves made here.
-  net::TableEventsFanout lanEvents_;
+  engine::TableViewFanout view_;
   net::LanConnection lan_;
   net::LanTableLink link_{lan_};
   std::unique_ptr<engine::Game> game_;

@@ -42,7 +42,8 @@ void TForm1::StartMatch(SeatedMember member) {
   settings_.playerName = platform::Cp1251ToUtf8(seated_.name);
   const bool lan = settings_.networkPlay;
   // The table keeps pointing at the old game until it is given the new one.
-  auto game = std::make_unique<engine::Game>(lan ? lanEvents_ : events_);
+  // A LAN game's moves made here go to the peer through the link.
+  auto game = lan ? std::make_unique<engine::Game>(link_, view_) : std::make_unique<engine::Game>(view_);
   game->SetVariant(engine::RulesVariant(settings_.rulesVariant));
   game->SetGeneralScoreBefore(seated_.before ? seated_.before->cycleScore : 0);
   game->SetMode(engine::PlayMode{lan ? lan_.role() : engine::LanRole::Alone});

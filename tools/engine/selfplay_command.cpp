@@ -10,7 +10,7 @@ namespace {
 using namespace engine;
 
 // Counts what the result panel would show.
-class ResultCounter : public TableEvents {
+class ResultCounter : public TableView {
  public:
   explicit ResultCounter(SelfPlayTotals& totals) : totals_(totals) {}
 
@@ -37,7 +37,7 @@ bool PlayMatch(Game& game) {
   game.StartDeal(false);
   for (long step = 0; step < kMaxSteps; ++step) {
     const DealState& state = game.state();
-    if (state.begun == 1) {
+    if (state.begun == Begun::Dealt) {
       game.PressMainButton();
       continue;
     }

@@ -11,8 +11,7 @@ QString MatchResult::Line() const {
 }
 
 LanBot::LanBot(Settings settings, QObject* parent)
-    : QObject(parent), settings_(std::move(settings)), game_(events_), link_(connection_) {
-  events_.Add(link_);
+    : QObject(parent), settings_(std::move(settings)), game_(link_, view_), link_(connection_) {
   link_.Attach(game_);
   game_.SetVariant(settings_.variant);
   connection_.SetOwnName(settings_.name);
@@ -76,12 +75,12 @@ bool LanBot::TakeOneAction() {
   const engine::DealState& state = game_.state();
   if (!state.table_active) return false;
   if (state.match_over) return true;  // the client learns it from the host
-  if (state.begun == 1) {
+  if (state.begun == engine::Begun::Dealt) {
     if (!host) return false;
     game_.PressMainButton();
     return true;
   }
-  if (state.begun != 2) return false;
+  if (state.begun != engine::Begun::Running) return false;
   switch (state.phase) {
     case Phase::LocalTakes:
     case Phase::LocalDiscards:

@@ -11,7 +11,6 @@
 #include "engine/game.h"
 #include "net/lan_connection.h"
 #include "net/lan_table_link.h"
-#include "net/table_events_fanout.h"
 
 namespace brisknot::lanbot {
 
@@ -69,7 +68,7 @@ class LanBot : public QObject {
   void Fail(const QString& reason);
 
   Settings settings_;
-  net::TableEventsFanout events_;
+  engine::TableView view_;  // a bot shows nothing
   engine::Game game_;
   net::LanConnection connection_;
   net::LanTableLink link_;

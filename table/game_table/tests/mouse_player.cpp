@@ -2,6 +2,7 @@
 
 namespace brisknot::table::testing {
 
+using engine::Begun;
 using engine::Phase;
 using engine::Seat;
 
@@ -49,14 +50,15 @@ QWidget* MousePlayer::TopElementAt(QPoint at) const {
 
 bool MousePlayer::OpponentToMove() const {
   const engine::DealState& state = game_.state();
-  return state.begun == 2 && (state.phase == Phase::OpponentTakes || state.phase == Phase::OpponentDiscards);
+  return state.begun == Begun::Running &&
+         (state.phase == Phase::OpponentTakes || state.phase == Phase::OpponentDiscards);
 }
 
 void MousePlayer::Act(MousePlayCounts& counts) const {
   const engine::DealState& state = game_.state();
   const auto before = Progress(state);
   const Phase phase = state.phase;
-  if (state.begun == 1) {
+  if (state.begun == Begun::Dealt) {
     ++counts.deals;
     PressMain();
   } else if (phase == Phase::LocalTakes || phase == Phase::LocalDiscards) {

@@ -84,7 +84,7 @@ TEST(TableScreen, HandClicksSelectAndDeselectOnlyWhileDiscarding) {
   ASSERT_EQ(t.game.state().phase, Phase::LocalDiscards);
   t.ClickAt(t.SlotPoint(Seat::Local, 4));
   EXPECT_EQ(t.game.state().selected_slot, 4);
-  EXPECT_EQ(t.game.state().slot_marks[1][3], engine::marks::kSelected);
+  EXPECT_EQ(t.game.state().slot_marks[1][3], engine::SlotMark::Selected);
   t.ClickAt(t.SlotPoint(Seat::Local, 6));
   EXPECT_EQ(t.game.state().selected_slot, 4) << "another card while one is chosen does nothing";
   t.ClickAt(t.SlotPoint(Seat::Local, 4));
@@ -124,7 +124,7 @@ bool PlayUntilKnockOffered(TableFixture& t) {
   t.game.StartDeal(false);
   for (int step = 0; step < 5000 && t.game.state().phase != Phase::MatchClosed; ++step) {
     const engine::DealState& state = t.game.state();
-    if (state.begun == 1 || state.phase >= Phase::DealEnded) {
+    if (state.begun == engine::Begun::Dealt || state.phase >= Phase::DealEnded) {
       t.PressMain();
     } else if (state.phase == Phase::LocalTakes) {
       t.sounds.effects.clear();

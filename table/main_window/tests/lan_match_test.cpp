@@ -17,6 +17,7 @@
 namespace brisknot::main_window::testing {
 namespace {
 
+using engine::Begun;
 using engine::Phase;
 using net::testing::WaitUntil;
 
@@ -78,11 +79,12 @@ class LanWindowTest : public MainWindowTest {
           engine::Game& game = *window.game();
           const engine::DealState& state = game.state();
           if (!state.table_active || state.match_over) return false;
-          if (state.begun == 1) {
+          if (state.begun == Begun::Dealt) {
             game.PressMainButton();
-          } else if (state.begun == 2 && (state.phase == Phase::LocalTakes || state.phase == Phase::LocalDiscards)) {
+          } else if (state.begun == Begun::Running &&
+                     (state.phase == Phase::LocalTakes || state.phase == Phase::LocalDiscards)) {
             game.LocalComputerStep();
-          } else if (state.begun == 2 && state.phase >= Phase::DealEnded) {
+          } else if (state.begun == Begun::Running && state.phase >= Phase::DealEnded) {
             game.PressMainButton();
           }
           return done();
@@ -151,7 +153,7 @@ TEST_F(LanWindowTest, ALeavingClientInterruptsTheMatchWithoutTouchingTheClub) {
   const std::string clubBefore = FileBytes(NetClubFile());
   TForm1& window = WindowAtTable();
   // Into the first deal: the bot is gone in the middle of play.
-  ASSERT_TRUE(PlayUntil(window, [&] { return window.game()->state().begun == 2; }));
+  ASSERT_TRUE(PlayUntil(window, [&] { return window.game()->state().begun == Begun::Running; }));
   bot_.reset();
   ASSERT_TRUE(WaitUntil([&] { return window.screen() == Screen::kMenu; }, kDeadlineMs));
 
@@ -190,7 +192,7 @@ TEST_F(LanWindowTest, TheHiddenCodeOnTheSendButtonTurnsTheOpponentsHand) {
   TForm1& window = WindowAtTable();
   // On the own turn the opponent's hand cannot change under the test.
   ASSERT_TRUE(PlayUntil(window, [&] {
-    return window.game()->state().begun == 2 && window.game()->state().phase == Phase::LocalTakes;
+    return window.game()->state().begun == Begun::Running && window.game()->state().phase == Phase::LocalTakes;
   }));
   const QRect hand = window.table()->Layout().hands[0];
   const QImage faceDown = window.table()->grab(hand).toImage();
@@ -218,7 +220,7 @@ TEST_F(LanWindowTest, AsClientTheWindowFollowsTheHostsLead) {
     EXPECT_FALSE(window.chatLine()->isEnabled()) << "not before the deal";
   }
 
-  ASSERT_TRUE(WaitUntil([&] { return window.game()->state().begun >= 1; }, kDeadlineMs));
+  ASSERT_TRUE(WaitUntil([&] { return window.game()->state().begun != Begun::NotDealt; }, kDeadlineMs));
   EXPECT_TRUE(window.chatLine()->isEnabled());
   EXPECT_EQ(ButtonReading(*window.table(), "To Begin"), nullptr) << "the host begins";
 
@@ -227,7 +229,7 @@ TEST_F(LanWindowTest, AsClientTheWindowFollowsTheHostsLead) {
       [&] {
         engine::Game& game = *window.game();
         const engine::DealState& state = game.state();
-        if (state.begun == 2 && (state.phase == Phase::LocalTakes || state.phase == Phase::LocalDiscards))
+        if (state.begun == Begun::Running && (state.phase == Phase::LocalTakes || state.phase == Phase::LocalDiscards))
           game.LocalComputerStep();
         return state.match_over;
       },

@@ -103,8 +103,8 @@ void LiteralPeer::Tick() {
     socket_->disconnectFromHost();
     return;
   }
-  if (state.begun == 1 && host_) return game_.PressMainButton();
-  if (state.begun != 2) return;
+  if (state.begun == engine::Begun::Dealt && host_) return game_.PressMainButton();
+  if (state.begun != engine::Begun::Running) return;
   if (state.phase == Phase::LocalDiscards && discards_++ % 3 == 0) {
     const std::string& line = kLines[chat_said_.size() % kLines.size()];
     chat_said_.push_back(line);

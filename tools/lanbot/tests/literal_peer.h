@@ -17,7 +17,7 @@ namespace brisknot::lanbot::testing {
 // by the reading rules as they stand (a read that starts with "s" is one chat
 // line, one that starts with "b" is one deal, and so on). It plays one match
 // with the computer's decisions and says something now and then.
-class LiteralPeer : public QObject, public engine::TableEvents {
+class LiteralPeer : public QObject, public engine::MoveReports {
  public:
   explicit LiteralPeer(std::string name) : name_(std::move(name)) {}
 
@@ -55,7 +55,8 @@ class LiteralPeer : public QObject, public engine::TableEvents {
   bool started_ = false;
   bool done_ = false;
   int discards_ = 0;
-  engine::Game game_{*this};
+  engine::TableView view_;  // nothing is shown
+  engine::Game game_{*this, view_};
   QTcpServer server_;
   QTcpSocket* socket_ = nullptr;
   QTimer ticker_;
