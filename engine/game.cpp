@@ -11,7 +11,6 @@ constexpr Phase DiscardPhase(Seat seat) {
   return seat == Seat::Opponent ? Phase::OpponentDiscards : Phase::LocalDiscards;
 }
 
-
 MoveReports& NoReports() {
   static MoveReports nobody;
   return nobody;
