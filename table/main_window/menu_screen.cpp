@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -69,12 +68,7 @@ MenuScreen::MenuScreen(QWidget* parent)
 
   for (int i = 0; i < 2; ++i) {
     animationFrames_[i] = BuiltInPicture(QString("PngMenu%1").arg(i + 1));
-    animationBytes_[i] = BuiltInBytes(QString("GifMenu%1").arg(i + 1));
-    animationLabels_[i] = new QLabel(this);
-    auto* buffer = new QBuffer(&animationBytes_[i], animationLabels_[i]);
-    animations_[i] = std::make_unique<QMovie>(buffer, QByteArray("gif"));
-    animations_[i]->setCacheMode(QMovie::CacheAll);
-    animationLabels_[i]->setMovie(animations_[i].get());
+    animations_[i] = new MenuAnimation(DecodeAnimation(BuiltInBytes(QString("GifMenu%1").arg(i + 1))), this);
   }
   for (const auto* column : {&kLeftIcons, &kRightIcons}) {
     for (const Icon& icon : *column) {
@@ -181,12 +175,12 @@ void MenuScreen::PlaceButtons() {
 void MenuScreen::PlaceAnimations() {
   const int top = Y(290) + layout::RoundHalfEven((look_.scale.ky - 1) * 100);
   const int shift = layout::RoundHalfEven((look_.scale.kx - 1) * 80);
-  animationLabels_[0]->setGeometry(QRect(QPoint(X(7) + shift, top), kAnimationSize));
-  animationLabels_[1]->setGeometry(QRect(QPoint(X(592) + shift, top), kAnimationSize));
+  animations_[0]->setGeometry(QRect(QPoint(X(7) + shift, top), kAnimationSize));
+  animations_[1]->setGeometry(QRect(QPoint(X(592) + shift, top), kAnimationSize));
   // The first animation plays while the second waits at its first frame;
   // without animations both show their last frame.
   const int still = look_.animations ? 0 : kAnimationLastFrame;
-  for (auto& movie : animations_) movie->jumpToFrame(still);
+  for (MenuAnimation* animation : animations_) animation->ShowFrame(still);
   runningAnimation_ = 0;
   animationElapsedMs_ = 0;
 }
@@ -195,22 +189,22 @@ void MenuScreen::PlaceAnimations() {
 // other one starts from its first.
 void MenuScreen::AdvanceAnimation(int elapsedMs) {
   animationElapsedMs_ += elapsedMs;
-  QMovie* running = animations_[runningAnimation_].get();
+  MenuAnimation* running = animations_[runningAnimation_];
   // A picture from an add-on library may say its frames take no time at all.
-  const auto frameDelay = [&running] { return std::max(running->nextFrameDelay(), kShortestFrameDelayMs); };
+  const auto frameDelay = [&running] { return std::max(running->FrameDelayMs(), kShortestFrameDelayMs); };
   while (animationElapsedMs_ >= frameDelay()) {
     animationElapsedMs_ -= frameDelay();
-    running->jumpToNextFrame();
-    if (running->currentFrameNumber() == kAnimationLastFrame) {
+    running->ShowNextFrame();
+    if (running->CurrentFrame() == kAnimationLastFrame) {
       runningAnimation_ = 1 - runningAnimation_;
-      running = animations_[runningAnimation_].get();
-      running->jumpToFrame(0);
+      running = animations_[runningAnimation_];
+      running->ShowFrame(0);
       animationElapsedMs_ = 0;
     }
   }
 }
 
-int MenuScreen::AnimationFrame(int which) const { return animations_[which]->currentFrameNumber(); }
+int MenuScreen::AnimationFrame(int which) const { return animations_[which]->CurrentFrame(); }
 
 void MenuScreen::PlaceSidePictures() {
   const layout::WindowScale& s = look_.scale;
@@ -242,7 +236,7 @@ void MenuScreen::BuildBackdrop() {
   backdrop_.fill(background ? background->windowColour : QColor(0xC0C0C0));
   QPainter painter(&backdrop_);
   if (background && !background->picture.isNull()) painter.drawImage(0, 0, background->picture);
-  for (int i = 0; i < 2; ++i) painter.drawImage(animationLabels_[i]->pos(), animationFrames_[i]);
+  for (int i = 0; i < 2; ++i) painter.drawImage(animations_[i]->pos(), animationFrames_[i]);
   painter.end();
   for (SidePicture* side : {left_, right_}) side->SetBackground(backdrop_.copy(side->geometry()));
 }
@@ -255,6 +249,7 @@ void MenuScreen::paintEvent(QPaintEvent* event) {
 bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease ||
       static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+  for (MenuAnimation* animation : animations_) animation->SetBackground(backdrop_.copy(animation->geometry()));
     return QWidget::eventFilter(watched, event);
   }
   if (watched == caption_) {

@@ -2,16 +2,15 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QMovie>
 #include <QWidget>
 
 #include <array>
-#include <memory>
 
 #include "platform/cursors/animated_cursor.h"
 #include "ui/button/qel_cards_button.h"
 #include "table/club/club_lines.h"
 #include "table/layout/window_scale.h"
+#include "table/main_window/menu_animation.h"
 #include "table/main_window/side_picture.h"
 #include "resources/runtime/table_background.h"
 
@@ -45,8 +44,8 @@ class MenuScreen : public QWidget {
   // Builds every control for the look (EnterMenu's layout).
   void Build(const MenuLook& look);
   // One step of the main loop: the lamps, and the running animation when its
-  // frame is due. The animations keep no timers of their own, so the screen is
-  // redrawn once per step and not again in between.
+  // frame is due. The animations keep no timers of their own, and a step
+  // repaints only the lamps and frame pixels that change.
   void MenuTick(int elapsedMs);
   // The frames of the two animations (for tests and the performance check).
   int AnimationFrame(int which) const;
@@ -92,9 +91,7 @@ class MenuScreen : public QWidget {
   button::TQelCardsButton* options_;
   button::TQelCardsButton* mode_;
   button::TQelCardsButton* exit_;
-  std::array<QLabel*, 2> animationLabels_{};
-  std::array<std::unique_ptr<QMovie>, 2> animations_;
-  std::array<QByteArray, 2> animationBytes_;
+  std::array<MenuAnimation*, 2> animations_{};
   std::array<QImage, 2> animationFrames_;  // PngMenu1/2, drawn behind the animations
   int runningAnimation_ = 0;
   int animationElapsedMs_ = 0;  // time the running animation's frame has been shown

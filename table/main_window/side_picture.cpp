@@ -1,5 +1,6 @@
 #include "table/main_window/side_picture.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "table/main_window/builtin_pictures.h"
@@ -26,20 +27,26 @@ void SidePicture::SetBackground(const QPixmap& piece) {
   update();
 }
 
-void SidePicture::ShowPhase(int phase) {
-  phase_ = phase % kLampPhases;
-  // One rectangle round all three lamps: one small copy to the screen per step.
-  QRect lamps;
-  for (const LampOffset& lamp : kLampOffsets) lamps |= QRect(QPoint(lamp.x, lamp.y), kLampSize);
-  update(lamps);
+QRect SidePicture::LampArea(int lamp) {
+  return QRect(QPoint(kLampOffsets[lamp].x, kLampOffsets[lamp].y), kLampSize);
 }
 
-void SidePicture::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, composed_);
+void SidePicture::ShowPhase(int phase) {
+  const int shown = phase_;
+  phase_ = phase % kLampPhases;
+  // A lamp that keeps its picture is left alone.
   for (int i = 0; i < kLampsPerSide; ++i) {
+    if (pattern_[phase_][i] != pattern_[shown][i]) update(LampArea(i));
+  }
+}
+
+void SidePicture::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawPixmap(event->rect(), composed_, event->rect());
+  for (int i = 0; i < kLampsPerSide; ++i) {
+    if (!event->region().intersects(LampArea(i))) continue;
     const QRect source(QPoint(pattern_[phase_][i] * kLampSize.width(), 0), kLampSize);
-    painter.drawPixmap(QPoint(kLampOffsets[i].x, kLampOffsets[i].y), lamps_, source);
+    painter.drawPixmap(LampArea(i).topLeft(), lamps_, source);
   }
 }
 

@@ -7,8 +7,8 @@
 
 namespace brisknot::main_window {
 
-// A decorative side picture of the menu with its three lamps. Only this small
-// widget repaints on a lamp step.
+// A decorative side picture of the menu with its three lamps. A lamp step
+// repaints only the lamps whose picture changes.
 class SidePicture : public QWidget {
  public:
   SidePicture(const QImage& picture, const std::array<LampRow, kLampPhases>& pattern, QWidget* parent);
@@ -17,6 +17,8 @@ class SidePicture : public QWidget {
   // that a lamp step repaints only the lamps, never the window behind them.
   void SetBackground(const QPixmap& piece);
   void ShowPhase(int phase);
+  // Where a lamp (0 to 2) sits on the picture.
+  static QRect LampArea(int lamp);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
