@@ -9,6 +9,7 @@
 #include "media/game_sounds.h"
 #include "platform/paths.h"
 #include "app/program_dialogs.h"
+#include "settings/store/settings_store.h"
 #include "table/main_window/builtin_pictures.h"
 #include "table/main_window/main_window.h"
 #include "resources/runtime/builtin_set.h"
@@ -29,12 +30,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   const resources::ResourceSources sources{&resources::BuiltInSet(), resources::LibrarySearchFolders()};
+  settings::SettingsStore settings;
   media::AudioLibrary audio;
-  const main_window::TForm1* form = nullptr;
-  media::GameSounds sounds(audio, sources, [&form] { return form && form->settings().soundOn; });
+  media::GameSounds sounds(audio, sources, [&settings] { return settings.Get().soundOn; });
   app::ProgramDialogs dialogs;
-  main_window::TForm1 window(folders->program, sounds, dialogs, sources);
-  form = &window;
+  main_window::TForm1 window(folders->program, settings, sounds, dialogs, sources);
   if (!window.StartUp()) return 1;
   window.show();
   return application.exec();

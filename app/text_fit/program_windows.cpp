@@ -41,6 +41,7 @@ struct MainWindowKeeper {
   QTemporaryDir folder;
   main_window::testing::ScriptedDialogs dialogs;
   main_window::testing::RecordedSounds sounds;
+  settings::SettingsStore settings;
   std::unique_ptr<main_window::TForm1> window;
 };
 
@@ -53,7 +54,7 @@ std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size) {
   // Written settings mean a program that has run before: it brings its club files.
   settings::WriteSettings(folder / main_window::kSettingsFileName, chosen);
   club::InstallInitialClubFiles(folder);
-  keeper->window = std::make_unique<main_window::TForm1>(folder, keeper->sounds, keeper->dialogs,
+  keeper->window = std::make_unique<main_window::TForm1>(folder, keeper->settings, keeper->sounds, keeper->dialogs,
                                                          resources::ResourceSources{&resources::BuiltInSet(), {}});
   if (!keeper->window->StartUp()) return nullptr;
   keeper->window->EndIntro();

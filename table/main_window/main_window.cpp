@@ -13,6 +13,7 @@
 #include "ui/text/word_text.h"
 #include "table/club/initial_club.h"
 #include "table/game_table/deal_counter_hint.h"
+#include "table/main_window/look_settings.h"
 #include "table/main_window/match_record.h"
 #include "resources/runtime/builtin_set.h"
 #include "table/main_window/member_labels.h"
@@ -48,13 +49,14 @@ class TForm1::TimerLink : public engine::TableView {
   QTimer& timer_;
 };
 
-TForm1::TForm1(std::filesystem::path programFolder, media::SoundOutput& sounds, WindowDialogs& dialogs,
-               resources::ResourceSources sources, QWidget* parent)
+TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& settings, media::SoundOutput& sounds,
+               WindowDialogs& dialogs, resources::ResourceSources sources, QWidget* parent)
     : QWidget(parent),
       programFolder_(std::move(programFolder)),
       sounds_(sounds),
       dialogs_(dialogs),
       sources_(std::move(sources)),
+      store_(settings),
       timerLink_(std::make_unique<TimerLink>(timer1_)) {
   setWindowTitle(ui::WordText(MessageId::ProductTitle));
   // The intro opens at the screen's corner; the chosen size is centred after it.
@@ -74,48 +76,75 @@ TForm1::TForm1(std::filesystem::path programFolder, media::SoundOutput& sounds, 
   connect(&timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
   connect(table_, &table::TableScreen::ExitToMenuPressed, this, &TForm1::FinishMatch);
   connect(menu_, &MenuScreen::MemberClicked, this, &TForm1::ChooseMember);
-  connect(menu_, &MenuScreen::NewPlayerClicked, this, [this] { ChooseMember(kNewPlayerSlot); });
-  connect(menu_, &MenuScreen::ExitClicked, this, [this] {
-    TouchEffect();
-    close();
-  });
-  connect(menu_, &MenuScreen::ModeClicked, this, [this] {
-    TouchEffect();
-    const bool scores = settings_.clubTableMode == settings::ClubTableMode::kScores;
-    settings_.clubTableMode = scores ? settings::ClubTableMode::kRatings : settings::ClubTableMode::kScores;
+  connect(menu_, &MenuScreen::ActionChosen, this, &TForm1::OnMenuAction);
+  connect(&store_, &settings::SettingsStore::Changed, this, &TForm1::OnSettingsChanged);
+}
+
+void TForm1::OnSettingsChanged(const settings::Settings& before) {
+  // The intro shows none of them; its end lays out the menu from the settings.
+  if (refreshing_ || screen_ == Screen::kIntro || !LookDiffers(before, settings())) return;
+  refreshing_ = true;
+  if (PicturesDiffer(before, settings())) ApplyWindowSize();
+  if (screen_ == Screen::kMenu) {
     EnterMenu();
-  });
-  connect(menu_, &MenuScreen::TitleClicked, this, [this] {
-    settings_.titleColour = NextTitleColourStyle(settings_.titleColour);
-    EnterMenu();
-  });
-  connect(menu_, &MenuScreen::IconClicked, this, [this](const QString& name) {
-    TouchEffect();
-    if (name == "ImTR") dialogs_.ShowNotice(this, ui::WordText(MessageId::LogInToAccount));
-  });
+  } else if (match_) {
+    table_->Arrange(BuildTableLook(match_->seated()));
+    PlaceChatLine();
+  }
+  refreshing_ = false;
+}
+
+void TForm1::OnMenuAction(MenuAction action) {
+  switch (action) {
+    case MenuAction::kNewPlayer:
+      ChooseMember(kNewPlayerSlot);
+      return;
+    case MenuAction::kExit:
+      TouchEffect();
+      close();
+      return;
+    case MenuAction::kViewMode:
+      TouchEffect();
+      store_.Change([](settings::Settings& s) {
+        const bool scores = s.clubTableMode == settings::ClubTableMode::kScores;
+        s.clubTableMode = scores ? settings::ClubTableMode::kRatings : settings::ClubTableMode::kScores;
+      });
+      return;
+    case MenuAction::kTitleColour:
+      store_.Change([](settings::Settings& s) { s.titleColour = NextTitleColourStyle(s.titleColour); });
+      return;
+    case MenuAction::kTournament:
+      TouchEffect();
+      dialogs_.ShowNotice(this, ui::WordText(MessageId::LogInToAccount));
+      return;
+    default:
+      // The windows behind the other icons come later; the click is heard.
+      TouchEffect();
+      return;
+  }
 }
 
 TForm1::~TForm1() = default;
 
 std::filesystem::path TForm1::CurrentClubFile() const {
-  return programFolder_ / (settings_.networkPlay ? club::kNetworkClubFileName : club::kComputerClubFileName);
+  return programFolder_ / (settings().networkPlay ? club::kNetworkClubFileName : club::kComputerClubFileName);
 }
 
 bool TForm1::StartUp() {
-  settings_ = settings::ReadSettings(programFolder_ / kSettingsFileName, {}).settings;
-  if (auto language = words::LanguageFromIndex(settings_.language)) words::SetCurrentLanguage(*language);
+  store_.Set(settings::ReadSettings(programFolder_ / kSettingsFileName, {}).settings);
+  if (auto language = words::LanguageFromIndex(settings().language)) words::SetCurrentLanguage(*language);
   if (IsFirstStart(programFolder_)) club::InstallInitialClubFiles(programFolder_);
   clubs_ = CheckClubFilesAtStart(programFolder_);
   if (clubs_.message) dialogs_.ShowError(this, QString::fromStdString(*clubs_.message));
   if (!clubs_.mayGoOn) return false;
   mayWriteSettings_ = true;
-  cursors_ = std::make_unique<cursors::GameCursors>(resources::BuiltInSet(), settings_.ownMouseCursor);
+  cursors_ = std::make_unique<cursors::GameCursors>(resources::BuiltInSet(), settings().ownMouseCursor);
   setCursor(cursors_->Arrow());
   dialogCursors_ = std::make_unique<cursors::DialogCursors>(*cursors_);
   qApp->installEventFilter(dialogCursors_.get());
   cursors_->Edit().Wear(chatLine_);
   if (clubs_.russianFlag) {
-    settings_.language = int(words::Language::Russian);
+    store_.Change([](settings::Settings& s) { s.language = int(words::Language::Russian); });
     words::SetCurrentLanguage(words::Language::Russian);
   }
   intro_ = new IntroScreen(ui::WordText(MessageId::ProductTitle), this);
@@ -131,8 +160,8 @@ bool TForm1::StartUp() {
 
 void TForm1::ApplyWindowSize() {
   const layout::ClientSize screen = ScreenSize();
-  const int size = layout::FittingWindowSize(int(settings_.windowSize), screen);
-  settings_.windowSize = settings::WindowSize(size);
+  const int size = layout::FittingWindowSize(int(settings().windowSize), screen);
+  store_.Change([size](settings::Settings& s) { s.windowSize = settings::WindowSize(size); });
   scale_ = layout::ScaleForWindowSize(size, screen);
   const auto fixed = layout::FixedClientSize(size);
   client_ = fixed ? QSize(fixed->width, fixed->height) : QSize(screen.width, screen.height);
@@ -150,18 +179,23 @@ void TForm1::ApplyWindowSize() {
 }
 
 void TForm1::LoadPictures() {
-  const bool sizeOne = scale_.k < 1.3 && int(settings_.windowSize) == 1;
-  const resources::BackgroundChoice choice{settings_.backgroundDesign, settings_.backgroundColour,
-                                           settings_.mainMenuDesign == settings::Design::kDecorated, sizeOne,
+  const bool sizeOne = scale_.k < 1.3 && int(settings().windowSize) == 1;
+  const resources::BackgroundChoice choice{settings().backgroundDesign, settings().backgroundColour,
+                                           settings().mainMenuDesign == settings::Design::kDecorated, sizeOne,
                                            client_};
   const resources::BackgroundOutcome outcome = resources::LoadBackground(choice, sources_, background_);
-  settings_.backgroundDesign = outcome.style;
-  settings_.backgroundColour = outcome.colour;
   cardsDesign_ = outcome.cardsDesign;
-  const table::TableLook look = BuildTableLook();
-  settings_.cardFaceSet = resources::LoadDeck(settings_.cardFaceSet, look.picture_set, sources_, cards_).setting;
-  settings_.backDesign =
-      resources::LoadBacks(settings_.backDesign, look.picture_set, look.card_shape, sources_, cards_).setting;
+  const table::TableLook look = BuildTableLook(SeatedMember{});
+  const int faces = resources::LoadDeck(settings().cardFaceSet, look.picture_set, sources_, cards_).setting;
+  const int backs =
+      resources::LoadBacks(settings().backDesign, look.picture_set, look.card_shape, sources_, cards_).setting;
+  // What could not be loaded falls back, and the settings say what is shown.
+  store_.Change([&](settings::Settings& s) {
+    s.backgroundDesign = outcome.style;
+    s.backgroundColour = outcome.colour;
+    s.cardFaceSet = faces;
+    s.backDesign = backs;
+  });
 }
 
 void TForm1::EndIntro() {
@@ -179,18 +213,18 @@ MenuLook TForm1::BuildMenuLook() const {
   look.client = client_;
   look.background = &background_;
   look.languageSuffix = QString::fromUtf8(words::InfoOf(words::CurrentLanguage()).pictureSuffix);
-  look.networkMode = settings_.networkPlay;
+  look.networkMode = settings().networkPlay;
   look.cardsDesign = cardsDesign_;
-  look.newStyleButtons = settings_.newStyleButtons;
-  look.animations = settings_.animatedPictures;
-  look.titleStyle = settings_.titleColour;
-  look.viewMode = int(settings_.clubTableMode);
+  look.newStyleButtons = settings().newStyleButtons;
+  look.animations = settings().animatedPictures;
+  look.titleStyle = settings().titleColour;
+  look.viewMode = int(settings().clubTableMode);
   look.members = MemberButtonCaptions(CurrentClubFile(), club::MemberListView(look.viewMode));
   look.handCursor = &cursors_->Hand();
   return look;
 }
 
-table::TableLook TForm1::BuildTableLook() const {
+table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
   table::TableLook look;
   look.scale = scale_;
   look.client = client_;
@@ -201,11 +235,11 @@ table::TableLook TForm1::BuildTableLook() const {
                                       : resources::PictureSet::kBig;
   look.card_shape = resources::CardShape::kWide;
   look.card_flights = true;
-  look.flight_speed = settings_.cardFlightSpeed;
-  look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated_.name));
-  const int matchCount = (seated_.before ? seated_.before->matchCount : 0) + 1;
+  look.flight_speed = settings().cardFlightSpeed;
+  look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated.name));
+  const int matchCount = (seated.before ? seated.before->matchCount : 0) + 1;
   look.deal_counter_hint = table::DealCounterHint(matchCount, kClubCycleMatches,
-                                                  settings_.networkPlay ? table::SeriesKind::kSeries
+                                                  settings().networkPlay ? table::SeriesKind::kSeries
                                                                         : table::SeriesKind::kNone);
   look.hand_cursor = &cursors_->Hand();
   return look;
@@ -237,9 +271,7 @@ void TForm1::Timer1Timer() {
       menu_->MenuTick(timer1_.interval());
       break;
     case Screen::kTable:
-      // The game ignores a step that arrives while one of its operations
-      // runs. A LAN peer's moves come as messages, not on the tick.
-      if (game_ && game_->state().table_active && !NetworkMatch()) game_->TimerStep();
+      if (match_) match_->Tick();
       break;
   }
 }
@@ -251,34 +283,32 @@ void TForm1::Timer2Timer() {}
 void TForm1::BuildPopup() {
   if (!popup_) {
     popup_ = new QMenu(this);
-    generalScore_ = popup_->addAction(QString());
-    quit_ = popup_->addAction(QString(), this, &TForm1::QuitToMenu);
-    changeName_ = popup_->addAction(QString(), this, &TForm1::ChangeName);
-    popup_->addSeparator();
-    for (int i = 0; i < 5; ++i) popup_->addAction(QString())->setEnabled(false);
+    for (const PopupItem& item : PopupItems()) {
+      if (item.separatorBefore) popup_->addSeparator();
+      QAction* entry = popup_->addAction(QString());
+      connect(entry, &QAction::triggered, this, [this, action = item.action] { OnPopupAction(action); });
+      popupEntries_.push_back(entry);
+    }
   }
-  const QList<QAction*> actions = popup_->actions();
-  const MessageId captions[] = {MessageId::GeneralScore, MessageId::ExitToMenu, MessageId::ChangeName,
-                                MessageId::Speed,        MessageId::Help,       MessageId::About,
-                                MessageId::Radio,        MessageId::Chat};
-  int caption = 0;
-  for (QAction* action : actions) {
-    if (!action->isSeparator()) action->setText(ui::WordText(captions[caption++]));
-  }
-  // The score, speed, help, about, radio and chat windows come later.
-  generalScore_->setEnabled(false);
+  for (size_t i = 0; i < PopupItems().size(); ++i) popupEntries_[i]->setText(ui::WordText(PopupItems()[i].caption));
   SetMatchItemsEnabled(screen_ == Screen::kTable);
 }
 
-void TForm1::SetMatchItemsEnabled(bool enabled) {
-  quit_->setEnabled(enabled);
-  changeName_->setEnabled(enabled);
+void TForm1::SetMatchItemsEnabled(bool atTable) {
+  for (size_t i = 0; i < PopupItems().size(); ++i) {
+    popupEntries_[i]->setEnabled(PopupItemEnabled(PopupItems()[i], atTable));
+  }
+}
+
+void TForm1::OnPopupAction(PopupAction action) {
+  if (action == PopupAction::kExitToMenu) QuitToMenu();
+  if (action == PopupAction::kChangeName) ChangeName();
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { popup_->popup(event->globalPos()); }
 
 void TForm1::TouchEffect() {
-  if (settings_.buttonClickEffect) PlayTouchEffect(*this, sources_);
+  if (settings().buttonClickEffect) PlayTouchEffect(*this, sources_);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -303,7 +333,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   timer1_.stop();
   timer2_.stop();
-  if (mayWriteSettings_ && !settings::WriteSettings(programFolder_ / kSettingsFileName, settings_)) {
+  if (mayWriteSettings_ && !settings::WriteSettings(programFolder_ / kSettingsFileName, settings())) {
     dialogs_.ShowError(this, ui::WordText(MessageId::CannotSaveOptions));
   }
   if (screen_ == Screen::kTable) ForfeitRunningMatch();

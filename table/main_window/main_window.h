@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/table_view_fanout.h"
@@ -16,6 +17,7 @@
 #include "net/lan_connection.h"
 #include "net/lan_table_link.h"
 #include "settings/inifile/settings.h"
+#include "settings/store/settings_store.h"
 #include "table/club/club_file.h"
 #include "ui/cursors/dialog_cursors.h"
 #include "ui/cursors/game_cursors.h"
@@ -23,7 +25,9 @@
 #include "table/layout/window_scale.h"
 #include "table/main_window/club_start_up.h"
 #include "table/main_window/intro_screen.h"
+#include "table/main_window/match.h"
 #include "table/main_window/menu_screen.h"
+#include "table/main_window/popup_items.h"
 #include "table/main_window/reveal_code.h"
 #include "table/main_window/window_dialogs.h"
 #include "resources/runtime/card_pictures.h"
@@ -38,24 +42,16 @@ inline constexpr int kDealInterval = 200;
 
 enum class Screen { kIntro, kMenu, kTable };
 
-// The member seated at the table for a match against the computer.
-inline constexpr int kNewPlayerSlot = 6;
-
-struct SeatedMember {
-  int slot = kNewPlayerSlot;  // 1 to 5 a club member, 6 a new player
-  std::string name;      // Windows-1251
-  std::string password;  // plain
-  std::optional<club::MemberRecord> before;
-};
-
 // The main window: start-up, the intro, the menu, the table, the main loop
 // and the orderly end of the program.
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  TForm1(std::filesystem::path programFolder, media::SoundOutput& sounds, WindowDialogs& dialogs,
-         resources::ResourceSources sources, QWidget* parent = nullptr);
+  // The window reads the settings from the file into `settings` at start-up
+  // and follows every later change of them.
+  TForm1(std::filesystem::path programFolder, settings::SettingsStore& settings, media::SoundOutput& sounds,
+         WindowDialogs& dialogs, resources::ResourceSources sources, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The second half of start-up: settings, club files, pictures, captions.
@@ -76,13 +72,13 @@ class TForm1 : public QWidget {
   void ChooseMember(int slot);
 
   Screen screen() const { return screen_; }
-  const engine::Game* game() const { return game_.get(); }
-  engine::Game* game() { return game_.get(); }
+  const engine::Game* game() const { return match_ ? &match_->game() : nullptr; }
+  engine::Game* game() { return match_ ? &match_->game() : nullptr; }
   MenuScreen* menu() const { return menu_; }
   IntroScreen* intro() const { return intro_; }
   table::TableScreen* table() const { return table_; }
   const QTimer& timer1() const { return timer1_; }
-  const settings::Settings& settings() const { return settings_; }
+  const settings::Settings& settings() const { return store_.Get(); }
   const layout::WindowScale& scale() const { return scale_; }
   QMenu* popup() const { return popup_; }
   std::filesystem::path CurrentClubFile() const;
@@ -99,12 +95,16 @@ class TForm1 : public QWidget {
  private:
   class TimerLink;
 
+  // Redraws the screen in view when a setting it shows has changed.
+  void OnSettingsChanged(const settings::Settings& before);
   void ApplyWindowSize();
   void LoadPictures();
   MenuLook BuildMenuLook() const;
-  table::TableLook BuildTableLook() const;
+  table::TableLook BuildTableLook(const SeatedMember& seated) const;
+  void OnMenuAction(MenuAction action);
   void BuildPopup();
-  void SetMatchItemsEnabled(bool enabled);
+  void SetMatchItemsEnabled(bool atTable);
+  void OnPopupAction(PopupAction action);
   void StartMatch(SeatedMember member);
   void HideTable();
   void ShowScreen(Screen screen);
@@ -113,27 +113,23 @@ class TForm1 : public QWidget {
   void ReportClubUpdate(club::ClubUpdate update);
   void Timer2Timer();
 
-  // The LAN game (lan_match.cpp).
+  // The LAN game's welcome, chat line and lost connection (main_window_lan.cpp).
   void BuildLanControls();
   std::optional<PlayerEntry> AskNetworkPlayer(int slot, const std::string& memberLine);
-  bool NetworkMatch() const;
   QString PeerName() const;
-  void StartLanMatch();
-  void CloseLan();
+  std::unique_ptr<Match> NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member);
   void OnMatchInterrupted();
   void PlaceChatLine();
   void HideChatLine();
-  void SetChatEnabled(bool enabled);
-  void SendChatLine();
-  void ShowReceivedChat(const QString& text);
 
   std::filesystem::path programFolder_;
   media::SoundOutput& sounds_;
   WindowDialogs& dialogs_;
   resources::ResourceSources sources_;
-  settings::Settings settings_;
+  settings::SettingsStore& store_;
   ClubStartUp clubs_;
   bool mayWriteSettings_ = false;
+  bool refreshing_ = false;  // within OnSettingsChanged, whose reloads adjust settings too
   Screen screen_ = Screen::kIntro;
   layout::WindowScale scale_;
   QSize client_{760, 500};
@@ -148,9 +144,7 @@ class TForm1 : public QWidget {
   QLineEdit* chatLine_ = nullptr;    // Edit1 and BitBtn1: hidden in games against the computer
   QPushButton* chatSend_ = nullptr;
   QMenu* popup_ = nullptr;
-  QAction* generalScore_ = nullptr;
-  QAction* quit_ = nullptr;
-  QAction* changeName_ = nullptr;
+  std::vector<QAction*> popupEntries_;  // in the order of PopupItems()
 
   QTimer timer1_;
   QTimer timer2_;
@@ -160,8 +154,8 @@ class TForm1 : public QWidget {
   engine::TableViewFanout view_;
   net::LanConnection lan_;
   net::LanTableLink link_{lan_};
-  std::unique_ptr<engine::Game> game_;
-  SeatedMember seated_;
+  // The running match, or the last one: the table draws its game until the next.
+  std::unique_ptr<Match> match_;
   RevealCode reveal_;
 };
 

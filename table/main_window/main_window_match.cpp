@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "settings/words/words.h"
+#include "table/main_window/computer_match.h"
 #include "table/main_window/match_record.h"
 #include "ui/text/word_text.h"
 
@@ -24,12 +25,12 @@ void TForm1::ChooseMember(int slot) {
   }
   sounds_.PlayEffect("WOpenFo");
   std::optional<PlayerEntry> entry;
-  if (settings_.networkPlay) {
+  if (settings().networkPlay) {
     entry = AskNetworkPlayer(slot, memberLine);
   } else if (slot <= club::kMemberSlots) {
     entry = dialogs_.AskMemberPassword(this, slot, memberLine);
   } else {
-    entry = dialogs_.AskNewPlayer(this, QString::fromStdString(settings_.playerName), net::kNameLength);
+    entry = dialogs_.AskNewPlayer(this, QString::fromStdString(settings().playerName), net::kNameLength);
   }
   if (!entry) return;
   member.name = entry->name;
@@ -38,28 +39,24 @@ void TForm1::ChooseMember(int slot) {
 }
 
 void TForm1::StartMatch(SeatedMember member) {
-  seated_ = std::move(member);
-  settings_.playerName = platform::Cp1251ToUtf8(seated_.name);
-  const bool lan = settings_.networkPlay;
+  store_.Change([&member](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(member.name); });
+  const bool lan = settings().networkPlay;
   // The table keeps pointing at the old game until it is given the new one.
   // A LAN game's moves made here go to the peer through the link.
   auto game = lan ? std::make_unique<engine::Game>(link_, view_) : std::make_unique<engine::Game>(view_);
-  game->SetVariant(engine::RulesVariant(settings_.rulesVariant));
-  game->SetGeneralScoreBefore(seated_.before ? seated_.before->cycleScore : 0);
+  game->SetVariant(engine::RulesVariant(settings().rulesVariant));
+  game->SetGeneralScoreBefore(member.before ? member.before->cycleScore : 0);
   game->SetMode(engine::PlayMode{lan ? lan_.role() : engine::LanRole::Alone});
   if (lan) game->SetOpponentName(platform::Utf8ToCp1251(PeerName().toStdString()).value_or(std::string()));
   table_->setGeometry(QRect(QPoint(0, 0), client_));
-  table_->Arrange(BuildTableLook());
+  table_->Arrange(BuildTableLook(member));
   table_->Attach(*game);
-  game_ = std::move(game);
+  match_ = lan ? NewLanMatch(std::move(game), std::move(member))
+               : std::make_unique<ComputerMatch>(std::move(game), std::move(member));
   ShowScreen(Screen::kTable);
   SetMatchItemsEnabled(true);
   PlaceChatLine();
-  if (lan) {
-    StartLanMatch();
-  } else {
-    game_->StartDeal(false);
-  }
+  match_->Begin();
 }
 
 void TForm1::HideTable() {
@@ -76,7 +73,7 @@ void TForm1::QuitToMenu() {
   if (!AskWithTheLoopHeld(question) || screen_ != Screen::kTable) return;
   ForfeitRunningMatch();
   HideTable();
-  CloseLan();
+  match_->Close();
   EnterMenu();
   timer1_.start(kMenuInterval);
 }
@@ -92,53 +89,54 @@ bool TForm1::AskWithTheLoopHeld(const QString& question) {
 }
 
 void TForm1::ForfeitRunningMatch() {
-  if (game_) game_->LeaveTable();
-  const club::ClubAccess access = settings_.networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
-  ReportClubUpdate(club::RemoveMember(CurrentClubFile(), seated_.slot, access));
-  seated_.slot = kNewPlayerSlot;  // forfeited once: the record is gone
+  if (!match_) return;
+  match_->game().LeaveTable();
+  const club::ClubAccess access = settings().networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
+  ReportClubUpdate(club::RemoveMember(CurrentClubFile(), match_->seated().slot, access));
+  match_->seated().slot = kNewPlayerSlot;  // forfeited once: the record is gone
 }
 
 void TForm1::FinishMatch() {
-  if (!game_ || !game_->state().match_over) return;
+  if (!match_ || !match_->game().state().match_over) return;
   HideTable();
-  const int difference = game_->state().match_difference;
+  const SeatedMember& seated = match_->seated();
+  const int difference = match_->game().state().match_difference;
   const club::MemberRecord record =
-      RecordAfterMatch(seated_.before, {seated_.name, seated_.password, difference});
+      RecordAfterMatch(seated.before, {seated.name, seated.password, difference});
   if (!CompletesCycle(record) && difference != 0) sounds_.PlayEffect(difference > 0 ? "WKoGood" : "WKoBads");
-  const club::ClubAccess access = settings_.networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
+  const club::ClubAccess access = settings().networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
   const auto cycle = CompletesCycle(record) ? club::CycleState::kCompleted : club::CycleState::kRunning;
-  ReportClubUpdate(ReplaceClubRecord(CurrentClubFile(), seated_.slot, record, cycle, access).update);
+  ReportClubUpdate(ReplaceClubRecord(CurrentClubFile(), seated.slot, record, cycle, access).update);
   // The game history, the usage report and the end-of-cycle window join here
   // once those parts of the game exist.
-  game_->LeaveTable();
-  CloseLan();
+  match_->game().LeaveTable();
+  match_->Close();
   EnterMenu();
   timer1_.start(kMenuInterval);
 }
 
 void TForm1::ChangeName() {
   if (screen_ != Screen::kTable) return;
-  // The other player of a LAN match knows names of the network's length only.
-  const int longestName = NetworkMatch() ? net::kNetworkNameLength : net::kNameLength;
-  const auto entry =
-      dialogs_.AskNewPlayer(this, QString::fromStdString(platform::Cp1251ToUtf8(seated_.name)), longestName);
+  SeatedMember& seated = match_->seated();
+  const auto entry = dialogs_.AskNewPlayer(this, QString::fromStdString(platform::Cp1251ToUtf8(seated.name)),
+                                           match_->LongestName());
   if (!entry) return;
-  seated_.name = entry->name;
-  seated_.password = entry->password;
-  if (seated_.before) {
+  seated.name = entry->name;
+  seated.password = entry->password;
+  if (seated.before) {
     // The record keeps its figures under the new name; its slot may move
     // among members of equal rating.
-    seated_.before->name = entry->name;
-    seated_.before->password = entry->password;
-    const club::ClubAccess access = settings_.networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
+    seated.before->name = entry->name;
+    seated.before->password = entry->password;
+    const club::ClubAccess access = settings().networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
     const auto outcome =
-        ReplaceClubRecord(CurrentClubFile(), seated_.slot, *seated_.before, club::CycleState::kRunning, access);
+        ReplaceClubRecord(CurrentClubFile(), seated.slot, *seated.before, club::CycleState::kRunning, access);
     ReportClubUpdate(outcome.update);
-    seated_.slot = SlotHolding(CurrentClubFile(), *seated_.before).value_or(kNewPlayerSlot);
+    seated.slot = SlotHolding(CurrentClubFile(), *seated.before).value_or(kNewPlayerSlot);
   }
-  settings_.playerName = platform::Cp1251ToUtf8(seated_.name);
-  dialogs_.ShowNotice(this, ui::WordText(MessageId::NameChangedNewName) + QString::fromStdString(settings_.playerName));
-  table_->Arrange(BuildTableLook());
+  store_.Change([&seated](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(seated.name); });
+  dialogs_.ShowNotice(this, ui::WordText(MessageId::NameChangedNewName) + QString::fromStdString(settings().playerName));
+  table_->Arrange(BuildTableLook(seated));
 }
 
 void TForm1::ReportClubUpdate(club::ClubUpdate update) {

@@ -26,16 +26,24 @@ struct Icon {
   const char* picture;
   const char* name;
   MessageId hint;
+  MenuAction action;
 };
 // The store icon needs a store link, which this build does not have.
-constexpr std::array<Icon, 4> kLeftIcons{{{"ImageAdvL1", "ImageAdvL1", MessageId::PlayOurOtherGames},
-                                          {"ImageAdvL2", "ImageAdvL2", MessageId::Download},
-                                          {"ImHp", "ImHp", MessageId::Help},
-                                          {"ImTR", "ImTR", MessageId::OnlineTournament}}};
-constexpr std::array<Icon, 4> kRightIcons{{{"ImageAdvR1", "ImageAdvR1", MessageId::SupportUs},
-                                           {"ImageAdvR2", "ImageAdvR2", MessageId::WorldTopTen},
-                                           {"ImageAdvR3", "ImageAdvR3", MessageId::Statistics},
-                                           {"Account48", "ImAc", MessageId::NotLoggedIn}}};
+constexpr std::array<Icon, 4> kLeftIcons{
+    {{"ImageAdvL1", "ImageAdvL1", MessageId::PlayOurOtherGames, MenuAction::kOtherGames},
+     {"ImageAdvL2", "ImageAdvL2", MessageId::Download, MenuAction::kDownload},
+     {"ImHp", "ImHp", MessageId::Help, MenuAction::kHelp},
+     {"ImTR", "ImTR", MessageId::OnlineTournament, MenuAction::kTournament}}};
+constexpr std::array<Icon, 4> kRightIcons{
+    {{"ImageAdvR1", "ImageAdvR1", MessageId::SupportUs, MenuAction::kSupportUs},
+     {"ImageAdvR2", "ImageAdvR2", MessageId::WorldTopTen, MenuAction::kWorldTopTen},
+     {"ImageAdvR3", "ImageAdvR3", MessageId::Statistics, MenuAction::kStatistics},
+     {"Account48", "ImAc", MessageId::NotLoggedIn, MenuAction::kAccount}}};
+
+// The icons in their order on the screen: the left column, then the right.
+const Icon& IconAt(size_t index) {
+  return index < kLeftIcons.size() ? kLeftIcons[index] : kRightIcons[index - kLeftIcons.size()];
+}
 
 }  // namespace
 
@@ -61,9 +69,11 @@ MenuScreen::MenuScreen(QWidget* parent)
   header_->SetGrayDis(false);  // the header is never pressed, but reads in its own colour
   // The windows behind these buttons are not part of the game yet.
   for (auto* later : {topTen_, history_, options_}) later->setEnabled(false);
-  connect(newPlayer_, &QPushButton::clicked, this, &MenuScreen::NewPlayerClicked);
-  connect(exit_, &QPushButton::clicked, this, &MenuScreen::ExitClicked);
-  connect(mode_, &QPushButton::clicked, this, &MenuScreen::ModeClicked);
+  const std::pair<QPushButton*, MenuAction> buttons[] = {
+      {newPlayer_, MenuAction::kNewPlayer}, {exit_, MenuAction::kExit}, {mode_, MenuAction::kViewMode}};
+  for (const auto& [button, action] : buttons) {
+    connect(button, &QPushButton::clicked, this, [this, action] { Q_EMIT ActionChosen(action); });
+  }
   caption_->installEventFilter(this);
 
   for (int i = 0; i < 2; ++i) {
@@ -217,7 +227,7 @@ void MenuScreen::PlaceSidePictures() {
 void MenuScreen::PlaceIcons() {
   const int columns[2] = {5, look_.client.width() - 53};
   for (size_t i = 0; i < icons_.size(); ++i) {
-    const Icon& icon = i < kLeftIcons.size() ? kLeftIcons[i] : kRightIcons[i - kLeftIcons.size()];
+    const Icon& icon = IconAt(i);
     icons_[i]->move(columns[i / kLeftIcons.size()], kIconTops[i % kLeftIcons.size()]);
     icons_[i]->setToolTip(ui::WordText(icon.hint));
   }
@@ -239,6 +249,7 @@ void MenuScreen::BuildBackdrop() {
   for (int i = 0; i < 2; ++i) painter.drawImage(animations_[i]->pos(), animationFrames_[i]);
   painter.end();
   for (SidePicture* side : {left_, right_}) side->SetBackground(backdrop_.copy(side->geometry()));
+  for (MenuAnimation* animation : animations_) animation->SetBackground(backdrop_.copy(animation->geometry()));
 }
 
 void MenuScreen::paintEvent(QPaintEvent* event) {
@@ -249,13 +260,12 @@ void MenuScreen::paintEvent(QPaintEvent* event) {
 bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease ||
       static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
-  for (MenuAnimation* animation : animations_) animation->SetBackground(backdrop_.copy(animation->geometry()));
     return QWidget::eventFilter(watched, event);
   }
   if (watched == caption_) {
-    Q_EMIT TitleClicked();
-  } else if (auto* label = qobject_cast<QLabel*>(watched)) {
-    Q_EMIT IconClicked(label->objectName());
+    Q_EMIT ActionChosen(MenuAction::kTitleColour);
+  } else if (const auto icon = std::find(icons_.begin(), icons_.end(), watched); icon != icons_.end()) {
+    Q_EMIT ActionChosen(IconAt(size_t(icon - icons_.begin())).action);
   }
   return true;
 }

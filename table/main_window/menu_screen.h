@@ -10,6 +10,7 @@
 #include "ui/button/qel_cards_button.h"
 #include "table/club/club_lines.h"
 #include "table/layout/window_scale.h"
+#include "table/main_window/menu_action.h"
 #include "table/main_window/menu_animation.h"
 #include "table/main_window/side_picture.h"
 #include "resources/runtime/table_background.h"
@@ -55,11 +56,7 @@ class MenuScreen : public QWidget {
 
  Q_SIGNALS:
   void MemberClicked(int slot);
-  void NewPlayerClicked();
-  void ExitClicked();
-  void ModeClicked();
-  void TitleClicked();
-  void IconClicked(const QString& name);
+  void ActionChosen(MenuAction action);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -8,7 +8,7 @@
 namespace brisknot::main_window::testing {
 
 TForm1& MainWindowTest::MakeWindow() {
-  window_ = std::make_unique<TForm1>(Folder(), sounds_, dialogs_,
+  window_ = std::make_unique<TForm1>(Folder(), settings_, sounds_, dialogs_,
                                      resources::ResourceSources{&resources::BuiltInSet(), {}});
   return *window_;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "media/sound_output.h"
+#include "settings/store/settings_store.h"
 #include "table/club/initial_club.h"
 #include "table/main_window/main_window.h"
 #include "table/main_window/window_dialogs.h"
@@ -75,6 +76,7 @@ class MainWindowTest : public ::testing::Test {
   QTemporaryDir folder_;
   ScriptedDialogs dialogs_;
   RecordedSounds sounds_;
+  settings::SettingsStore settings_;
   std::unique_ptr<TForm1> window_;
 };
 

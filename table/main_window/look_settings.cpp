@@ -1,0 +1,27 @@
+#include "table/main_window/look_settings.h"
+
+#include <tuple>
+
+namespace brisknot::main_window {
+namespace {
+
+auto Pictures(const settings::Settings& s) {
+  return std::tie(s.windowSize, s.backgroundDesign, s.backgroundColour, s.mainMenuDesign, s.cardFaceSet,
+                  s.backDesign);
+}
+
+// What the menu and the table take from the settings besides the pictures.
+auto Screens(const settings::Settings& s) {
+  return std::tie(s.networkPlay, s.newStyleButtons, s.animatedPictures, s.titleColour, s.clubTableMode,
+                  s.cardFlightSpeed);
+}
+
+}  // namespace
+
+bool PicturesDiffer(const settings::Settings& a, const settings::Settings& b) { return Pictures(a) != Pictures(b); }
+
+bool LookDiffers(const settings::Settings& a, const settings::Settings& b) {
+  return PicturesDiffer(a, b) || Screens(a) != Screens(b);
+}
+
+}  // namespace brisknot::main_window

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace brisknot::main_window {
+
+// What a click on the menu asks for, apart from a member's button (which
+// carries its slot). The main window decides what each one does.
+enum class MenuAction {
+  kNewPlayer,
+  kExit,
+  kViewMode,     // the member list between scores and ratings
+  kTitleColour,  // the next colour of the title
+  kOtherGames,
+  kDownload,
+  kHelp,
+  kTournament,
+  kSupportUs,
+  kWorldTopTen,
+  kStatistics,
+  kAccount,
+};
+
+}  // namespace brisknot::main_window

@@ -1,0 +1,29 @@
+#include "table/main_window/popup_items.h"
+
+#include <array>
+
+namespace brisknot::main_window {
+namespace {
+
+using words::MessageId;
+
+constexpr std::array<PopupItem, 8> kItems{{
+    {PopupAction::kGeneralScore, MessageId::GeneralScore, PopupAvailability::kLater},
+    {PopupAction::kExitToMenu, MessageId::ExitToMenu, PopupAvailability::kAtTable},
+    {PopupAction::kChangeName, MessageId::ChangeName, PopupAvailability::kAtTable},
+    {PopupAction::kSpeed, MessageId::Speed, PopupAvailability::kLater, true},
+    {PopupAction::kHelp, MessageId::Help, PopupAvailability::kLater},
+    {PopupAction::kAbout, MessageId::About, PopupAvailability::kLater},
+    {PopupAction::kRadio, MessageId::Radio, PopupAvailability::kLater},
+    {PopupAction::kChat, MessageId::Chat, PopupAvailability::kLater},
+}};
+
+}  // namespace
+
+std::span<const PopupItem> PopupItems() { return kItems; }
+
+bool PopupItemEnabled(const PopupItem& item, bool atTable) {
+  return item.availability == PopupAvailability::kAtTable && atTable;
+}
+
+}  // namespace brisknot::main_window

@@ -1,0 +1,71 @@
+#include <QAction>
+
+#include <array>
+
+#include "table/main_window/popup_items.h"
+#include "table/main_window/tests/main_window_fixture.h"
+
+namespace brisknot::main_window::testing {
+namespace {
+
+struct ExpectedItem {
+  PopupAction action;
+  const char* caption;  // in English
+  bool atTable;         // chosen at the table; never at the menu
+};
+
+// The right-click menu in its order; a separator stands before "Speed".
+constexpr std::array<ExpectedItem, 8> kExpected{{
+    {PopupAction::kGeneralScore, "General score", false},
+    {PopupAction::kExitToMenu, "Exit to menu", true},
+    {PopupAction::kChangeName, "To change a name", true},
+    {PopupAction::kSpeed, "Speed", false},
+    {PopupAction::kHelp, "Help", false},
+    {PopupAction::kAbout, "About", false},
+    {PopupAction::kRadio, "Radio", false},
+    {PopupAction::kChat, "Chat", false},
+}};
+constexpr size_t kSeparatorBefore = 3;
+
+TEST(PopupItems, EachActionOnceInOrderEnabledOnlyWhereItWorks) {
+  ASSERT_EQ(PopupItems().size(), kExpected.size());
+  for (size_t i = 0; i < kExpected.size(); ++i) {
+    const PopupItem& item = PopupItems()[i];
+    SCOPED_TRACE(kExpected[i].caption);
+    EXPECT_EQ(item.action, kExpected[i].action);
+    EXPECT_EQ(item.separatorBefore, i == kSeparatorBefore);
+    EXPECT_FALSE(PopupItemEnabled(item, false)) << "nothing is chosen at the menu";
+    EXPECT_EQ(PopupItemEnabled(item, true), kExpected[i].atTable);
+  }
+}
+
+// The window's menu, item by item, at the menu and at the table.
+void ExpectPopup(const TForm1& window, bool atTable) {
+  const QList<QAction*> actions = window.popup()->actions();
+  ASSERT_EQ(size_t(actions.size()), kExpected.size() + 1);
+  for (size_t i = 0, item = 0; i < size_t(actions.size()); ++i) {
+    if (i == kSeparatorBefore) {
+      EXPECT_TRUE(actions[i]->isSeparator());
+      continue;
+    }
+    const ExpectedItem& expected = kExpected[item++];
+    EXPECT_EQ(actions[i]->text(), expected.caption);
+    EXPECT_EQ(actions[i]->isEnabled(), atTable && expected.atTable) << expected.caption;
+  }
+}
+
+TEST_F(MainWindowTest, ThePopupOffersTheMatchItemsOnlyAtTheTable) {
+  TForm1& window = WindowAtMenu();
+  ExpectPopup(window, false);
+  window.ChooseMember(kNewPlayerSlot);
+  ASSERT_EQ(window.screen(), Screen::kTable);
+  ExpectPopup(window, true);
+  // "Exit to menu" asks, forfeits and returns to the menu.
+  window.popup()->actions()[1]->trigger();
+  ASSERT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(window.screen(), Screen::kMenu);
+  ExpectPopup(window, false);
+}
+
+}  // namespace
+}  // namespace brisknot::main_window::testing

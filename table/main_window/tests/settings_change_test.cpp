@@ -1,0 +1,33 @@
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "table/club/initial_club.h"
+#include "table/main_window/tests/main_window_fixture.h"
+
+// The window follows a change of the settings made elsewhere, as by an
+// options window that knows only the settings store.
+namespace brisknot::main_window::testing {
+namespace {
+
+TEST_F(MainWindowTest, TheMenuRelistsTheClubWhenTheViewModeChangesElsewhere) {
+  ASSERT_TRUE(club::InstallInitialClubFiles(Folder()));
+  club::InsertMember({"Rated", 2.5, 41, 12, "pw"}, ClubFile(), club::CycleState::kRunning,
+                     club::ClubAccess::kWritable);
+  TForm1& window = WindowAtMenu();
+  ASSERT_EQ(window.settings().clubTableMode, settings::ClubTableMode::kScores);
+  settings_.Change([](settings::Settings& s) { s.clubTableMode = settings::ClubTableMode::kRatings; });
+  // Ratings: name, match count, rating.
+  EXPECT_EQ(window.menu()->MemberButton(1)->text(), "Rated" + QString(15, ' ') + "  " + "     41" + "  " + "  2,50");
+}
+
+TEST_F(MainWindowTest, TheWindowTakesANewSizeChosenElsewhere) {
+  TForm1& window = WindowAtMenu();
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  ASSERT_NE(window.size(), screen);
+  settings_.Change([](settings::Settings& s) { s.windowSize = settings::WindowSize::kFullScreen; });
+  EXPECT_EQ(window.size(), screen);
+  EXPECT_EQ(window.menu()->size(), screen) << "the menu is laid out again for the new size";
+}
+
+}  // namespace
+}  // namespace brisknot::main_window::testing
