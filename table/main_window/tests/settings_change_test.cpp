@@ -29,5 +29,18 @@ TEST_F(MainWindowTest, TheWindowTakesANewSizeChosenElsewhere) {
   EXPECT_EQ(window.menu()->size(), screen) << "the menu is laid out again for the new size";
 }
 
+TEST_F(MainWindowTest, TheTableTakesANewFlightSpeedWithoutLeavingTheMatch) {
+  TForm1& window = WindowAtMenu();
+  window.ChooseMember(kNewPlayerSlot);
+  ASSERT_EQ(window.screen(), Screen::kTable);
+  const engine::Game* game = window.game();
+  const int faster = window.settings().cardFlightSpeed % 6 + 1;
+  settings_.Change([faster](settings::Settings& s) { s.cardFlightSpeed = faster; });
+  EXPECT_EQ(window.table()->Look().flight_speed, faster);
+  EXPECT_EQ(window.table()->Look().local_name, "Tester") << "the table still seats the same player";
+  EXPECT_EQ(window.game(), game);
+  EXPECT_EQ(window.screen(), Screen::kTable);
+}
+
 }  // namespace
 }  // namespace brisknot::main_window::testing

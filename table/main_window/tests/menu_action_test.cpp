@@ -1,0 +1,43 @@
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "table/main_window/menu_action.h"
+#include "table/main_window/tests/main_window_fixture.h"
+
+namespace brisknot::main_window::testing {
+namespace {
+
+struct IconCase {
+  const char* icon;  // the icon's object name
+  MenuAction action;
+  bool notice;  // the window answers with the "log in" notice
+};
+
+class MenuIconTest : public MainWindowTest, public ::testing::WithParamInterface<IconCase> {};
+
+TEST_P(MenuIconTest, AnIconSaysWhatItStandsFor) {
+  TForm1& window = WindowAtMenu();
+  auto* icon = window.menu()->findChild<QLabel*>(GetParam().icon);
+  ASSERT_NE(icon, nullptr);
+  QSignalSpy chosen(window.menu(), &MenuScreen::ActionChosen);
+  QTest::mouseClick(icon, Qt::LeftButton);
+  ASSERT_EQ(chosen.count(), 1);
+  EXPECT_EQ(chosen.at(0).at(0).value<MenuAction>(), GetParam().action);
+  EXPECT_EQ(dialogs_.notices.size(), GetParam().notice ? 1u : 0u);
+  EXPECT_EQ(window.screen(), Screen::kMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Icons, MenuIconTest,
+                         ::testing::Values(IconCase{"ImageAdvL1", MenuAction::kOtherGames, false},
+                                           IconCase{"ImageAdvL2", MenuAction::kDownload, false},
+                                           IconCase{"ImHp", MenuAction::kHelp, false},
+                                           IconCase{"ImTR", MenuAction::kTournament, true},
+                                           IconCase{"ImageAdvR1", MenuAction::kSupportUs, false},
+                                           IconCase{"ImageAdvR2", MenuAction::kWorldTopTen, false},
+                                           IconCase{"ImageAdvR3", MenuAction::kStatistics, false},
+                                           IconCase{"ImAc", MenuAction::kAccount, false}),
+                         [](const auto& info) { return std::string(info.param.icon); });
+
+}  // namespace
+}  // namespace brisknot::main_window::testing
