@@ -9,9 +9,9 @@ constexpr int kChatLength = 15;
 
 }  // namespace
 
-LanMatch::LanMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, net::LanConnection& lan,
-                   net::LanTableLink& link, ChatControls chat, table::TableScreen& table)
-    : Match(std::move(game), std::move(seated)), lan_(lan), link_(link), chat_(chat), table_(table) {
+LanMatch::LanMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club,
+                   net::LanConnection& lan, net::LanTableLink& link, ChatControls chat, table::TableScreen& table)
+    : Match(std::move(game), std::move(seated), std::move(club)), lan_(lan), link_(link), chat_(chat), table_(table) {
   chat_.line->setMaxLength(kChatLength);
   connect(chat_.line, &QLineEdit::returnPressed, this, &LanMatch::Send);
   connect(chat_.send, &QPushButton::clicked, this, &LanMatch::Send);

@@ -23,7 +23,7 @@ class LanMatch : public QObject, public Match {
   Q_OBJECT
 
  public:
-  LanMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, net::LanConnection& lan,
+  LanMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club, net::LanConnection& lan,
            net::LanTableLink& link, ChatControls chat, table::TableScreen& table);
 
   void Begin() override;

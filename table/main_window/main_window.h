@@ -117,7 +117,7 @@ class TForm1 : public QWidget {
   void BuildLanControls();
   std::optional<PlayerEntry> AskNetworkPlayer(int slot, const std::string& memberLine);
   QString PeerName() const;
-  std::unique_ptr<Match> NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member);
+  std::unique_ptr<Match> NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member, MatchClub club);
   void OnMatchInterrupted();
   void PlaceChatLine();
   void HideChatLine();

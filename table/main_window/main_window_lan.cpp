@@ -28,8 +28,9 @@ void TForm1::BuildLanControls() {
   HideChatLine();
 }
 
-std::unique_ptr<Match> TForm1::NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member) {
-  auto match = std::make_unique<LanMatch>(std::move(game), std::move(member), lan_, link_,
+std::unique_ptr<Match> TForm1::NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member,
+                                           MatchClub club) {
+  auto match = std::make_unique<LanMatch>(std::move(game), std::move(member), std::move(club), lan_, link_,
                                           ChatControls{chatLine_, chatSend_}, *table_);
   connect(match.get(), &LanMatch::Interrupted, this, &TForm1::OnMatchInterrupted);
   return match;

@@ -3,7 +3,6 @@
 #include "platform/codepage.h"
 #include "settings/words/words.h"
 #include "table/main_window/computer_match.h"
-#include "table/main_window/match_record.h"
 #include "ui/text/word_text.h"
 
 // Sitting down at the table, leaving it early and the end of a match.
@@ -51,8 +50,9 @@ void TForm1::StartMatch(SeatedMember member) {
   table_->setGeometry(QRect(QPoint(0, 0), client_));
   table_->Arrange(BuildTableLook(member));
   table_->Attach(*game);
-  match_ = lan ? NewLanMatch(std::move(game), std::move(member))
-               : std::make_unique<ComputerMatch>(std::move(game), std::move(member));
+  MatchClub club{CurrentClubFile(), lan ? clubs_.networkAccess : clubs_.computerAccess};
+  match_ = lan ? NewLanMatch(std::move(game), std::move(member), std::move(club))
+               : std::make_unique<ComputerMatch>(std::move(game), std::move(member), std::move(club));
   ShowScreen(Screen::kTable);
   SetMatchItemsEnabled(true);
   PlaceChatLine();
@@ -89,24 +89,17 @@ bool TForm1::AskWithTheLoopHeld(const QString& question) {
 }
 
 void TForm1::ForfeitRunningMatch() {
-  if (!match_) return;
-  match_->game().LeaveTable();
-  const club::ClubAccess access = settings().networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
-  ReportClubUpdate(club::RemoveMember(CurrentClubFile(), match_->seated().slot, access));
-  match_->seated().slot = kNewPlayerSlot;  // forfeited once: the record is gone
+  if (match_) ReportClubUpdate(match_->Forfeit());
 }
 
 void TForm1::FinishMatch() {
   if (!match_ || !match_->game().state().match_over) return;
   HideTable();
-  const SeatedMember& seated = match_->seated();
-  const int difference = match_->game().state().match_difference;
-  const club::MemberRecord record =
-      RecordAfterMatch(seated.before, {seated.name, seated.password, difference});
-  if (!CompletesCycle(record) && difference != 0) sounds_.PlayEffect(difference > 0 ? "WKoGood" : "WKoBads");
-  const club::ClubAccess access = settings().networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
-  const auto cycle = CompletesCycle(record) ? club::CycleState::kCompleted : club::CycleState::kRunning;
-  ReportClubUpdate(ReplaceClubRecord(CurrentClubFile(), seated.slot, record, cycle, access).update);
+  const Match::Result result = match_->Record();
+  if (!result.completesCycle && result.difference != 0) {
+    sounds_.PlayEffect(result.difference > 0 ? "WKoGood" : "WKoBads");
+  }
+  ReportClubUpdate(result.update);
   // The game history, the usage report and the end-of-cycle window join here
   // once those parts of the game exist.
   match_->game().LeaveTable();
@@ -117,23 +110,11 @@ void TForm1::FinishMatch() {
 
 void TForm1::ChangeName() {
   if (screen_ != Screen::kTable) return;
-  SeatedMember& seated = match_->seated();
+  const SeatedMember& seated = match_->seated();
   const auto entry = dialogs_.AskNewPlayer(this, QString::fromStdString(platform::Cp1251ToUtf8(seated.name)),
                                            match_->LongestName());
   if (!entry) return;
-  seated.name = entry->name;
-  seated.password = entry->password;
-  if (seated.before) {
-    // The record keeps its figures under the new name; its slot may move
-    // among members of equal rating.
-    seated.before->name = entry->name;
-    seated.before->password = entry->password;
-    const club::ClubAccess access = settings().networkPlay ? clubs_.networkAccess : clubs_.computerAccess;
-    const auto outcome =
-        ReplaceClubRecord(CurrentClubFile(), seated.slot, *seated.before, club::CycleState::kRunning, access);
-    ReportClubUpdate(outcome.update);
-    seated.slot = SlotHolding(CurrentClubFile(), *seated.before).value_or(kNewPlayerSlot);
-  }
+  ReportClubUpdate(match_->Rename(entry->name, entry->password));
   store_.Change([&seated](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(seated.name); });
   dialogs_.ShowNotice(this, ui::WordText(MessageId::NameChangedNewName) + QString::fromStdString(settings().playerName));
   table_->Arrange(BuildTableLook(seated));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,13 +21,20 @@ struct SeatedMember {
   std::optional<club::MemberRecord> before;
 };
 
-// A match at the table: its game, who sits there, and how the play goes on.
-// The main window holds the running one and knows nothing of its kind, so a
-// match against the computer, over the LAN or relayed by a server plug in alike.
+// The club file that keeps the match's result.
+struct MatchClub {
+  std::filesystem::path file;
+  club::ClubAccess access = club::ClubAccess::kWritable;
+};
+
+// A match at the table: its game, who sits there, how the play goes on and
+// what the club file keeps of it. The main window holds the running one and
+// knows nothing of its kind, so a match against the computer, over the LAN or
+// relayed by a server plug in alike.
 class Match {
  public:
-  Match(std::unique_ptr<engine::Game> game, SeatedMember seated)
-      : game_(std::move(game)), seated_(std::move(seated)) {}
+  Match(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club)
+      : game_(std::move(game)), seated_(std::move(seated)), club_(std::move(club)) {}
   virtual ~Match() = default;
   Match(const Match&) = delete;
   Match& operator=(const Match&) = delete;
@@ -45,9 +53,25 @@ class Match {
   // The match has left the table: whatever it held open is closed.
   virtual void Close() = 0;
 
+  // Leaving the table before the end: the member's record goes, once.
+  club::ClubUpdate Forfeit();
+
+  struct Result {
+    int difference = 0;  // the local player's total minus the opponent's
+    bool completesCycle = false;
+    club::ClubUpdate update = club::ClubUpdate::kUnchanged;
+  };
+  // The finished match enters the club file.
+  Result Record();
+
+  // A new name and password for the player; a member's record keeps its
+  // figures under them.
+  club::ClubUpdate Rename(const std::string& name, const std::string& password);
+
  private:
   std::unique_ptr<engine::Game> game_;
   SeatedMember seated_;
+  MatchClub club_;
 };
 
 }  // namespace brisknot::main_window

@@ -1,0 +1,39 @@
+#include "table/main_window/match.h"
+
+#include "table/main_window/match_record.h"
+
+namespace brisknot::main_window {
+
+club::ClubUpdate Match::Forfeit() {
+  game_->LeaveTable();
+  const club::ClubUpdate update = club::RemoveMember(club_.file, seated_.slot, club_.access);
+  seated_.slot = kNewPlayerSlot;  // forfeited once: the record is gone
+  return update;
+}
+
+Match::Result Match::Record() {
+  Result result;
+  result.difference = game_->state().match_difference;
+  const club::MemberRecord record =
+      RecordAfterMatch(seated_.before, {seated_.name, seated_.password, result.difference});
+  result.completesCycle = CompletesCycle(record);
+  const auto cycle = result.completesCycle ? club::CycleState::kCompleted : club::CycleState::kRunning;
+  result.update = ReplaceClubRecord(club_.file, seated_.slot, record, cycle, club_.access).update;
+  return result;
+}
+
+club::ClubUpdate Match::Rename(const std::string& name, const std::string& password) {
+  seated_.name = name;
+  seated_.password = password;
+  if (!seated_.before) return club::ClubUpdate::kUnchanged;
+  // The record keeps its figures under the new name; its slot may move among
+  // members of equal rating.
+  seated_.before->name = name;
+  seated_.before->password = password;
+  const auto outcome =
+      ReplaceClubRecord(club_.file, seated_.slot, *seated_.before, club::CycleState::kRunning, club_.access);
+  seated_.slot = SlotHolding(club_.file, *seated_.before).value_or(kNewPlayerSlot);
+  return outcome.update;
+}
+
+}  // namespace brisknot::main_window
