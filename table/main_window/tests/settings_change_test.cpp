@@ -20,14 +20,23 @@ TEST_F(MainWindowTest, TheMenuRelistsTheClubWhenTheViewModeChangesElsewhere) {
   EXPECT_EQ(window.menu()->MemberButton(1)->text(), "Rated" + QString(15, ' ') + "  " + "     41" + "  " + "  2,50");
 }
 
-TEST_F(MainWindowTest, TheWindowTakesANewSizeChosenElsewhere) {
+class NewSizeTest : public MainWindowTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(NewSizeTest, TheWindowAndTheScreenInViewTakeANewSizeChosenElsewhere) {
   TForm1& window = WindowAtMenu();
+  if (GetParam() == Screen::kTable) window.ChooseMember(kNewPlayerSlot);
+  ASSERT_EQ(window.screen(), GetParam());
   const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
   ASSERT_NE(window.size(), screen);
   settings_.Change([](settings::Settings& s) { s.windowSize = settings::WindowSize::kFullScreen; });
   EXPECT_EQ(window.size(), screen);
-  EXPECT_EQ(window.menu()->size(), screen) << "the menu is laid out again for the new size";
+  QWidget* inView = GetParam() == Screen::kTable ? static_cast<QWidget*>(window.table()) : window.menu();
+  EXPECT_EQ(inView->size(), screen) << "the screen in view is laid out again for the new size";
+  EXPECT_EQ(window.screen(), GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewSizeTest, ::testing::Values(Screen::kMenu, Screen::kTable),
+                         [](const auto& info) { return info.param == Screen::kMenu ? "menu" : "table"; });
 
 TEST_F(MainWindowTest, TheTableTakesANewFlightSpeedWithoutLeavingTheMatch) {
   TForm1& window = WindowAtMenu();
