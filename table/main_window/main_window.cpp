@@ -117,8 +117,14 @@ void TForm1::OnMenuAction(MenuAction action) {
       TouchEffect();
       dialogs_.ShowNotice(this, ui::WordText(MessageId::LogInToAccount));
       return;
-    default:
-      // The windows behind the other icons come later; the click is heard.
+    case MenuAction::kOtherGames:
+    case MenuAction::kDownload:
+    case MenuAction::kHelp:
+    case MenuAction::kSupportUs:
+    case MenuAction::kWorldTopTen:
+    case MenuAction::kStatistics:
+    case MenuAction::kAccount:
+      // The windows behind these icons come later; the click is heard.
       TouchEffect();
       return;
   }
