@@ -54,7 +54,7 @@ void ShowAndWait(QWidget& widget) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
 }
 
-// Lamps 1 and 3 keep their pictures between some phases.
+// Some lamps keep their pictures from one phase to the next.
 constexpr std::array<LampRow, kLampPhases> kSteadyLamps{
     {{0, 1, 2}, {0, 1, 2}, {0, 3, 2}, {5, 4, 3}, {5, 4, 3}, {1, 4, 3}}};
 
