@@ -48,32 +48,28 @@ std::vector<AnimationFrame> DecodeAnimation(const QByteArray& gif) {
 MenuAnimation::MenuAnimation(std::vector<AnimationFrame> frames, QWidget* parent)
     : QWidget(parent), frames_(std::move(frames)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  SetBackground(QPixmap());
+  // One format for all, so that frames compare row by row and draw fast.
+  for (AnimationFrame& frame : frames_) frame.image.convertTo(QImage::Format_ARGB32_Premultiplied);
+  if (!frames_.empty()) background_ = QPixmap(frames_.front().image.size());
+  background_.fill(Qt::black);
 }
 
 void MenuAnimation::SetBackground(const QPixmap& piece) {
-  composed_.clear();
-  for (const AnimationFrame& frame : frames_) {
-    QImage composed(frame.image.size(), QImage::Format_RGB32);
-    composed.fill(Qt::black);
-    QPainter painter(&composed);
-    painter.drawPixmap(0, 0, piece);
-    painter.drawImage(0, 0, frame.image);
-    painter.end();
-    composed_.push_back(std::move(composed));
-  }
+  background_ = piece;
   update();
 }
 
+// Over the same background, pixels that are alike in two frames look alike on
+// the screen.
 void MenuAnimation::ShowFrame(int frame) {
-  if (frame < 0 || frame >= int(composed_.size()) || frame == frame_) return;
-  const QRect changed = ChangedArea(composed_[size_t(frame_)], composed_[size_t(frame)]);
+  if (frame < 0 || frame >= int(frames_.size()) || frame == frame_) return;
+  const QRect changed = ChangedArea(frames_[size_t(frame_)].image, frames_[size_t(frame)].image);
   frame_ = frame;
   if (!changed.isEmpty()) update(changed);
 }
 
 void MenuAnimation::ShowNextFrame() {
-  if (!composed_.empty()) ShowFrame((frame_ + 1) % int(composed_.size()));
+  if (!frames_.empty()) ShowFrame((frame_ + 1) % int(frames_.size()));
 }
 
 int MenuAnimation::FrameDelayMs() const {
@@ -81,9 +77,10 @@ int MenuAnimation::FrameDelayMs() const {
 }
 
 void MenuAnimation::paintEvent(QPaintEvent* event) {
-  if (composed_.empty()) return;
+  if (frames_.empty()) return;
   QPainter painter(this);
-  painter.drawImage(event->rect(), composed_[size_t(frame_)], event->rect());
+  painter.drawPixmap(event->rect(), background_, event->rect());
+  painter.drawImage(event->rect(), frames_[size_t(frame_)].image, event->rect());
 }
 
 }  // namespace brisknot::main_window

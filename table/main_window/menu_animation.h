@@ -19,7 +19,7 @@ struct AnimationFrame {
 std::vector<AnimationFrame> DecodeAnimation(const QByteArray& gif);
 
 // A menu animation that steps only when told to. Its frames are laid over the
-// piece of the window's background they cover, and a step repaints only the
+// piece of the window's background it covers, and a step repaints only the
 // pixels in which the new frame differs from the one shown, so a frame that
 // looks like the last one costs no paint at all.
 class MenuAnimation : public QWidget {
@@ -40,7 +40,7 @@ class MenuAnimation : public QWidget {
 
  private:
   std::vector<AnimationFrame> frames_;
-  std::vector<QImage> composed_;  // the frames over the background
+  QPixmap background_;
   int frame_ = 0;
 };
 
