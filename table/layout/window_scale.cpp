@@ -61,4 +61,17 @@ int FittingWindowSize(int stored, ClientSize screen) {
   return 1;
 }
 
+std::vector<int> OfferedWindowSizes(ClientSize screen) {
+  std::vector<int> offered{1, kFullScreen};
+  for (const FixedSize& size : kFixedSizes) {
+    if (size.window_size != 1 && WindowSizeFits(size.window_size, screen)) offered.push_back(size.window_size);
+  }
+  return offered;
+}
+
+CardSizeClass CardSizeClassFor(double k) {
+  if (k < 1.3) return CardSizeClass::kSmall;
+  return k < 2.0 ? CardSizeClass::kScaled : CardSizeClass::kBig;
+}
+
 }  // namespace brisknot::layout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 namespace brisknot::layout {
 
@@ -35,6 +36,14 @@ std::optional<ClientSize> FixedClientSize(int window_size);
 bool WindowSizeFits(int window_size, ClientSize screen);
 // A stored size that no longer fits is lowered to the largest that does.
 int FittingWindowSize(int stored, ClientSize screen);
+// The sizes a screen can show, in the order the size list offers them:
+// small, full screen, then the fixed sizes that fit.
+std::vector<int> OfferedWindowSizes(ClientSize screen);
+
+// The card pictures a general scale asks for: 71 x 96 as stored, 71 x 96
+// scaled by k, or the big 146 x 198 ones.
+enum class CardSizeClass { kSmall, kScaled, kBig };
+CardSizeClass CardSizeClassFor(double k);
 
 // round(x) with halves to the even neighbour, as all layout arithmetic rounds.
 int RoundHalfEven(double x);

@@ -55,5 +55,29 @@ TEST(WindowScaleTest, SizesThatDoNotFitAreLowered) {
   EXPECT_FALSE(WindowSizeFits(3, {990, 669}));
 }
 
+TEST(WindowScaleTest, TheListOffersWhatTheScreenCanShow) {
+  struct Case {
+    ClientSize screen;
+    std::vector<int> offered;
+  } cases[] = {
+      {{1280, 1024}, {1, 2, 3}},
+      {{1290, 870}, {1, 2, 3, 4}},
+      {{1920, 1080}, {1, 2, 3, 4, 5}},
+      {{800, 600}, {1, 2}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OfferedWindowSizes(c.screen), c.offered) << c.screen.width;
+}
+
+TEST(WindowScaleTest, FullScreenOf1500By800TakesScaledCards) {
+  const WindowScale scale = ScaleForWindowSize(kFullScreen, {1500, 800});
+  EXPECT_NEAR(scale.kx, 1.974, 0.0005);
+  EXPECT_DOUBLE_EQ(scale.ky, 1.6);
+  EXPECT_DOUBLE_EQ(scale.k, 1.6);
+  EXPECT_EQ(CardSizeClassFor(scale.k), CardSizeClass::kScaled);
+  EXPECT_EQ(CardSizeClassFor(1.29), CardSizeClass::kSmall);
+  EXPECT_EQ(CardSizeClassFor(1.7), CardSizeClass::kScaled);
+  EXPECT_EQ(CardSizeClassFor(2.0), CardSizeClass::kBig);
+}
+
 }  // namespace
 }  // namespace brisknot::layout
