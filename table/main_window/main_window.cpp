@@ -240,7 +240,7 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
                      : scale_.k < 1.7 ? resources::PictureSet::kScaled
                                       : resources::PictureSet::kBig;
   look.card_shape = resources::CardShape::kWide;
-  look.card_flights = true;
+  look.card_flights = settings().cardFlights;
   look.flight_speed = settings().cardFlightSpeed;
   look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated.name));
   const int matchCount = (seated.before ? seated.before->matchCount : 0) + 1;

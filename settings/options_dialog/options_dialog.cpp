@@ -1,0 +1,95 @@
+#include "settings/options_dialog/options_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "settings/options_dialog/cards_page.h"
+#include "settings/options_dialog/extra_pages.h"
+#include "settings/options_dialog/game_pages.h"
+#include "settings/options_dialog/general_page.h"
+#include "ui/text/word_text.h"
+
+namespace brisknot::options {
+
+using words::MessageId;
+
+namespace {
+
+// The page the dialog was last closed on; it reopens there within the run.
+int lastPage = 0;
+
+}  // namespace
+
+TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
+    : QDialog(parent),
+      environment_(std::move(environment)),
+      downloads_(this),
+      content_(new QWidget(this)),
+      pages_(new QTabWidget(content_)),
+      flag_(new QLabel(content_)),
+      ok_(new QPushButton(content_)) {
+  setObjectName("TFormOptions");
+  setModal(true);
+  setFixedSize(500, 400);
+  content_->setObjectName("optionsContent");
+  content_->setGeometry(0, 0, 500, 400);
+  pages_->setGeometry(10, 120, 360, 270);
+  flag_->setObjectName("largeFlag");
+  flag_->setGeometry(385, 130, 100, 68);
+  ok_->setObjectName("ok");
+  ok_->setGeometry(385, 350, 100, 30);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+  general_ = new GeneralPage(environment_);
+  AddPage(general_, MessageId::General);
+  AddPage(new CardsPage(environment_, downloads_), MessageId::CardsTab);
+  AddPage(new DecksPage(environment_, downloads_), MessageId::DecksTab);
+  AddPage(new GamePage(environment_), MessageId::GameTab);
+  AddPage(new FontsPage(environment_), MessageId::Fonts);
+  AddPage(new BackgroundPage(environment_, downloads_), MessageId::BgTab);
+  AddPage(new SaveGamesPage(environment_), MessageId::SaveGamesTab);
+  AddPage(new LibrariesPage(environment_, downloads_), std::nullopt);
+  AddPage(new DesignPage(environment_, downloads_), MessageId::Design);
+  pages_->setCurrentIndex(lastPage);
+
+  Relabel();
+  ShowSettings();
+  connect(&environment_.store, &settings::SettingsStore::Changed, this, &TFormOptions::ShowSettings);
+  relabel_ = words::SubscribeToRelabel([this](words::RelabelScope scope) {
+    if (scope == words::RelabelScope::MainWindowAndOptionsDialog) Relabel();
+  });
+}
+
+TFormOptions::~TFormOptions() = default;
+
+void TFormOptions::AddPage(OptionsPage* page, std::optional<MessageId> caption) {
+  pages_->addTab(page, QString());
+  pageList_.emplace_back(page, caption);
+}
+
+void TFormOptions::Relabel() {
+  setWindowTitle(ui::WordText(MessageId::Options));
+  ok_->setText(ui::WordText(MessageId::Ok));
+  for (int i = 0; i < int(pageList_.size()); ++i) {
+    const auto& [page, caption] = pageList_[i];
+    // The add-on libraries' page reads the same in every language.
+    pages_->setTabText(i, caption ? ui::WordText(*caption) : QStringLiteral("DLL"));
+    page->Relabel();
+  }
+}
+
+void TFormOptions::ShowSettings() {
+  const settings::Settings& settings = environment_.store.Get();
+  for (const auto& [page, caption] : pageList_) page->Show(settings);
+  const auto language = words::LanguageFromIndex(settings.language).value_or(words::Language::English);
+  const QString name = QString::fromStdString(words::LocalisedPictureName("FlagO", language));
+  flag_->setPixmap(QPixmap::fromImage(resources::DecodePicture(*environment_.pictures.builtIn, name)));
+}
+
+void TFormOptions::done(int result) {
+  lastPage = pages_->currentIndex();
+  QDialog::done(result);
+}
+
+}  // namespace brisknot::options
