@@ -15,6 +15,7 @@
 #include "table/game_table/deal_counter_hint.h"
 #include "table/main_window/look_settings.h"
 #include "table/main_window/match_record.h"
+#include "table/main_window/popup_windows.h"
 #include "resources/runtime/builtin_set.h"
 #include "table/main_window/member_labels.h"
 #include "table/main_window/title_colour.h"
@@ -309,6 +310,10 @@ void TForm1::SetMatchItemsEnabled(bool atTable) {
 void TForm1::OnPopupAction(PopupAction action) {
   if (action == PopupAction::kExitToMenu) QuitToMenu();
   if (action == PopupAction::kChangeName) ChangeName();
+  if (action == PopupAction::kSpeed || action == PopupAction::kAbout) {
+    OpenPopupWindow(action, *this,
+                    ui::DesignHost{store_, sources_, [this](const QString& text) { dialogs_.ShowNotice(this, text); }});
+  }
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { popup_->popup(event->globalPos()); }

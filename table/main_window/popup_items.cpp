@@ -11,9 +11,9 @@ constexpr std::array<PopupItem, 8> kItems{{
     {PopupAction::kGeneralScore, MessageId::GeneralScore, PopupAvailability::kLater},
     {PopupAction::kExitToMenu, MessageId::ExitToMenu, PopupAvailability::kAtTable},
     {PopupAction::kChangeName, MessageId::ChangeName, PopupAvailability::kAtTable},
-    {PopupAction::kSpeed, MessageId::Speed, PopupAvailability::kLater, true},
+    {PopupAction::kSpeed, MessageId::Speed, PopupAvailability::kAlways, true},
     {PopupAction::kHelp, MessageId::Help, PopupAvailability::kLater},
-    {PopupAction::kAbout, MessageId::About, PopupAvailability::kLater},
+    {PopupAction::kAbout, MessageId::About, PopupAvailability::kAlways},
     {PopupAction::kRadio, MessageId::Radio, PopupAvailability::kLater},
     {PopupAction::kChat, MessageId::Chat, PopupAvailability::kLater},
 }};
@@ -23,7 +23,8 @@ constexpr std::array<PopupItem, 8> kItems{{
 std::span<const PopupItem> PopupItems() { return kItems; }
 
 bool PopupItemEnabled(const PopupItem& item, bool atTable) {
-  return item.availability == PopupAvailability::kAtTable && atTable;
+  return item.availability == PopupAvailability::kAlways ||
+         (item.availability == PopupAvailability::kAtTable && atTable);
 }
 
 }  // namespace brisknot::main_window

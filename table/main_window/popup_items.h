@@ -10,8 +10,8 @@ namespace brisknot::main_window {
 enum class PopupAction { kGeneralScore, kExitToMenu, kChangeName, kSpeed, kHelp, kAbout, kRadio, kChat };
 
 // When an item may be chosen: never yet (its window is not part of the game
-// so far), or while a match is on the table.
-enum class PopupAvailability { kLater, kAtTable };
+// so far), while a match is on the table, or always.
+enum class PopupAvailability { kLater, kAtTable, kAlways };
 
 struct PopupItem {
   PopupAction action;

@@ -11,19 +11,20 @@ namespace {
 struct ExpectedItem {
   PopupAction action;
   const char* caption;  // in English
-  bool atTable;         // chosen at the table; never at the menu
+  bool atMenu;
+  bool atTable;
 };
 
 // The right-click menu in its order; a separator stands before "Speed".
 constexpr std::array<ExpectedItem, 8> kExpected{{
-    {PopupAction::kGeneralScore, "General score", false},
-    {PopupAction::kExitToMenu, "Exit to menu", true},
-    {PopupAction::kChangeName, "To change a name", true},
-    {PopupAction::kSpeed, "Speed", false},
-    {PopupAction::kHelp, "Help", false},
-    {PopupAction::kAbout, "About", false},
-    {PopupAction::kRadio, "Radio", false},
-    {PopupAction::kChat, "Chat", false},
+    {PopupAction::kGeneralScore, "General score", false, false},
+    {PopupAction::kExitToMenu, "Exit to menu", false, true},
+    {PopupAction::kChangeName, "To change a name", false, true},
+    {PopupAction::kSpeed, "Speed", true, true},
+    {PopupAction::kHelp, "Help", false, false},
+    {PopupAction::kAbout, "About", true, true},
+    {PopupAction::kRadio, "Radio", false, false},
+    {PopupAction::kChat, "Chat", false, false},
 }};
 constexpr size_t kSeparatorBefore = 3;
 
@@ -34,7 +35,7 @@ TEST(PopupItems, EachActionOnceInOrderEnabledOnlyWhereItWorks) {
     SCOPED_TRACE(kExpected[i].caption);
     EXPECT_EQ(item.action, kExpected[i].action);
     EXPECT_EQ(item.separatorBefore, i == kSeparatorBefore);
-    EXPECT_FALSE(PopupItemEnabled(item, false)) << "nothing is chosen at the menu";
+    EXPECT_EQ(PopupItemEnabled(item, false), kExpected[i].atMenu);
     EXPECT_EQ(PopupItemEnabled(item, true), kExpected[i].atTable);
   }
 }
@@ -50,7 +51,7 @@ void ExpectPopup(const TForm1& window, bool atTable) {
     }
     const ExpectedItem& expected = kExpected[item++];
     EXPECT_EQ(actions[i]->text(), expected.caption);
-    EXPECT_EQ(actions[i]->isEnabled(), atTable && expected.atTable) << expected.caption;
+    EXPECT_EQ(actions[i]->isEnabled(), atTable ? expected.atTable : expected.atMenu) << expected.caption;
   }
 }
 
