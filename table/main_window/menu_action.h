@@ -9,6 +9,7 @@ enum class MenuAction {
   kExit,
   kViewMode,     // the member list between scores and ratings
   kTitleColour,  // the next colour of the title
+  kOptions,
   kOtherGames,
   kDownload,
   kHelp,

@@ -68,9 +68,11 @@ MenuScreen::MenuScreen(QWidget* parent)
   header_->setEnabled(false);
   header_->SetGrayDis(false);  // the header is never pressed, but reads in its own colour
   // The windows behind these buttons are not part of the game yet.
-  for (auto* later : {topTen_, history_, options_}) later->setEnabled(false);
-  const std::pair<QPushButton*, MenuAction> buttons[] = {
-      {newPlayer_, MenuAction::kNewPlayer}, {exit_, MenuAction::kExit}, {mode_, MenuAction::kViewMode}};
+  for (auto* later : {topTen_, history_}) later->setEnabled(false);
+  const std::pair<QPushButton*, MenuAction> buttons[] = {{newPlayer_, MenuAction::kNewPlayer},
+                                                         {exit_, MenuAction::kExit},
+                                                         {mode_, MenuAction::kViewMode},
+                                                         {options_, MenuAction::kOptions}};
   for (const auto& [button, action] : buttons) {
     connect(button, &QPushButton::clicked, this, [this, action] { Q_EMIT ActionChosen(action); });
   }

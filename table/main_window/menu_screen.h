@@ -52,6 +52,7 @@ class MenuScreen : public QWidget {
   int AnimationFrame(int which) const;
   button::TQelCardsButton* MemberButton(int slot) const { return members_[slot - 1]; }
   button::TQelCardsButton* NewPlayerButton() const { return newPlayer_; }
+  button::TQelCardsButton* OptionsButton() const { return options_; }
   int LampPhase() const { return lampPhase_; }
 
  Q_SIGNALS:

@@ -12,7 +12,7 @@ constexpr std::array<PopupItem, 8> kItems{{
     {PopupAction::kExitToMenu, MessageId::ExitToMenu, PopupAvailability::kAtTable},
     {PopupAction::kChangeName, MessageId::ChangeName, PopupAvailability::kAtTable},
     {PopupAction::kSpeed, MessageId::Speed, PopupAvailability::kAlways, true},
-    {PopupAction::kHelp, MessageId::Help, PopupAvailability::kLater},
+    {PopupAction::kHelp, MessageId::Help, PopupAvailability::kAlways},
     {PopupAction::kAbout, MessageId::About, PopupAvailability::kAlways},
     {PopupAction::kRadio, MessageId::Radio, PopupAvailability::kLater},
     {PopupAction::kChat, MessageId::Chat, PopupAvailability::kLater},

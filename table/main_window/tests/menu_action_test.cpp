@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +39,18 @@ INSTANTIATE_TEST_SUITE_P(Icons, MenuIconTest,
                                            IconCase{"ImageAdvR3", MenuAction::kStatistics, false},
                                            IconCase{"ImAc", MenuAction::kAccount, false}),
                          [](const auto& info) { return std::string(info.param.icon); });
+
+TEST_F(MainWindowTest, TheOptionsButtonOpensTheOptionsOverTheMenu) {
+  TForm1& window = WindowAtMenu();
+  ASSERT_TRUE(window.menu()->OptionsButton()->isEnabled());
+  QTest::mouseClick(window.menu()->OptionsButton(), Qt::LeftButton);
+  auto* options = window.findChild<QDialog*>("TFormOptions");
+  ASSERT_NE(options, nullptr);
+  EXPECT_TRUE(options->isVisible());
+  EXPECT_TRUE(options->isModal());
+  EXPECT_EQ(sounds_.effects.back(), "WOpenFo");
+  options->close();
+}
 
 }  // namespace
 }  // namespace brisknot::main_window::testing

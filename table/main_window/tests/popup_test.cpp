@@ -21,7 +21,7 @@ constexpr std::array<ExpectedItem, 8> kExpected{{
     {PopupAction::kExitToMenu, "Exit to menu", false, true},
     {PopupAction::kChangeName, "To change a name", false, true},
     {PopupAction::kSpeed, "Speed", true, true},
-    {PopupAction::kHelp, "Help", false, false},
+    {PopupAction::kHelp, "Help", true, true},
     {PopupAction::kAbout, "About", true, true},
     {PopupAction::kRadio, "Radio", false, false},
     {PopupAction::kChat, "Chat", false, false},
