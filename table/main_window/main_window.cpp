@@ -15,6 +15,7 @@
 #include "table/game_table/deal_counter_hint.h"
 #include "table/main_window/look_settings.h"
 #include "table/main_window/match_record.h"
+#include "table/main_window/options_opening.h"
 #include "table/main_window/popup_windows.h"
 #include "resources/runtime/builtin_set.h"
 #include "table/main_window/member_labels.h"
@@ -113,6 +114,11 @@ void TForm1::OnMenuAction(MenuAction action) {
       return;
     case MenuAction::kTitleColour:
       store_.Change([](settings::Settings& s) { s.titleColour = NextTitleColourStyle(s.titleColour); });
+      return;
+    case MenuAction::kOptions:
+      sounds_.PlayEffect("WOpenFo");
+      TouchEffect();
+      OpenOptions(this, store_, sources_, ScreenSize(), [this](const QString& text) { dialogs_.ShowNotice(this, text); });
       return;
     case MenuAction::kTournament:
       TouchEffect();
