@@ -13,6 +13,7 @@
 #include "ui/text/word_text.h"
 #include "table/club/initial_club.h"
 #include "table/game_table/deal_counter_hint.h"
+#include "table/main_window/help_opening.h"
 #include "table/main_window/look_settings.h"
 #include "table/main_window/match_record.h"
 #include "table/main_window/options_opening.h"
@@ -316,6 +317,7 @@ void TForm1::SetMatchItemsEnabled(bool atTable) {
 void TForm1::OnPopupAction(PopupAction action) {
   if (action == PopupAction::kExitToMenu) QuitToMenu();
   if (action == PopupAction::kChangeName) ChangeName();
+  if (action == PopupAction::kHelp) OpenHelp(this, dialogs_, ProgramHelpRoots());
   if (action == PopupAction::kSpeed || action == PopupAction::kAbout) {
     OpenPopupWindow(action, *this,
                     ui::DesignHost{store_, sources_, [this](const QString& text) { dialogs_.ShowNotice(this, text); }});

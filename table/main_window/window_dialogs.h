@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDesktopServices>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <optional>
@@ -24,6 +26,8 @@ class WindowDialogs {
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
   virtual void ShowNotice(QWidget* parent, const QString& text) = 0;
   virtual bool AskYesNo(QWidget* parent, const QString& question) = 0;
+  // A page or file in the default browser; tests record it instead.
+  virtual void OpenInBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
   // The member of `slot` (its 59-character club line) once the password matched.
   virtual std::optional<PlayerEntry> AskMemberPassword(QWidget* parent, int slot, const std::string& memberLine) = 0;
   // A new name and password; the name at most `longestName` characters.

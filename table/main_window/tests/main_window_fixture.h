@@ -23,6 +23,7 @@ class ScriptedDialogs : public WindowDialogs {
  public:
   void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
   void ShowNotice(QWidget*, const QString& text) override { notices.push_back(text); }
+  void OpenInBrowser(const QUrl& url) override { opened.push_back(url); }
   bool AskYesNo(QWidget*, const QString& question) override {
     questions.push_back(question);
     if (whileAsking) whileAsking();
@@ -40,6 +41,7 @@ class ScriptedDialogs : public WindowDialogs {
 
   std::vector<QString> errors;
   std::vector<QString> notices;
+  std::vector<QUrl> opened;
   std::vector<QString> questions;
   int longestNameAsked = 0;
   bool answerYes = true;
