@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "settings/options_dialog/option_entries.h"
+#include "settings/speed_dialog/speed_dialog.h"
 #include "settings/words/relabel.h"
 #include "ui/text/word_text.h"
 
@@ -39,14 +40,20 @@ GeneralPage::GeneralPage(OptionsEnvironment& environment, QWidget* parent)
   BuildMultimedia();
   speed_->setObjectName("speed");
   speed_->setGeometry(180, 200, 80, 26);
-  // The speed window comes with the flight-speed dialog; until then the button waits.
-  speed_->setEnabled(false);
-  connect(speed_, &QPushButton::clicked, this, &GeneralPage::SpeedRequested);
+  connect(speed_, &QPushButton::clicked, this, &GeneralPage::ChooseSpeed);
   passport_->setObjectName("passport");
   passport_->setGeometry(268, 200, 82, 26);
   // The passport belongs to the online account, which is not part of the game yet.
   passport_->setEnabled(false);
   MendWindowSize();
+}
+
+void GeneralPage::ChooseSpeed() {
+  // Its slider stores the speed; the caption follows the store.
+  auto* speed = new settings::TFormSpeed(
+      ui::DesignHost{environment_.store, environment_.pictures, environment_.showNotice}, this);
+  speed->setAttribute(Qt::WA_DeleteOnClose);
+  speed->open();
 }
 
 void GeneralPage::MendWindowSize() {

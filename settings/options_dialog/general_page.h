@@ -11,16 +11,11 @@ namespace brisknot::options {
 // "General": the language, the window size, network play, the multimedia
 // switches, the flight speed and the passport.
 class GeneralPage : public OptionsPage {
-  Q_OBJECT
-
  public:
   explicit GeneralPage(OptionsEnvironment& environment, QWidget* parent = nullptr);
   void Relabel() override;
   QPushButton* speedButton() const { return speed_; }
   QPushButton* passportButton() const { return passport_; }
-
- Q_SIGNALS:
-  void SpeedRequested();
 
  protected:
   void Fill(const settings::Settings& settings) override;
@@ -31,6 +26,7 @@ class GeneralPage : public OptionsPage {
   void BuildMultimedia();
   void ChooseWindowSize(int size);
   void MendWindowSize();
+  void ChooseSpeed();
 
   Labels labels_;
   QListWidget* languages_;

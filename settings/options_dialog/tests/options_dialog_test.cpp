@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/runtime/builtin_set.h"
+#include "settings/speed_dialog/speed_dialog.h"
 #include "settings/words/words.h"
 
 namespace brisknot::options {
@@ -162,6 +163,19 @@ TEST_F(OptionsDialogTest, ALanguageSwitchRelabelsTheListsAndKeepsTheirSelections
   EXPECT_EQ(dialog_->pages()->tabText(7), "DLL");
   EXPECT_EQ(store_.Get().windowSize, WindowSize::kMedium1);
   EXPECT_EQ(store_.Get().backgroundDesign, 4);
+}
+
+TEST_F(OptionsDialogTest, TheSpeedButtonOpensTheSpeedChoiceAndTakesTheNewSpeed) {
+  Open({1920, 1080});
+  auto* button = Find<QPushButton>("speed");
+  EXPECT_EQ(button->text(), "Speed=4");
+  QTest::mouseClick(button, Qt::LeftButton);
+  auto* speed = dialog_->findChild<settings::TFormSpeed*>();
+  ASSERT_NE(speed, nullptr);
+  EXPECT_TRUE(speed->isVisible());
+  speed->slider().setValue(6);
+  EXPECT_EQ(store_.Get().cardFlightSpeed, 6);
+  EXPECT_EQ(button->text(), "Speed=6");
 }
 
 TEST_F(OptionsDialogTest, ReopensOnTheLastPageAndClosesOnEscape) {
