@@ -19,6 +19,16 @@ std::string_view AddonFileName(Addon addon) {
   return {};
 }
 
+std::optional<Addon> AddonForCaption(std::string_view caption) {
+  if (caption.empty()) return std::nullopt;
+  for (const Addon addon : kAllAddons) {
+    const std::string_view name = AddonFileName(addon);
+    const std::string_view stem = name.substr(0, name.rfind('.'));
+    if (stem.ends_with(caption)) return addon;
+  }
+  return std::nullopt;
+}
+
 bool IsContainer(Addon addon) { return addon != Addon::kRadioList; }
 
 bool IsAddonPresent(Addon addon, const platform::ProgramFolders& folders) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/paths.h"
@@ -29,6 +30,10 @@ inline constexpr std::array kAllAddons{
 
 // "QelCards06A.dll", "QelRadio.rad", ...
 std::string_view AddonFileName(Addon addon);
+
+// The add-on a button names: its file name without the extension, or the
+// end of that ("QelCards06A", "06A", "Radio02", "Radio").
+std::optional<Addon> AddonForCaption(std::string_view caption);
 
 // Every add-on but the station list is a resource container.
 bool IsContainer(Addon addon);

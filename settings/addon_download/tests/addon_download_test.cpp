@@ -176,6 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(AddonCaptions, NameTheirAddOnAlone) {
+  const std::pair<const char*, std::optional<Addon>> cases[] = {
+      {"06A", Addon::kCards06A},        {"QelCards06B", Addon::kCards06B}, {"BackG03", Addon::kBackG03},
+      {"Calendar01", Addon::kCalendar01}, {"Radio", Addon::kRadioList},   {"Radio02", Addon::kRadio02},
+      {"CVoice3", Addon::kCVoice3},      {"06C", Addon::kCards06C},         {"CGraph1", Addon::kCGraph1},
+      {"", std::nullopt},                {"06D", std::nullopt},             {"dll", std::nullopt},
+  };
+  for (const auto& [caption, addon] : cases) EXPECT_EQ(AddonForCaption(caption), addon) << caption;
+}
+
 TEST(AddonPresence, ProgramFolderAndItsParentCountTheWorkingDirectoryDoesNot) {
   Folders folders;
   const fs::path elsewhere = folders.get().family.parent_path() / "elsewhere";
