@@ -22,6 +22,9 @@
 #include "table/main_window/club_start_up.h"
 #include "table/main_window/tests/main_window_fixture.h"
 #include "resources/runtime/builtin_set.h"
+#include "resources/runtime/library_search.h"
+#include "dialogs/about/about_dialog.h"
+#include "settings/speed_dialog/speed_dialog.h"
 
 namespace brisknot::text_fit {
 namespace {
@@ -168,6 +171,32 @@ OpenedWindow WaitingClient() {
   return Opened(keeper->dialog.get(), keeper, {noGames});
 }
 
+// A window in the window design, in one of its looks, with the graphics
+// library where the program finds it.
+struct DesignedKeeper {
+  settings::SettingsStore store;
+  resources::ResourceSources sources{&resources::BuiltInSet(), resources::LibrarySearchFolders()};
+  std::unique_ptr<QDialog> dialog;
+};
+
+template <typename Dialog>
+OpenedWindow Designed(ui::WindowLook look) {
+  auto keeper = std::make_shared<DesignedKeeper>();
+  keeper->store.Change([look](settings::Settings& settings) { ui::StoreLook(settings, look); });
+  keeper->dialog = std::make_unique<Dialog>(ui::DesignHost{keeper->store, keeper->sources, [](const QString&) {}});
+  return Opened(keeper->dialog.get(), keeper);
+}
+
+template <typename Dialog>
+void AddInEveryLook(std::vector<ProgramWindow>& windows, const QString& name) {
+  const std::pair<ui::WindowLook, const char*> looks[] = {{ui::WindowLook::kConcise, "gray concise"},
+                                                          {ui::WindowLook::kAristocratic, "gray aristocratic"},
+                                                          {ui::WindowLook::kRibbons, "gray with red ribbons"},
+                                                          {ui::WindowLook::kPurple, "purple"}};
+  for (const auto& [look, lookName] : looks)
+    windows.push_back({name + ", " + lookName, [look] { return Designed<Dialog>(look); }});
+}
+
 QString WordOf(MessageId id) { return QString::fromUtf8(words::Word(id)); }
 
 OpenedWindow Notice() {
@@ -186,7 +215,8 @@ OpenedWindow MessageBox(QMessageBox* (*make)(QWidget*, const QString&), MessageI
 }  // namespace
 
 const std::vector<ProgramWindow>& ProgramWindows() {
-  static const std::vector<ProgramWindow> windows = {
+  static const std::vector<ProgramWindow> windows = [] {
+    std::vector<ProgramWindow> all = {
       {QStringLiteral("menu at size 1"), [] { return Menu(settings::WindowSize::kSmall); }, false},
       {QStringLiteral("menu at size 3"), [] { return Menu(settings::WindowSize::kMedium1); }, false},
       {QStringLiteral("menu at size 5"), [] { return Menu(settings::WindowSize::kLarge); }, false},
@@ -204,7 +234,11 @@ const std::vector<ProgramWindow>& ProgramWindows() {
       {QStringLiteral("notice box"), Notice},
       {QStringLiteral("error box"), [] { return MessageBox(dialogs::MakeErrorBox, MessageId::HasIncorrectAttributes); }},
       {QStringLiteral("question box"), [] { return MessageBox(dialogs::MakeQuestionBox, MessageId::AllDataWillBeLost); }},
-  };
+    };
+    AddInEveryLook<settings::TFormSpeed>(all, QStringLiteral("speed dialog"));
+    AddInEveryLook<dialogs::TFormAbout>(all, QStringLiteral("about dialog"));
+    return all;
+  }();
   return windows;
 }
 

@@ -48,6 +48,7 @@ TFormAbout::TFormAbout(const ui::DesignHost& host, QWidget* parent) : QDialog(pa
   auto* credits = new QPlainTextEdit(ProgramCredits(), this);
   credits->setObjectName("AboutCredits");
   credits->setReadOnly(true);
+  credits->setLineWrapMode(QPlainTextEdit::NoWrap);  // the file is laid out in columns
   credits->setFont(QFont("Liberation Mono", 9));
   credits->setGeometry(kMargin, top + 56, inner, height() - top - 56 - 52);
   ok->setGeometry((kWidth - 100) / 2, height() - 44, 100, 32);

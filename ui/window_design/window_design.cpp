@@ -4,6 +4,7 @@
 
 #include "resources/runtime/library_search.h"
 #include "ui/button/qel_cards_button.h"
+#include "ui/notice_box/fixed_dialog.h"
 #include "ui/window_design/design_art.h"
 #include "ui/window_design/design_backdrop.h"
 
@@ -57,6 +58,7 @@ WindowLook WearWindowDesign(QDialog& dialog, const QString& title, const DesignP
   delete dialog.findChild<DesignBackdrop*>("WindowDesign", Qt::FindDirectChildrenOnly);
   dialog.setWindowTitle(title);
   dialog.setFixedSize(dialog.width(), ClientHeight(look) + extraHeight);
+  dialogs::WithoutResizeButtons(dialog);
   Colour(dialog, look);
   DressButtons(dialog, look);
   new DesignBackdrop(dialog, look, std::move(loaded.art), title);
