@@ -9,6 +9,7 @@
 #include "settings/options_dialog/game_pages.h"
 #include "settings/options_dialog/general_page.h"
 #include "ui/text/word_text.h"
+#include "ui/window_design/window_design.h"
 
 namespace brisknot::options {
 
@@ -18,6 +19,9 @@ namespace {
 
 // The page the dialog was last closed on; it reopens there within the run.
 int lastPage = 0;
+
+constexpr int kStandardHeight = 400;  // the pages are laid out for the decorated look
+const ui::DesignPictures kDesignPictures{"Options", "GFormOpt", "GFormOpt", "GIcon48Opt"};
 
 }  // namespace
 
@@ -59,6 +63,18 @@ TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
   relabel_ = words::SubscribeToRelabel([this](words::RelabelScope scope) {
     if (scope == words::RelabelScope::MainWindowAndOptionsDialog) Relabel();
   });
+  connect(&environment_.store, &settings::SettingsStore::Changed, this, [this](const settings::Settings& before) {
+    if (ui::LookOf(before) != ui::LookOf(environment_.store.Get())) WearDesign();
+  });
+}
+
+// The header carries the title in the current language, so a new language
+// dresses the window again, as does a new look.
+void TFormOptions::WearDesign() {
+  const ui::WindowLook look =
+      ui::WearWindowDesign(*this, ui::WordText(MessageId::Options), kDesignPictures,
+                           ui::DesignHost{environment_.store, environment_.pictures, environment_.showNotice});
+  content_->move(0, ui::ClientHeight(look) - kStandardHeight);
 }
 
 TFormOptions::~TFormOptions() = default;
@@ -69,7 +85,7 @@ void TFormOptions::AddPage(OptionsPage* page, std::optional<MessageId> caption) 
 }
 
 void TFormOptions::Relabel() {
-  setWindowTitle(ui::WordText(MessageId::Options));
+  WearDesign();
   ok_->setText(ui::WordText(MessageId::Ok));
   for (int i = 0; i < int(pageList_.size()); ++i) {
     const auto& [page, caption] = pageList_[i];

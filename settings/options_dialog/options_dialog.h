@@ -39,6 +39,7 @@ class TFormOptions : public QDialog {
   void AddPage(OptionsPage* page, std::optional<words::MessageId> caption);
   void Relabel();
   void ShowSettings();
+  void WearDesign();
   void done(int result) override;
 
   OptionsEnvironment environment_;
