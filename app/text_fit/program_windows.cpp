@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 #include "ui/text/word_text.h"
 #include "net/wait_dialog/wait_dialog.h"
 #include "settings/inifile/settings_writer.h"
+#include "settings/options_dialog/options_dialog.h"
 #include "settings/words/words.h"
 #include "table/club/initial_club.h"
 #include "table/club/member_line.h"
@@ -197,6 +199,28 @@ void AddInEveryLook(std::vector<ProgramWindow>& windows, const QString& name) {
     windows.push_back({name + ", " + lookName, [look] { return Designed<Dialog>(look); }});
 }
 
+// The options at a stored window size, then each of its other pages.
+struct OptionsKeeper {
+  settings::SettingsStore store;
+  std::unique_ptr<options::TFormOptions> dialog;
+};
+
+OpenedWindow Options(settings::WindowSize size) {
+  auto keeper = std::make_shared<OptionsKeeper>();
+  keeper->store.Change([size](settings::Settings& s) {
+    s.windowSize = size;
+    s.language = int(words::CurrentLanguage());
+  });
+  keeper->dialog = std::make_unique<options::TFormOptions>(options::OptionsEnvironment{
+      keeper->store, {&resources::BuiltInSet(), resources::LibrarySearchFolders()}, {"DejaVu Sans"}, {1920, 1080}, {}});
+  std::vector<WindowState> states;
+  for (int page = 1; page < keeper->dialog->pages()->count(); ++page) {
+    states.push_back({QStringLiteral("page %1").arg(page + 1),
+                      [dialog = keeper->dialog.get(), page] { dialog->pages()->setCurrentIndex(page); }});
+  }
+  return Opened(keeper->dialog.get(), keeper, std::move(states));
+}
+
 QString WordOf(MessageId id) { return QString::fromUtf8(words::Word(id)); }
 
 OpenedWindow Notice() {
@@ -234,6 +258,8 @@ const std::vector<ProgramWindow>& ProgramWindows() {
       {QStringLiteral("notice box"), Notice},
       {QStringLiteral("error box"), [] { return MessageBox(dialogs::MakeErrorBox, MessageId::HasIncorrectAttributes); }},
       {QStringLiteral("question box"), [] { return MessageBox(dialogs::MakeQuestionBox, MessageId::AllDataWillBeLost); }},
+      {QStringLiteral("options at size 1"), [] { return Options(settings::WindowSize::kSmall); }},
+      {QStringLiteral("options at size 3"), [] { return Options(settings::WindowSize::kMedium1); }},
     };
     AddInEveryLook<settings::TFormSpeed>(all, QStringLiteral("speed dialog"));
     AddInEveryLook<dialogs::TFormAbout>(all, QStringLiteral("about dialog"));

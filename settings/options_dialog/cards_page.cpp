@@ -32,7 +32,7 @@ QListWidget* MakeEntryList(QWidget* parent, const char* name, const QRect& geome
 
 CardsPage::CardsPage(OptionsEnvironment& environment, DownloadButtons& downloads, QWidget* parent)
     : OptionsPage(environment, parent),
-      faces_(MakeEntryList(this, "faceList", {6, 6, 200, 224})),
+      faces_(MakeEntryList(this, "faceList", {6, 108, 256, 124})),
       preview_(new QLabel(this)) {
   faces_->setIconSize(QSize(14, 12));
   for (const FaceEntry& entry : FaceEntries()) {
@@ -40,11 +40,11 @@ CardsPage::CardsPage(OptionsEnvironment& environment, DownloadButtons& downloads
   }
   connect(faces_, &QListWidget::currentRowChanged, this, &CardsPage::Choose);
   preview_->setObjectName("facePreview");
-  preview_->setGeometry(214, 6, 3 * kPreviewStep + kPreviewCard.width(), kPreviewCard.height());
-  int x = 214;
+  preview_->setGeometry(6, 6, 3 * kPreviewStep + kPreviewCard.width(), kPreviewCard.height());
+  int y = 108;
   for (const char* addon : {"06A", "06B", "06C"}) {
-    downloads.Add(this, addon, {x, 200, 60, 26});
-    x += 66;
+    downloads.Add(this, addon, {270, y, 70, 26});
+    y += 32;
   }
 }
 
@@ -83,20 +83,20 @@ void CardsPage::Fill(const settings::Settings& settings) {
 
 DecksPage::DecksPage(OptionsEnvironment& environment, DownloadButtons& downloads, QWidget* parent)
     : OptionsPage(environment, parent),
-      backs_(MakeEntryList(this, "backList", {6, 6, 200, 224})),
+      backs_(MakeEntryList(this, "backList", {6, 6, 150, 224})),
       changeDecks_(labels_.Add(new QRadioButton, MessageId::ChangeDecks)),
       alwaysOne_(labels_.Add(new QRadioButton, MessageId::AlwaysOne)),
       random_(labels_.Add(new QRadioButton, MessageId::RandomChoice)) {
   for (const MessageId entry : BackEntries()) backs_->addItem(Labels::Text(entry));
   connect(backs_, &QListWidget::currentRowChanged, this, &DecksPage::Choose);
   auto* group = new QGroupBox(this);
-  group->setGeometry(214, 6, 200, 100);
+  group->setGeometry(162, 6, 186, 100);
   labels_.AddGroup(group, MessageId::Modification);
   int y = 20;
   for (auto [button, name] : {std::pair{changeDecks_, "changeDecks"}, {alwaysOne_, "alwaysOne"}, {random_, "random"}}) {
     button->setParent(group);
     button->setObjectName(name);
-    button->setGeometry(8, y, 186, 22);
+    button->setGeometry(8, y, 170, 22);
     y += 24;
   }
   connect(changeDecks_, &QRadioButton::toggled, this, [this](bool on) {
@@ -105,7 +105,7 @@ DecksPage::DecksPage(OptionsEnvironment& environment, DownloadButtons& downloads
   connect(alwaysOne_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) Write([](settings::Settings& s) { s.sameBackAlways = true; });
   });
-  downloads.Add(this, "06B", {214, 200, 60, 26});
+  downloads.Add(this, "06B", {162, 200, 70, 26});
 }
 
 void DecksPage::Choose(int back) {

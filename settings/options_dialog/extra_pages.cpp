@@ -81,9 +81,9 @@ void LibrariesPage::Fill(const settings::Settings& settings) {
 
 DesignPage::DesignPage(OptionsEnvironment& environment, DownloadButtons& downloads, QWidget* parent)
     : OptionsPage(environment, parent) {
-  const std::pair<MessageId, QRect> captions[] = {{MessageId::MainMenuDesign, {6, 6, 200, 20}},
-                                                  {MessageId::GameTableDesign, {6, 56, 200, 20}},
-                                                  {MessageId::AuxiliaryWindowDesign, {6, 106, 200, 20}}};
+  const std::pair<MessageId, QRect> captions[] = {{MessageId::MainMenuDesign, {6, 6, 340, 20}},
+                                                  {MessageId::GameTableDesign, {6, 56, 340, 20}},
+                                                  {MessageId::AuxiliaryWindowDesign, {6, 106, 340, 20}}};
   for (const auto& [text, geometry] : captions) labels_.Add(new QLabel(this), text)->setGeometry(geometry);
   menuDesign_ = MakeList(this, "menuDesign", kScreenDesigns, labels_);
   menuDesign_->setGeometry(6, 28, 200, 24);
@@ -92,10 +92,10 @@ DesignPage::DesignPage(OptionsEnvironment& environment, DownloadButtons& downloa
   windowDesign_ = MakeList(this, "windowDesign", AuxiliaryDesignEntries(), labels_);
   windowDesign_->setGeometry(6, 128, 200, 24);
   auto* salute = new QGroupBox(this);
-  salute->setGeometry(214, 6, 130, 76);
+  salute->setGeometry(6, 158, 200, 74);
   labels_.AddGroup(salute, MessageId::Salute);
-  buttonEffect_ = MakeSwitch(salute, "buttonEffect", MessageId::Buttons, labels_, {8, 22, 116, 22});
-  cardEffect_ = MakeSwitch(salute, "cardEffect", MessageId::SaluteCards, labels_, {8, 46, 116, 22});
+  buttonEffect_ = MakeSwitch(salute, "buttonEffect", MessageId::Buttons, labels_, {8, 22, 184, 22});
+  cardEffect_ = MakeSwitch(salute, "cardEffect", MessageId::SaluteCards, labels_, {8, 46, 184, 22});
   connect(buttonEffect_, &QCheckBox::toggled, this,
           [this](bool on) { Write([on](settings::Settings& s) { s.buttonClickEffect = on; }); });
   connect(cardEffect_, &QCheckBox::toggled, this,

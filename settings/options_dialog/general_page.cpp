@@ -39,10 +39,10 @@ GeneralPage::GeneralPage(OptionsEnvironment& environment, QWidget* parent)
           [this](bool on) { Write([on](settings::Settings& s) { s.networkPlay = on; }); });
   BuildMultimedia();
   speed_->setObjectName("speed");
-  speed_->setGeometry(180, 200, 80, 26);
+  speed_->setGeometry(6, 166, 150, 26);
   connect(speed_, &QPushButton::clicked, this, &GeneralPage::ChooseSpeed);
   passport_->setObjectName("passport");
-  passport_->setGeometry(268, 200, 82, 26);
+  passport_->setGeometry(6, 196, 150, 26);
   // The passport belongs to the online account, which is not part of the game yet.
   passport_->setEnabled(false);
   MendWindowSize();
@@ -65,7 +65,7 @@ void GeneralPage::MendWindowSize() {
 
 void GeneralPage::BuildLanguages() {
   languages_->setObjectName("languageList");
-  languages_->setGeometry(6, 6, 164, 224);
+  languages_->setGeometry(6, 6, 150, 156);
   languages_->setIconSize(QSize(14, 12));
   for (const words::LanguageInfo& info : words::AllLanguages()) {
     auto* item = new QListWidgetItem(SmallFlag(info.language, environment_.pictures),
@@ -74,7 +74,7 @@ void GeneralPage::BuildLanguages() {
   }
   connect(languages_, &QListWidget::currentRowChanged, this, [this](int row) {
     const auto language = words::LanguageFromIndex(row);
-    if (!language) return;
+    if (!language || showing()) return;
     Write([row](settings::Settings& s) { s.language = row; });
     words::ChangeLanguage(*language);
   });
@@ -82,7 +82,7 @@ void GeneralPage::BuildLanguages() {
 
 void GeneralPage::BuildWindowSizes() {
   sizes_->setObjectName("windowSizeList");
-  sizes_->setGeometry(180, 6, 170, 24);
+  sizes_->setGeometry(162, 6, 188, 24);
   for (const int size : layout::OfferedWindowSizes(environment_.screen)) {
     sizes_->addItem(ui::WordText(WindowSizeCaption(size)), size);
   }
@@ -101,7 +101,7 @@ void GeneralPage::ChooseWindowSize(int size) {
 
 void GeneralPage::BuildMultimedia() {
   auto* group = new QGroupBox(this);
-  group->setGeometry(180, 34, 170, 160);
+  group->setGeometry(162, 60, 188, 160);
   labels_.AddGroup(group, MessageId::Multimedia);
   const std::pair<MessageId, bool settings::Settings::*> switches[] = {
       {MessageId::Sound, &settings::Settings::soundOn},
@@ -116,13 +116,13 @@ void GeneralPage::BuildMultimedia() {
     auto* box = labels_.Add(new QCheckBox(group), text);
     const std::string_view name = words::MessageName(text);
     box->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    box->setGeometry(8, y, 156, 20);
+    box->setGeometry(8, y, 174, 20);
     y += 22;
     connect(box, &QCheckBox::toggled, this,
             [this, field](bool on) { Write([field, on](settings::Settings& s) { s.*field = on; }); });
     switches_.emplace_back(box, field);
   }
-  multiplayer_->setGeometry(180, 198, 170, 22);
+  multiplayer_->setGeometry(162, 34, 188, 22);
 }
 
 void GeneralPage::Relabel() {

@@ -8,6 +8,7 @@
 #include "settings/options_dialog/extra_pages.h"
 #include "settings/options_dialog/game_pages.h"
 #include "settings/options_dialog/general_page.h"
+#include "ui/notice_box/fixed_dialog.h"
 #include "ui/text/word_text.h"
 #include "ui/window_design/window_design.h"
 
@@ -36,6 +37,7 @@ TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
   setObjectName("TFormOptions");
   setModal(true);
   setFixedSize(500, 400);
+  dialogs::WithoutResizeButtons(*this);
   content_->setObjectName("optionsContent");
   content_->setGeometry(0, 0, 500, 400);
   pages_->setGeometry(10, 120, 360, 270);

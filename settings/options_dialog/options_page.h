@@ -30,6 +30,7 @@ class OptionsPage : public QWidget {
     if (!showing_) environment_.store.Change(edit);
   }
   const settings::Settings& Current() const { return environment_.store.Get(); }
+  bool showing() const { return showing_; }
   OptionsEnvironment& environment_;
 
  private:
