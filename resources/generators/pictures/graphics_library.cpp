@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "resources/generators/pictures/dialog_pictures.h"
 #include "resources/generators/pictures/paint_kit.h"
 #include "resources/generators/pictures/suits.h"
 #include "resources/generators/pictures/touch_effect.h"
@@ -48,6 +49,7 @@ void MakeGraphicsLibrary(ArtOutput& out) {
   out.SaveJpeg(kGraphicsLibrary, "BGLilu", CardsDesignTable());
   out.SavePng(kGraphicsLibrary, "GTouch", TouchStrip());
   MakeWelcomePictures(out);
+  MakeDialogPictures(out);
 }
 
 }  // namespace brisknot::art
