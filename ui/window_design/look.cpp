@@ -21,33 +21,21 @@ void StoreLook(settings::Settings& settings, WindowLook look) {
   if (look == WindowLook::kRibbons) settings.dialogHeaderStyle = 3;
 }
 
-int ClientHeight(WindowLook look) {
-  switch (look) {
-    case WindowLook::kConcise:
-      return 360;
-    case WindowLook::kRibbons:
-      return 410;
-    case WindowLook::kPurple:
-      return 400;
-    case WindowLook::kAristocratic:
-      break;
-  }
-  return 375;
-}
+namespace {
 
-int HeaderHeight(WindowLook look) {
-  switch (look) {
-    case WindowLook::kConcise:
-      return 48;
-    case WindowLook::kRibbons:
-      return 90;
-    case WindowLook::kPurple:
-      return 100;
-    case WindowLook::kAristocratic:
-      break;
-  }
-  return 64;
-}
+struct LookHeights {
+  int client;
+  int header;
+};
+
+// In the order of WindowLook.
+constexpr LookHeights kHeights[] = {{360, 48}, {375, 64}, {410, 90}, {400, 100}};
+
+}  // namespace
+
+int ClientHeight(WindowLook look) { return kHeights[int(look)].client; }
+
+int HeaderHeight(WindowLook look) { return kHeights[int(look)].header; }
 
 bool NeedsGraphicsLibrary(WindowLook look) { return look != WindowLook::kAristocratic; }
 

@@ -45,6 +45,7 @@ void Colour(QDialog& dialog, WindowLook look) {
   const bool decorated = look == WindowLook::kPurple;
   palette.setColor(QPalette::Window, decorated ? QColor(Qt::black) : QPalette().color(QPalette::Button));
   palette.setColor(QPalette::WindowText, decorated ? QColor(Qt::yellow) : QPalette().color(QPalette::WindowText));
+  palette.setColor(QPalette::Link, decorated ? kGold : QPalette().color(QPalette::Link));
   dialog.setPalette(palette);
   dialog.setAutoFillBackground(true);
 }
