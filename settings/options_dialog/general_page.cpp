@@ -57,10 +57,9 @@ void GeneralPage::ChooseSpeed() {
 }
 
 void GeneralPage::MendWindowSize() {
-  // A settings file from a larger screen asks for a size this one cannot show.
-  const int stored = int(Current().windowSize);
-  const int fitting = layout::FittingWindowSize(stored, environment_.screen);
-  if (fitting != stored) environment_.store.Change([fitting](settings::Settings& s) { s.windowSize = settings::WindowSize(fitting); });
+  // A settings file from a larger screen asks for a size this one cannot
+  // show: the list's largest stands in for it, with what that choice implies.
+  ChooseWindowSize(layout::FittingWindowSize(int(Current().windowSize), environment_.screen));
 }
 
 void GeneralPage::BuildLanguages() {

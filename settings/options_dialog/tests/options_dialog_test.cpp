@@ -73,8 +73,10 @@ TEST_F(OptionsDialogTest, TheSizeListOffersWhatTheScreenCanShow) {
 TEST_F(OptionsDialogTest, AStoredSizeTheScreenCannotShowIsClampedToTheLargestOffered) {
   Settings large;
   large.windowSize = WindowSize::kLarge;
+  large.saveGamesAsGif = true;
   Open({1280, 1024}, large);
   EXPECT_EQ(store_.Get().windowSize, WindowSize::kMedium1);
+  EXPECT_FALSE(store_.Get().saveGamesAsGif);
   EXPECT_EQ(Find<QComboBox>("windowSizeList")->currentText(), "Average window 1");
 }
 
