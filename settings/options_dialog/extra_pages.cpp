@@ -101,15 +101,15 @@ DesignPage::DesignPage(OptionsEnvironment& environment, DownloadButtons& downloa
   connect(cardEffect_, &QCheckBox::toggled, this,
           [this](bool on) { Write([on](settings::Settings& s) { s.cardClickEffect = on; }); });
   connect(menuDesign_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index == 1 && !GraphicsLibraryPresent()) return;
+    if (showing() || (index == 1 && !GraphicsLibraryPresent())) return;
     Write([index](settings::Settings& s) { s.mainMenuDesign = settings::Design(index); });
   });
   connect(tableDesign_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!GraphicsLibraryPresent()) return;
+    if (showing() || !GraphicsLibraryPresent()) return;
     Write([index](settings::Settings& s) { s.gameTableDesign = settings::Design(index); });
   });
   connect(windowDesign_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index != 0 && !GraphicsLibraryPresent()) return;
+    if (showing() || (index != 0 && !GraphicsLibraryPresent())) return;
     const AuxiliaryDesign design = AuxiliaryDesigns()[index];
     Write([design](settings::Settings& s) {
       s.decoratedWindowDesign = design.decorated;

@@ -25,10 +25,11 @@ class OptionsDialogTest : public ::testing::Test {
  protected:
   void TearDown() override { words::SetCurrentLanguage(words::Language::English); }
 
-  TFormOptions& Open(layout::ClientSize screen, const Settings& initial = {}) {
+  TFormOptions& Open(layout::ClientSize screen, const Settings& initial = {},
+                     std::vector<std::filesystem::path> libraries = {LIBRARY_DIR}) {
     store_.Set(initial);
     dialog_ = std::make_unique<TFormOptions>(OptionsEnvironment{
-        store_, {&resources::BuiltInSet(), {LIBRARY_DIR}}, {"Liberation Sans", "Liberation Serif"}, screen,
+        store_, {&resources::BuiltInSet(), std::move(libraries)}, {"Liberation Sans", "Liberation Serif"}, screen,
         [this](const QString& text) { notices_ << text; }});
     dialog_->show();
     return *dialog_;
@@ -178,6 +179,34 @@ TEST_F(OptionsDialogTest, TheSpeedButtonOpensTheSpeedChoiceAndTakesTheNewSpeed) 
   speed->slider().setValue(6);
   EXPECT_EQ(store_.Get().cardFlightSpeed, 6);
   EXPECT_EQ(button->text(), "Speed=6");
+}
+
+TEST_F(OptionsDialogTest, WithoutTheGraphicsLibraryEveryDesignReturnsToItsFirstEntry) {
+  struct Case {
+    const char* list;
+    int entry;
+  } cases[] = {{"windowDesign", 3}, {"windowDesign", 1}, {"tableDesign", 1}, {"menuDesign", 1}};
+  for (const Case& c : cases) {
+    notices_.clear();
+    Open({1920, 1080}, {}, {});
+    OpenPage(8);
+    auto* list = Find<QComboBox>(c.list);
+    list->setCurrentIndex(c.entry);
+    EXPECT_EQ(list->currentIndex(), 0) << c.list;
+    EXPECT_FALSE(store_.Get().decoratedWindowDesign) << c.list;
+    EXPECT_EQ(store_.Get().dialogHeaderStyle, 2) << c.list;
+    EXPECT_EQ(store_.Get().gameTableDesign, settings::Design::kCustomisable) << c.list;
+    EXPECT_EQ(store_.Get().mainMenuDesign, settings::Design::kCustomisable) << c.list;
+    EXPECT_EQ(notices_, QStringList{"Can`t find the file QelCGraph1.dll"}) << c.list;
+  }
+  notices_.clear();
+  Open({1920, 1080});
+  OpenPage(8);
+  Find<QComboBox>("windowDesign")->setCurrentIndex(2);
+  EXPECT_EQ(store_.Get().dialogHeaderStyle, 3);
+  Find<QComboBox>("windowDesign")->setCurrentIndex(3);
+  EXPECT_TRUE(store_.Get().decoratedWindowDesign);
+  EXPECT_TRUE(notices_.isEmpty());
 }
 
 TEST_F(OptionsDialogTest, ReopensOnTheLastPageAndClosesOnEscape) {
