@@ -20,7 +20,7 @@ constexpr int kSlowest = 1;
 constexpr int kFastest = 6;
 constexpr int kSliderLeft = 40;
 constexpr int kSliderWidth = 280;
-constexpr int kHeightBelowStandard = 180;  // a small window in every look
+constexpr int kHeightBelowStandard = 160;  // a small window in every look
 constexpr int kNumberWidth = 20;
 const ui::DesignPictures kPictures{"Speed", "GFormSpeed", "GFormSpeed", "GIcon48Opt"};
 

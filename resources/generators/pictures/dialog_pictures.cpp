@@ -26,7 +26,7 @@ struct DesignedWindow {
 
 constexpr DesignedWindow kWindows[] = {
     {"Options", "GFormOpt", MessageId::Options, {500, 400}},
-    {"Speed", "GFormSpeed", MessageId::ChoiceOfSpeed, {360, 220}},
+    {"Speed", "GFormSpeed", MessageId::ChoiceOfSpeed, {360, 240}},
     {"About", "GFormAbout", MessageId::About, {560, 520}},
 };
 
