@@ -69,9 +69,4 @@ std::vector<int> OfferedWindowSizes(ClientSize screen) {
   return offered;
 }
 
-CardSizeClass CardSizeClassFor(double k) {
-  if (k < 1.3) return CardSizeClass::kSmall;
-  return k < 2.0 ? CardSizeClass::kScaled : CardSizeClass::kBig;
-}
-
 }  // namespace brisknot::layout

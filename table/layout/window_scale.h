@@ -40,11 +40,6 @@ int FittingWindowSize(int stored, ClientSize screen);
 // small, full screen, then the fixed sizes that fit.
 std::vector<int> OfferedWindowSizes(ClientSize screen);
 
-// The card pictures a general scale asks for: 71 x 96 as stored, 71 x 96
-// scaled by k, or the big 146 x 198 ones.
-enum class CardSizeClass { kSmall, kScaled, kBig };
-CardSizeClass CardSizeClassFor(double k);
-
 // round(x) with halves to the even neighbour, as all layout arithmetic rounds.
 int RoundHalfEven(double x);
 

@@ -244,10 +244,9 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
   look.client = client_;
   look.cards = &cards_;
   look.background = &background_;
-  look.picture_set = scale_.k < 1.3   ? resources::PictureSet::kSmall
-                     : scale_.k < 1.7 ? resources::PictureSet::kScaled
-                                      : resources::PictureSet::kBig;
   look.card_shape = resources::CardShape::kWide;
+  // The pictures loaded are the ones the table draws its cards from.
+  look.picture_set = table::ChooseCardMetrics(scale_, look.card_shape, int(settings().windowSize) == 1).set;
   look.card_flights = settings().cardFlights;
   look.flight_speed = settings().cardFlightSpeed;
   look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated.name));

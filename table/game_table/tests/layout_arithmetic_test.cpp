@@ -52,6 +52,9 @@ TEST(CardMetrics, PictureSetAndCardSizeFollowTheScale) {
   for (const Case& c : {Case{1.0, CardShape::kNarrow, {71, 96}, PictureSet::kSmall, 8, 0},
                         Case{1.3, CardShape::kWide, {92, 125}, PictureSet::kScaled, 10, 0},
                         Case{1.3, CardShape::kNarrow, {79, 125}, PictureSet::kScaled, 10, 6},
+                        // Full screen over 1500 x 800, and window size 4: still scaled.
+                        Case{1.6, CardShape::kWide, {114, 154}, PictureSet::kScaled, 13, 0},
+                        Case{1.7, CardShape::kWide, {121, 163}, PictureSet::kScaled, 14, 0},
                         Case{2.0, CardShape::kWide, {146, 198}, PictureSet::kBig, 16, 0},
                         Case{2.0, CardShape::kNarrow, {126, 198}, PictureSet::kBig, 16, 10}}) {
     const CardMetrics m = ChooseCardMetrics({c.k, c.k, c.k}, c.shape, c.k == 1.0);

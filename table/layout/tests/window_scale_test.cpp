@@ -68,15 +68,11 @@ TEST(WindowScaleTest, TheListOffersWhatTheScreenCanShow) {
   for (const Case& c : cases) EXPECT_EQ(OfferedWindowSizes(c.screen), c.offered) << c.screen.width;
 }
 
-TEST(WindowScaleTest, FullScreenOf1500By800TakesScaledCards) {
+TEST(WindowScaleTest, FullScreenOf1500By800ScalesByTheShorterSide) {
   const WindowScale scale = ScaleForWindowSize(kFullScreen, {1500, 800});
   EXPECT_NEAR(scale.kx, 1.974, 0.0005);
   EXPECT_DOUBLE_EQ(scale.ky, 1.6);
   EXPECT_DOUBLE_EQ(scale.k, 1.6);
-  EXPECT_EQ(CardSizeClassFor(scale.k), CardSizeClass::kScaled);
-  EXPECT_EQ(CardSizeClassFor(1.29), CardSizeClass::kSmall);
-  EXPECT_EQ(CardSizeClassFor(1.7), CardSizeClass::kScaled);
-  EXPECT_EQ(CardSizeClassFor(2.0), CardSizeClass::kBig);
 }
 
 }  // namespace
