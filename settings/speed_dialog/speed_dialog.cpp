@@ -44,6 +44,7 @@ TFormSpeed::TFormSpeed(const ui::DesignHost& host, QWidget* parent)
   const ui::WindowLook look =
       ui::WearWindowDesign(*this, ui::WordText(MessageId::ChoiceOfSpeed), kPictures, host, -kHeightBelowStandard);
   PlaceControls(ui::HeaderHeight(look) + 8);
+  slider_->setFocus();  // the arrow keys move it at once
 }
 
 void TFormSpeed::PlaceControls(int top) {

@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
 
 #include <array>
 
@@ -66,6 +70,32 @@ TEST_F(MainWindowTest, ThePopupOffersTheMatchItemsOnlyAtTheTable) {
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   EXPECT_EQ(window.screen(), Screen::kMenu);
   ExpectPopup(window, false);
+}
+
+// "Speed" and "About" open their windows at the menu; the speed chosen there
+// is the game's at once.
+TEST_F(MainWindowTest, SpeedAndAboutOpenTheirWindows) {
+  struct Case {
+    int entry;  // among the menu's actions, the separator counted
+    const char* window;
+    int speedAfter;
+  };
+  const Case cases[] = {{4, "TFormSpeed", 6}, {6, "TFormAbout", 6}};
+  TForm1& window = WindowAtMenu();
+  for (const Case& step : cases) {
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      opened = dialog->objectName();
+      // The speed slider has the focus: End moves it to the fastest.
+      QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_End);
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    window.popup()->actions()[step.entry]->trigger();
+    EXPECT_EQ(opened, step.window);
+    EXPECT_EQ(settings_.Get().cardFlightSpeed, step.speedAfter) << step.window;
+  }
 }
 
 }  // namespace
