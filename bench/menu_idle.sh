@@ -11,7 +11,14 @@ start=$(date +%s%N)
 "$program" &
 pid=$!
 # xdotool's own --sync waits in half seconds; poll finer.
-until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.01; done
+until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid" && status=0 || status=$?
+    echo "the program ended before its window showed (exit status $status)" >&2
+    exit 1
+  fi
+  sleep 0.01
+done
 shown=$(date +%s%N)
 echo "start to intro window: $(( (shown - start) / 1000000 )) ms"
 
