@@ -70,9 +70,6 @@ set(BRISKNOT_PACKING_SCRIPT ${CMAKE_CURRENT_LIST_FILE} CACHE INTERNAL "Packs one
 set(BRISKNOT_ADDON_LIBRARIES
   QelCards06A QelCards06B QelCards06C QelBackG03 QelCGraph1 QelCVoice3 QelCalendar01 QelRadio02)
 
-# Where the build puts the add-on libraries: lib/brisknot beside bin/, the same
-# place relative to the executable as in an installed game.
-set(BRISKNOT_LIBRARY_DIR ${CMAKE_BINARY_DIR}/lib/brisknot CACHE INTERNAL "Where the build puts the add-on libraries")
 set(BRISKNOT_BUILTIN_CONTAINER ${BRISKNOT_ART_DIR}/containers/builtin.rcc
     CACHE INTERNAL "The built-in set, compiled into the program")
 
