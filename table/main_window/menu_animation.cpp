@@ -50,6 +50,8 @@ MenuAnimation::MenuAnimation(std::vector<AnimationFrame> frames, QWidget* parent
   setAttribute(Qt::WA_OpaquePaintEvent);
   // One format for all, so that frames compare row by row and draw fast.
   for (AnimationFrame& frame : frames_) frame.image.convertTo(QImage::Format_ARGB32_Premultiplied);
+  for (size_t i = 0; i < frames_.size(); ++i)
+    changes_to_next_.push_back(ChangedArea(frames_[i].image, frames_[(i + 1) % frames_.size()].image));
   if (!frames_.empty()) background_ = QPixmap(frames_.front().image.size());
   background_.fill(Qt::black);
 }
@@ -63,13 +65,16 @@ void MenuAnimation::SetBackground(const QPixmap& piece) {
 // the screen.
 void MenuAnimation::ShowFrame(int frame) {
   if (frame < 0 || frame >= int(frames_.size()) || frame == frame_) return;
-  const QRect changed = ChangedArea(frames_[size_t(frame_)].image, frames_[size_t(frame)].image);
-  frame_ = frame;
-  if (!changed.isEmpty()) update(changed);
+  Show(frame, ChangedArea(frames_[size_t(frame_)].image, frames_[size_t(frame)].image));
 }
 
 void MenuAnimation::ShowNextFrame() {
-  if (!frames_.empty()) ShowFrame((frame_ + 1) % int(frames_.size()));
+  if (frames_.size() > 1) Show((frame_ + 1) % int(frames_.size()), changes_to_next_[size_t(frame_)]);
+}
+
+void MenuAnimation::Show(int frame, const QRect& changed) {
+  frame_ = frame;
+  if (!changed.isEmpty()) update(changed);
 }
 
 int MenuAnimation::FrameDelayMs() const {

@@ -39,7 +39,13 @@ class MenuAnimation : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Shows `frame`, repainting only `changed`.
+  void Show(int frame, const QRect& changed);
+
   std::vector<AnimationFrame> frames_;
+  // Where frame i and the frame after it differ, found once: the menu's tick
+  // steps frame by frame and must not compare whole pictures each time.
+  std::vector<QRect> changes_to_next_;
   QPixmap background_;
   int frame_ = 0;
 };
