@@ -119,7 +119,7 @@ void TForm1::OnMenuAction(MenuAction action) {
     case MenuAction::kOptions:
       sounds_.PlayEffect("WOpenFo");
       TouchEffect();
-      OpenOptions(this, store_, sources_, ScreenSize(), [this](const QString& text) { dialogs_.ShowNotice(this, text); });
+      OpenOptions(this, store_, sources_, ScreenSize(), NoticeOverWindow());
       return;
     case MenuAction::kTournament:
       TouchEffect();
@@ -313,13 +313,17 @@ void TForm1::SetMatchItemsEnabled(bool atTable) {
   }
 }
 
+std::function<void(const QString&)> TForm1::NoticeOverWindow() {
+  return [this](const QString& text) { dialogs_.ShowNotice(this, text); };
+}
+
 void TForm1::OnPopupAction(PopupAction action) {
   if (action == PopupAction::kExitToMenu) QuitToMenu();
   if (action == PopupAction::kChangeName) ChangeName();
   if (action == PopupAction::kHelp) OpenHelp(this, dialogs_, ProgramHelpRoots());
   if (action == PopupAction::kSpeed || action == PopupAction::kAbout) {
     OpenPopupWindow(action, *this,
-                    ui::DesignHost{store_, sources_, [this](const QString& text) { dialogs_.ShowNotice(this, text); }});
+                    ui::DesignHost{store_, sources_, NoticeOverWindow()});
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -101,6 +102,8 @@ class TForm1 : public QWidget {
   void LoadPictures();
   MenuLook BuildMenuLook() const;
   table::TableLook BuildTableLook(const SeatedMember& seated) const;
+  // Shows a text in the notice box over this window: how the windows it opens speak.
+  std::function<void(const QString&)> NoticeOverWindow();
   void OnMenuAction(MenuAction action);
   void BuildPopup();
   void SetMatchItemsEnabled(bool atTable);
