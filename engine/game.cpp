@@ -130,7 +130,7 @@ void Game::OpenDeal() {
   view_.DrawPiles();
   view_.DrawHand(Seat::Opponent, false);
   view_.DrawHand(Seat::Local, true);
-  view_.SetMainButton(ButtonCaption::ToBegin, state_.mode.lan != LanRole::Client);
+  view_.SetMainButton(ButtonCaption::ToBegin, MayBegin());
   view_.SetSecondButton(ButtonCaption::ExitToMenu, false);
   view_.SetPlayTimerRunning(false);
   view_.Announce(Happening::Dealt);
@@ -141,7 +141,7 @@ void Game::BeginNow(bool made_here) {
   state_.begun = Begun::Running;
   view_.SetMainButton(ButtonCaption::Ok, false);
   view_.SetPlayTimerRunning(true);
-  if (made_here && state_.mode.lan == LanRole::Host) reports_.ReportBegin();
+  if (made_here && (state_.mode.lan == LanRole::Host || state_.mode.tournament)) reports_.ReportBegin();
 }
 
 bool Game::Playing() const { return state_.table_active && state_.begun == Begun::Running; }
@@ -258,6 +258,12 @@ void Game::KnockCardNow(Seat seat, bool made_here) {
   view_.SetMainButton(ButtonCaption::Ok, MayConfirm());
 }
 
+// Who starts play on a fresh deal: the other side follows its "To Begin".
+bool Game::MayBegin() const {
+  if (state_.mode.tournament) return state_.mode.tournament_first_seat;
+  return state_.mode.lan != LanRole::Client;
+}
+
 // Who confirms the end of a deal and deals on: the single player, the LAN
 // host, and at a tournament table the relay's first seat.
 bool Game::MayConfirm() const {
@@ -322,7 +328,7 @@ void Game::PressMainButton() {
   Run([&] {
     if (!state_.table_active) return;
     if (state_.begun == Begun::Dealt) {
-      if (state_.mode.lan != LanRole::Client) BeginNow(true);
+      if (MayBegin()) BeginNow(true);
       return;
     }
     // Either side may confirm a dead deal; everything else waits for the side

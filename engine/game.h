@@ -86,6 +86,7 @@ class Game {
   void CloseMatchNow(bool made_here);
 
   bool Playing() const;
+  bool MayBegin() const;
   bool MayConfirm() const;
   bool HoldsSelected(Seat seat) const;
   void Analyse(Seat seat);

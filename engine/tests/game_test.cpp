@@ -23,6 +23,7 @@ class Recorder : public MoveReports, public TableView {
   std::function<void()> during_flight;
 
   void ReportDeal(std::string_view text) override { log.push_back("report deal " + std::to_string(text.size())); }
+  void ReportBegin() override { log.push_back("report begin"); }
   void ReportTake(int source) override { log.push_back("report take " + std::to_string(source)); }
   void ReportDiscard(CardCode card) override { log.push_back("report discard " + ToAscii(card)); }
   void ReportKnock(int slot) override { log.push_back("report knock " + std::to_string(slot)); }
@@ -135,6 +136,28 @@ TEST_F(GameTest, ClientTakesTheMirroredDealAndRefusesAMalformedOne) {
   EXPECT_EQ(client.state().begun, Begun::Running);
   EXPECT_FALSE(client.ReceiveDeal(EncodeDeal(ShuffleDeck(random), RulesVariant::Classic))) << "not in the middle of a deal";
   EXPECT_TRUE(HandHolds(client.state().hand(Seat::Local), deck[0].code));
+}
+
+TEST_F(GameTest, OnlyTheRelaysFirstSeatBeginsAndItsBeginIsReported) {
+  struct Case {
+    bool first_seat;
+    Begun after_press;
+    bool reported;
+  } cases[] = {{true, Begun::Running, true}, {false, Begun::Dealt, false}};
+  std::mt19937 random(5);
+  const std::string deal_string = EncodeDeal(ShuffleDeck(random), RulesVariant::Classic);
+  for (const Case& c : cases) {
+    events_.log.clear();
+    Game game(events_, events_);
+    game.SetMode({LanRole::Alone, true, c.first_seat});
+    game.StartDeal(false);
+    ASSERT_TRUE(game.ReceiveDeal(deal_string));
+    game.PressMainButton();
+    EXPECT_EQ(game.state().begun, c.after_press) << c.first_seat;
+    EXPECT_EQ(events_.Said("report begin"), c.reported) << c.first_seat;
+    game.Begin(false);
+    EXPECT_EQ(game.state().begun, Begun::Running) << "the relayed begin starts play";
+  }
 }
 
 TEST_F(GameTest, ActionsOutOfTurnAreIgnored) {
