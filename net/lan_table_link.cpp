@@ -1,34 +1,9 @@
 #include "lan_table_link.h"
 
-#include "engine/hand_analysis.h"
+#include "engine/opponent_moves.h"
 #include "net/game_messages.h"
 
 namespace brisknot::net {
-namespace {
-
-using engine::Phase;
-using engine::Seat;
-
-bool OpponentMayMove(const engine::DealState& state, Phase phase) {
-  return state.table_active && state.begun == engine::Begun::Running && state.phase == phase;
-}
-
-// The slot of seat 1's hand that holds `card`, or 0.
-int SlotHolding(const engine::Hand& hand, engine::CardCode card) {
-  for (int slot = 1; slot <= engine::kHandSlots; ++slot) {
-    if (!card.IsEmpty() && hand.slot(slot).code == card) return slot;
-  }
-  return 0;
-}
-
-bool IsLegalKnock(const engine::DealTable& table, int slot) {
-  const engine::Hand& hand = table.hand(Seat::Opponent);
-  if (slot < 1 || slot > engine::kHandSlots || hand.slot(slot).code.IsEmpty()) return false;
-  engine::LayoffLists scratch;  // the table's own lists stay as they are
-  return engine::DeadwoodWithout(hand, slot, scratch) <= table.knock_limit;
-}
-
-}  // namespace
 
 LanTableLink::LanTableLink(LanConnection& connection, QObject* parent) : QObject(parent), connection_(connection) {
   connect(&connection_, &LanConnection::GameMessageReceived, this,
@@ -77,7 +52,6 @@ void LanTableLink::Play(const Incoming& incoming) {
 bool LanTableLink::PlayGameMessage(const QByteArray& bytes) {
   const auto message = DecodeGameMessage(bytes.toStdString());
   if (!message) return true;
-  const engine::DealState& state = game_->state();
   // The host leads the table; the client's confirmations are not for it.
   const bool host = connection_.role() == engine::LanRole::Host;
   switch (message->command) {
@@ -85,24 +59,11 @@ bool LanTableLink::PlayGameMessage(const QByteArray& bytes) {
       if (!host) game_->Begin(false);
       return true;
     case GameCommand::Take:
-      if (!OpponentMayMove(state, Phase::OpponentTakes)) return true;
-      if (message->source != engine::Game::kFromPile && message->source != engine::Game::kFromStock) return false;
-      game_->TakeCard(Seat::Opponent, message->source, false);
-      return true;
-    case GameCommand::Discard: {
-      if (!OpponentMayMove(state, Phase::OpponentDiscards)) return true;
-      const int slot = SlotHolding(state.hand(Seat::Opponent), message->card);
-      if (slot == 0) return false;
-      game_->SelectForMove(slot);
-      game_->DiscardCard(Seat::Opponent, false);
-      return true;
-    }
+      return engine::PlayOpponentTake(*game_, message->source);
+    case GameCommand::Discard:
+      return engine::PlayOpponentDiscard(*game_, message->card);
     case GameCommand::Knock:
-      if (!OpponentMayMove(state, Phase::OpponentDiscards)) return true;
-      if (!IsLegalKnock(state.table, message->slot)) return false;
-      game_->SelectForMove(message->slot);
-      game_->KnockCard(Seat::Opponent, false);
-      return true;
+      return engine::PlayOpponentKnock(*game_, message->slot);
     case GameCommand::DealEnd:
       if (!host) game_->FinishDeal(false);
       return true;

@@ -1,0 +1,82 @@
+#include "online/relay/relay_connection.h"
+
+#include "online/protocol/relay_record.h"
+
+namespace brisknot::relay {
+
+RelayConnection::RelayConnection(QObject* parent) : QObject(parent) {
+  socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  connect(&socket_, &QTcpSocket::connected, this, &RelayConnection::OnConnected);
+  connect(&socket_, &QTcpSocket::readyRead, this, &RelayConnection::OnReadable);
+  connect(&socket_, &QTcpSocket::errorOccurred, this, &RelayConnection::OnSocketError);
+  connect(&socket_, &QTcpSocket::disconnected, this, &RelayConnection::OnDisconnected);
+}
+
+void RelayConnection::Open(const QString& address, int first_port, int table, int seat) {
+  Close();
+  table_ = table;
+  seat_ = seat;
+  state_ = State::Connecting;
+  socket_.connectToHost(address, static_cast<quint16>(first_port + table - 1));
+}
+
+void RelayConnection::OnConnected() {
+  state_ = State::Connected;
+  Send("connect" + std::to_string(seat_));
+}
+
+void RelayConnection::Send(std::string_view payload) {
+  if (state_ != State::Connected) return;
+  const std::string record = protocol::relay::Frame(payload, seat_);
+  socket_.write(record.data(), static_cast<qint64>(record.size()));
+}
+
+void RelayConnection::Leave() {
+  if (state_ == State::Connected) {
+    const std::string record = protocol::relay::FrameLeave(seat_);
+    socket_.write(record.data(), static_cast<qint64>(record.size()));
+  }
+  Close();
+}
+
+void RelayConnection::Close() {
+  state_ = State::None;
+  stream_.Clear();
+  // Quietly: a connection closed here is no news for anyone.
+  const QSignalBlocker quiet(socket_);
+  socket_.disconnectFromHost();
+  if (socket_.state() != QAbstractSocket::UnconnectedState) socket_.abort();
+}
+
+void RelayConnection::OnReadable() {
+  stream_.Feed(socket_.readAll().toStdString());
+  // A handler may close the connection in the middle of the records.
+  while (state_ == State::Connected) {
+    const auto record = stream_.Take();
+    if (!record) return;
+    Q_EMIT RecordReceived(*record);
+  }
+}
+
+void RelayConnection::OnSocketError() {
+  if (state_ == State::Connecting) {
+    Close();
+    Q_EMIT ConnectFailed();
+    return;
+  }
+  Lose();
+}
+
+void RelayConnection::OnDisconnected() { Lose(); }
+
+void RelayConnection::Lose() {
+  if (state_ != State::Connected) return;
+  // Whatever whole records came before the end are still heard.
+  OnReadable();
+  if (state_ != State::Connected) return;
+  // After a failed read the relay may still hear that this seat is gone.
+  Leave();
+  Q_EMIT Dropped();
+}
+
+}  // namespace brisknot::relay

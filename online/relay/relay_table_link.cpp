@@ -1,0 +1,219 @@
+#include "online/relay/relay_table_link.h"
+
+#include <cstdio>
+
+#include "engine/opponent_moves.h"
+#include "online/protocol/relay_record.h"
+
+namespace brisknot::relay {
+namespace {
+
+using engine::Seat;
+namespace framing = protocol::relay;
+
+constexpr std::string_view kBegin = "hbegin";
+constexpr std::string_view kTake = "htake";
+constexpr std::string_view kDiscard = "hputskucha";
+constexpr std::string_view kKnock = "hputsstol";
+constexpr std::string_view kDealEnd = "hendpu";
+constexpr std::string_view kMatchEnd = "hendko";
+
+engine::RulesVariant VariantOfTable(int table) {
+  if (table <= 4) return engine::RulesVariant::Classic;
+  if (table <= 7) return engine::RulesVariant::Oklahoma;
+  return engine::RulesVariant::Straight;
+}
+
+int Digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+
+// "o" with the local and the opponent's points, right-aligned in five characters each.
+std::string ResultRecord(int points) {
+  char text[16];
+  std::snprintf(text, sizeof text, "o%5d%5d", points, -points);
+  return text;
+}
+
+}  // namespace
+
+RelayTableLink::RelayTableLink(RelayConnection& connection, QObject* parent)
+    : QObject(parent), connection_(connection) {
+  ticker_.setInterval(std::chrono::seconds(1));
+  connect(&ticker_, &QTimer::timeout, this, &RelayTableLink::OnTick);
+  connect(&connection_, &RelayConnection::RecordReceived, this, &RelayTableLink::Receive);
+  connect(&connection_, &RelayConnection::ConnectFailed, this, [this] { End(Ending::ConnectionLost); });
+  connect(&connection_, &RelayConnection::Dropped, this, &RelayTableLink::OnDropped);
+}
+
+void RelayTableLink::Reset() {
+  game_ = nullptr;
+  waiting_.clear();
+  dealt_ = false;
+  over_ = false;
+  ticker_.stop();
+  clock_.Stop();
+}
+
+void RelayTableLink::StartMatch(engine::Game& game) {
+  game_ = &game;
+  game.SetMode(engine::PlayMode{engine::LanRole::Alone, true, connection_.seat() == 1});
+  game.StartDeal(false);
+  while (game_ && !waiting_.empty()) {
+    const std::string next = std::move(waiting_.front());
+    waiting_.pop_front();
+    Play(next);
+  }
+}
+
+void RelayTableLink::Receive(const std::string& record) {
+  const bool ending = record.starts_with('a') || record.starts_with('T');
+  if (!ending && !dealt_ && record.starts_with('b')) {
+    dealt_ = true;
+    waiting_.push_back(record);
+    Q_EMIT FirstDealArrived();
+    return;
+  }
+  if (ending || (game_ && waiting_.empty())) return Play(record);
+  if (waiting_.size() >= kMaxWaitingRecords) return End(Ending::ConnectionLost);
+  waiting_.push_back(record);
+}
+
+void RelayTableLink::Play(const std::string& record) {
+  if (over_) return;
+  switch (record.front()) {
+    case 's': {
+      const framing::Record framed{record};
+      Q_EMIT ChatReceived(Digit(framed.SeatDigit()), std::string(framed.Payload().substr(1)));
+      return;
+    }
+    case 'b': {
+      std::string deal = record;
+      deal += static_cast<char>('0' + static_cast<int>(VariantOfTable(connection_.table())));
+      if (game_->ReceiveDeal(deal)) {
+        ticker_.start();
+        FollowTurn();
+      }
+      return;
+    }
+    case 'h':
+      if (!PlayMove(framing::Record{record}.Payload())) return End(Ending::ConnectionLost);
+      FollowTurn();
+      Q_EMIT OpponentMoved();
+      return;
+    case 'a':
+      return End(dealt_ ? Ending::OpponentLeft : Ending::PartnerLeft);
+    case 'T':
+      return End(Ending::OpponentTimedOut);
+    default:
+      return;  // a record of no kind this game knows
+  }
+}
+
+// False when the move shows that the other seat's table is not ours.
+bool RelayTableLink::PlayMove(std::string_view payload) {
+  // The first seat leads the table: the confirmations are for the second.
+  const bool follower = connection_.seat() == 2;
+  if (payload == kBegin) {
+    if (follower) game_->Begin(false);
+  } else if (payload == kDealEnd) {
+    if (follower) game_->FinishDeal(false);
+  } else if (payload == kMatchEnd) {
+    if (follower) game_->CloseMatch(false);
+  } else if (payload.starts_with(kTake) && payload.size() == kTake.size() + 1) {
+    return engine::PlayOpponentTake(*game_, Digit(payload.back()));
+  } else if (payload.starts_with(kDiscard) && payload.size() == kDiscard.size() + 2) {
+    return engine::PlayOpponentDiscard(*game_, {payload[kDiscard.size()], payload[kDiscard.size() + 1]});
+  } else if (payload.starts_with(kKnock) && payload.size() == kKnock.size() + 2) {
+    const int tens = Digit(payload[kKnock.size()]);
+    const int ones = Digit(payload[kKnock.size() + 1]);
+    return tens >= 0 && ones >= 0 && engine::PlayOpponentKnock(*game_, tens * 10 + ones);
+  }
+  return true;
+}
+
+void RelayTableLink::OnDropped() {
+  // After the match the relay closes both seats: that is no news.
+  if (game_ && game_->state().match_over) {
+    over_ = true;
+    return;
+  }
+  End(Ending::ConnectionLost);
+}
+
+void RelayTableLink::End(Ending ending) {
+  if (over_) return;
+  over_ = true;
+  if (ending == Ending::OwnTimeOut) connection_.Send("TOut");
+  // The relay frees both seats; leaving says nothing more to it.
+  connection_.Close();
+  waiting_.clear();
+  ticker_.stop();
+  clock_.Stop();
+  ShowClock();
+  if (game_) game_->LeaveTable();
+  Q_EMIT Ended(ending);
+}
+
+void RelayTableLink::FollowTurn() {
+  if (!game_ || over_) return;
+  if (game_->state().match_over) {
+    over_ = true;
+    ticker_.stop();
+    clock_.Stop();
+    ShowClock();
+    return;
+  }
+  if (clock_.Follow(game_->state())) {
+    if (clock_.side()) ticker_.start();  // a full second for the new side
+    ShowClock();
+  }
+}
+
+void RelayTableLink::OnTick() {
+  switch (clock_.TakeSecond()) {
+    case TurnClock::Tick::Normal:
+      Q_EMIT ClockSound(QStringLiteral("STimerA"));
+      break;
+    case TurnClock::Tick::Warning:
+      Q_EMIT ClockSound(QStringLiteral("STimerB"));
+      break;
+    case TurnClock::Tick::RanOut:
+      ShowClock();
+      return End(Ending::OwnTimeOut);
+    case TurnClock::Tick::Quiet:
+      break;
+  }
+  ShowClock();
+}
+
+void RelayTableLink::ShowClock() {
+  for (Seat side : {Seat::Opponent, Seat::Local}) {
+    Q_EMIT ClockShown(side, clock_.side() == side ? clock_.seconds() : -1);
+  }
+}
+
+void RelayTableLink::SendChat(const std::string& text) { connection_.Send("s" + text); }
+
+// A move is reported before the game makes it: the clock looks once it is made.
+void RelayTableLink::SendMove(std::string_view payload) {
+  connection_.Send(payload);
+  QTimer::singleShot(0, this, &RelayTableLink::FollowTurn);
+}
+
+void RelayTableLink::ReportBegin() { SendMove(kBegin); }
+void RelayTableLink::ReportTake(int source) { SendMove(std::string(kTake) + static_cast<char>('0' + source)); }
+void RelayTableLink::ReportDiscard(engine::CardCode card) { SendMove(std::string(kDiscard) + card.rank + card.suit); }
+void RelayTableLink::ReportKnock(int slot) {
+  char digits[3];
+  std::snprintf(digits, sizeof digits, "%02d", slot % 100);
+  SendMove(std::string(kKnock) + digits);
+}
+void RelayTableLink::ReportDealEnd() { SendMove(kDealEnd); }
+void RelayTableLink::ReportMatchEnd() {
+  connection_.Send(kMatchEnd);
+  const engine::DealState& state = game_->state();
+  SendMove(ResultRecord(state.match_totals[engine::SeatIndex(Seat::Local)] -
+                        state.match_totals[engine::SeatIndex(Seat::Opponent)]));
+}
+void RelayTableLink::RequestNextDeal() { SendMove("bnext"); }
+
+}  // namespace brisknot::relay
