@@ -1,7 +1,7 @@
 #pragma once
 
-// Writes an animation as a looping GIF89a with one palette shared by all
-// frames and a delay per frame.
+// Writes an animation held in memory as a looping GIF89a with one palette
+// shared by all frames and a delay per frame.
 
 #include <optional>
 #include <string>

@@ -1,34 +1,15 @@
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
 #include "history/gif/gif_animation.h"
-#include "history/gif/shared_palette.h"
+#include "history/gif/colour_quantiser.h"
+#include "history/gif/tests/gif_reading.h"
 
 namespace brisknot::gif {
 namespace {
-
-struct Source {
-  const std::string& bytes;
-  std::size_t offset = 0;
-};
-
-int ReadFromSource(GifFileType* gif, GifByteType* into, int length) {
-  Source& source = *static_cast<Source*>(gif->UserData);
-  const std::size_t count = std::min<std::size_t>(length, source.bytes.size() - source.offset);
-  std::memcpy(into, source.bytes.data() + source.offset, count);
-  source.offset += count;
-  return static_cast<int>(count);
-}
-
-struct Closer {
-  void operator()(GifFileType* gif) const {
-    int error = 0;
-    DGifCloseFile(gif, &error);
-  }
-};
 
 // A picture of width x height where every pixel has a colour of its own.
 QImage Rainbow(int width, int height, int seed) {
@@ -45,46 +26,53 @@ TEST(GifDecoding, GiflibReadsEveryFrameWithItsOwnDelay) {
   const std::optional<std::string> bytes = EncodeGifAnimation(frames);
   ASSERT_TRUE(bytes.has_value());
 
-  Source source{*bytes};
-  int error = 0;
-  std::unique_ptr<GifFileType, Closer> gif(DGifOpen(&source, ReadFromSource, &error));
-  ASSERT_TRUE(gif) << GifErrorString(error);
-  ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK) << GifErrorString(gif->Error);
-  ASSERT_EQ(gif->ImageCount, static_cast<int>(delays.size()));
-  ASSERT_NE(gif->SColorMap, nullptr);
-  EXPECT_LE(gif->SColorMap->ColorCount, 256);
-  EXPECT_EQ(gif->SWidth, 64);
-  EXPECT_EQ(gif->SHeight, 48);
-  for (int i = 0; i < gif->ImageCount; ++i) {
-    GraphicsControlBlock control{};
-    ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), i, &control), GIF_OK) << "frame " << i;
-    EXPECT_EQ(control.DelayTime, delays[i]) << "frame " << i;
-  }
+  const DecodedGif decoded = DecodeGif(*bytes);
+  ASSERT_TRUE(decoded.ok) << decoded.error;
+  EXPECT_TRUE(decoded.globalPalette);
+  EXPECT_EQ(decoded.width, 64);
+  EXPECT_EQ(decoded.height, 48);
+  EXPECT_EQ(decoded.delays, delays);
+  for (const QRect& area : decoded.areas) EXPECT_EQ(area, QRect(0, 0, 64, 48));  // whole frames
 }
 
-TEST(SharedPalette, ManyColoursShareOnePaletteWithTransparencyApart) {
-  std::vector<GifFrame> frames = {{Rainbow(100, 80, 0), 10}, {Rainbow(100, 80, 99), 10}};
-  frames[1].image.setPixel(0, 0, qRgba(255, 255, 255, 100));  // less than half opaque
-  std::optional<IndexedFrames> indexed = QuantiseFrames(frames);
-  ASSERT_TRUE(indexed.has_value());
-  ASSERT_EQ(indexed->indices.size(), 2u * 100 * 80);
-  std::set<int> used(indexed->indices.begin(), indexed->indices.end());
-  EXPECT_GT(used.size(), 64u);  // far more colours than a crude palette would keep
-  EXPECT_EQ(indexed->Row(1, 0)[0], kTransparentIndex);
-  EXPECT_NE(indexed->Row(0, 0)[0], kTransparentIndex);
-  const std::size_t transparent = std::count(indexed->indices.begin(), indexed->indices.end(), kTransparentIndex);
-  EXPECT_EQ(transparent, 1u);
+TEST(ColourQuantiser, ManyColoursFillThePaletteWithTransparencyApart) {
+  QImage image = Rainbow(100, 80, 0);
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  image.setPixel(0, 0, qRgba(255, 255, 255, 100));  // less than half opaque
+  ColourHistogram histogram;
+  histogram.Add(image, image.rect());
+  const Quantised quantised = QuantiseColours(histogram);
+  EXPECT_EQ(quantised.colours, kPaletteSize - 1);
+  const std::vector<std::uint8_t> indices = IndexPixels(image, image.rect(), quantised);
+  ASSERT_EQ(indices.size(), 100u * 80);
+  std::set<int> used(indices.begin(), indices.end());
+  EXPECT_EQ(used.size(), static_cast<std::size_t>(kPaletteSize));  // 255 colours and the transparent one
+  EXPECT_EQ(indices[0], kTransparentIndex);
+  EXPECT_EQ(std::count(indices.begin(), indices.end(), kTransparentIndex), 1);
+  // Each pixel keeps close to its colour.
+  int worst = 0;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 100; ++x) {
+      if (x == 0 && y == 0) continue;
+      const PaletteColour c = quantised.palette[indices[y * 100 + x]];
+      const QRgb p = image.pixel(x, y);
+      worst = std::max({worst, std::abs(c.red - qRed(p)), std::abs(c.green - qGreen(p)), std::abs(c.blue - qBlue(p))});
+    }
+  EXPECT_LT(worst, 48);
 }
 
-TEST(SharedPalette, AColourIsMatchedClosely) {
-  QImage image(8, 8, QImage::Format_ARGB32);
+TEST(ColourQuantiser, FewColoursAreKeptExactly) {
+  QImage image(8, 8, QImage::Format_RGB32);
   image.fill(QColor(200, 40, 90));
-  std::optional<IndexedFrames> indexed = QuantiseFrames({{image, 10}});
-  ASSERT_TRUE(indexed.has_value());
-  const PaletteColour colour = indexed->palette[indexed->Row(0, 3)[5]];
-  EXPECT_NEAR(colour.red, 200, 8);
-  EXPECT_NEAR(colour.green, 40, 8);
-  EXPECT_NEAR(colour.blue, 90, 8);
+  image.setPixel(3, 3, qRgb(201, 41, 91));  // the same bin, another colour
+  image.setPixel(5, 5, qRgb(0, 128, 0));
+  ColourHistogram histogram;
+  histogram.Add(image, QRect(4, 4, 4, 4));
+  const Quantised quantised = QuantiseColours(histogram);
+  EXPECT_EQ(quantised.colours, 2);
+  const std::vector<std::uint8_t> indices = IndexPixels(image, QRect(4, 4, 4, 4), quantised);
+  EXPECT_EQ(quantised.palette[indices[0]], (PaletteColour{200, 40, 90}));
+  EXPECT_EQ(quantised.palette[indices[5]], (PaletteColour{0, 128, 0}));
 }
 
 }  // namespace
