@@ -6,6 +6,7 @@
 
 #include "server/auth/password_hash.h"
 #include "server/http/http_server.h"
+#include "server/radio/club_radio.h"
 #include "server/relay/relay_server.h"
 #include "server/storage/sqlite_storage.h"
 
@@ -58,10 +59,12 @@ class ClubServer::Impl {
     }
     relay_thread_ = std::thread([this] { relay_->Run(); });
     http_thread_ = std::thread([this] { http_->Run(); });
+    radio_.Start(config_, http_port_);
     return true;
   }
 
   void Stop() {
+    radio_.Stop();
     if (http_) http_->Stop();
     if (relay_) relay_->Stop();
     if (http_thread_.joinable()) http_thread_.join();
@@ -80,6 +83,7 @@ class ClubServer::Impl {
   std::unique_ptr<relay::RelayServer> relay_;
   std::thread http_thread_;
   std::thread relay_thread_;
+  radio::ClubRadio radio_;
 };
 
 ClubServer::ClubServer(const ServerConfig& config) : impl_(std::make_unique<Impl>(config)) {}
