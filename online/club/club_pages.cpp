@@ -1,0 +1,35 @@
+#include "online/club/club_pages.h"
+
+#include "platform/atomic_file.h"
+
+namespace brisknot::club {
+namespace {
+
+constexpr std::uintmax_t kMaxPhotoBytes = 1 << 20;
+
+bool LooksLikeJpeg(const std::string& bytes) {
+  return bytes.size() > 4 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+         static_cast<unsigned char>(bytes[1]) == 0xD8;
+}
+
+}  // namespace
+
+std::optional<std::string> FetchPage(ClubLink& link, const std::string& url) {
+  Exchange page = link.Get(url);
+  return page.ok ? std::optional<std::string>(std::move(page.body)) : std::nullopt;
+}
+
+std::string FetchOwnAddress(ClubLink& link) { return FetchPage(link, link.addresses().own_address).value_or(""); }
+
+std::optional<std::string> LoadPhoto(ClubLink& link, const std::string& nick) {
+  auto bytes = FetchPage(link, link.addresses().photos + nick + ".jpg");
+  if (!bytes || !LooksLikeJpeg(*bytes)) return std::nullopt;
+  return bytes;
+}
+
+bool UploadPhoto(ClubLink& link, const std::filesystem::path& jpeg_file, const std::string& nick) {
+  const auto bytes = platform::ReadWholeFile(jpeg_file, kMaxPhotoBytes);
+  return bytes && link.UploadPhotoBytes(nick, *bytes).ok;
+}
+
+}  // namespace brisknot::club

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "online/club/club_link.h"
+
+// The club's plain pages and its photos, each a GET (or an FTP upload) with
+// the same bounds as every request.
+namespace brisknot::club {
+
+// A page's text as served (news, music playlist); nothing on failure.
+std::optional<std::string> FetchPage(ClubLink& link, const std::string& url);
+
+// This computer's address as the club sees it; empty on failure.
+std::string FetchOwnAddress(ClubLink& link);
+
+// The JPEG bytes of a member's photo; nothing when there is none or the
+// reply is not a JPEG.
+std::optional<std::string> LoadPhoto(ClubLink& link, const std::string& nick);
+
+// Stores the JPEG file as the member's photo.
+bool UploadPhoto(ClubLink& link, const std::filesystem::path& jpeg_file, const std::string& nick);
+
+}  // namespace brisknot::club

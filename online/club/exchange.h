@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+// One HTTP or FTP exchange with the club, blocking the calling thread. Every
+// exchange is bounded: a club that does not answer costs at most
+// kExchangeLimit, never a frozen program.
+namespace brisknot::club {
+
+using Milliseconds = std::chrono::milliseconds;
+
+inline constexpr Milliseconds kConnectLimit{3000};
+// No byte for this long ends the exchange.
+inline constexpr Milliseconds kSilenceLimit{3000};
+inline constexpr Milliseconds kExchangeLimit{6000};
+
+// The marker by which the club recognises the game, and what it accepts.
+inline constexpr const char* kUserAgent = "ZevuVuzuZurev";
+inline constexpr const char* kAccept = "text/html, */*";
+
+struct Exchange {
+  bool ok = false;      // an answer with status 200 (or a finished upload)
+  std::string body;     // the reply's bytes, as sent (Windows-1251 for requests)
+  std::string problem;  // why not, for logs and tests
+};
+
+// The one client of the services' POST requests: it keeps the club's cookies
+// and sends the marker and Accept headers. Used by one thread at a time.
+class HttpSession {
+ public:
+  HttpSession();
+  ~HttpSession();
+  HttpSession(const HttpSession&) = delete;
+  HttpSession& operator=(const HttpSession&) = delete;
+
+  // A form-encoded POST of `body`.
+  Exchange Post(const std::string& url, const std::string& body);
+
+ private:
+  struct Handle;
+  std::unique_ptr<Handle> handle_;
+};
+
+// A plain GET on a client of its own: no marker, no cookies.
+Exchange Get(const std::string& url);
+
+// Stores `bytes` as the file `url` names (ftp://host:port/folder/name),
+// passive mode.
+Exchange FtpUpload(const std::string& url, const std::string& user, const std::string& password,
+                   const std::string& bytes);
+
+}  // namespace brisknot::club

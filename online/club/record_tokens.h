@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The tokens of one reply record, read into a record's fields. A token that
+// is not there leaves its field at its pre-set value; an integer or a real
+// number that does not read marks the record as malformed.
+namespace brisknot::club {
+
+class RecordTokens {
+ public:
+  explicit RecordTokens(std::vector<std::string> tokens) : tokens_(std::move(tokens)) {}
+
+  // The reply held the record and every number in it read.
+  bool Parsed() const { return !tokens_.empty() && !malformed_; }
+
+  // Token `n`, counted from 1.
+  void Text(std::size_t n, std::string& field) const;
+  // The first character, when the token is not empty.
+  void Char(std::size_t n, char& field) const;
+  void Integer(std::size_t n, std::int32_t& field);
+  void Real(std::size_t n, double& field);
+
+ private:
+  const std::string* Token(std::size_t n) const;
+
+  std::vector<std::string> tokens_;
+  bool malformed_ = false;
+};
+
+}  // namespace brisknot::club
