@@ -14,6 +14,8 @@ packages=(
   lame
   # the services server
   libsqlite3-dev libcpp-httplib-dev libboost-dev libjpeg-dev libssl-dev vsftpd
+  # the club on PostgreSQL behind a load balancer, and its measurements
+  postgresql libpq-dev haproxy nginx wrk
   # inputs of the art pipeline
   kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png espeak-ng
   fonts-comic-neue fonts-liberation fonts-terminus fonts-wqy-microhei fonts-dejavu-core

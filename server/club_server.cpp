@@ -8,7 +8,7 @@
 #include "server/http/http_server.h"
 #include "server/radio/club_radio.h"
 #include "server/relay/relay_server.h"
-#include "server/storage/sqlite_storage.h"
+#include "server/storage/open_storage.h"
 
 namespace brisknot::server {
 namespace {
@@ -36,20 +36,13 @@ class ClubServer::Impl {
       std::filesystem::create_directories(folder, error);
     }
     try {
-      storage_ = std::make_unique<SqliteStorage>(config_.DatabaseFile(), config_.full_sync);
+      storage_ = OpenStorage(config_);
     } catch (const std::exception& failure) {
-      std::cerr << "brisknot-server: " << config_.DatabaseFile().string() << ": " << failure.what() << "\n";
+      std::cerr << "brisknot-server: " << StorageName(config_) << ": " << failure.what() << "\n";
       return false;
     }
-    // No relay connection outlives the process, so no seat does either.
-    storage_->FreeAllSeats();
-    relay_ = std::make_unique<relay::RelayServer>(*storage_, RelayLimits(config_));
-    relay_port_ = relay_->Bind(config_.bind_address, config_.relay_port);
-    if (relay_port_ < 0) {
-      std::cerr << "brisknot-server: cannot bind the relay ports on " << config_.bind_address << "\n";
-      return false;
-    }
-    config_.relay_port = relay_port_;
+    if (config_.relay && !StartRelay()) return false;
+    relay_port_ = config_.relay_port;
     context_ = std::make_unique<ServiceContext>(ServiceContext{*storage_, passwords_, config_, NowMs});
     http_ = std::make_unique<HttpServer>(*context_);
     http_port_ = http_->Bind(config_.HttpBindAddress(), config_.http_port);
@@ -57,7 +50,7 @@ class ClubServer::Impl {
       std::cerr << "brisknot-server: cannot bind the HTTP port on " << config_.HttpBindAddress() << "\n";
       return false;
     }
-    relay_thread_ = std::thread([this] { relay_->Run(); });
+    if (relay_) relay_thread_ = std::thread([this] { relay_->Run(); });
     http_thread_ = std::thread([this] { http_->Run(); });
     radio_.Start(config_, http_port_);
     return true;
@@ -75,9 +68,22 @@ class ClubServer::Impl {
   int relay_port_ = -1;
 
  private:
+  bool StartRelay() {
+    // No relay connection outlives the process, so no seat does either.
+    storage_->FreeAllSeats();
+    relay_ = std::make_unique<relay::RelayServer>(*storage_, RelayLimits(config_));
+    const int port = relay_->Bind(config_.bind_address, config_.relay_port);
+    if (port < 0) {
+      std::cerr << "brisknot-server: cannot bind the relay ports on " << config_.bind_address << "\n";
+      return false;
+    }
+    config_.relay_port = port;
+    return true;
+  }
+
   ServerConfig config_;
   PasswordChecker passwords_;
-  std::unique_ptr<SqliteStorage> storage_;
+  std::unique_ptr<Storage> storage_;
   std::unique_ptr<ServiceContext> context_;
   std::unique_ptr<HttpServer> http_;
   std::unique_ptr<relay::RelayServer> relay_;

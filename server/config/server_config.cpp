@@ -77,6 +77,8 @@ const std::map<std::string, Setter>& Setters() {
       {"http_connections_per_address", Number(&ServerConfig::http_connections_per_address, 0, 1000000)},
       {"trusted_proxy", Text(&ServerConfig::trusted_proxy)},
       {"full_sync", Flag(&ServerConfig::full_sync)},
+      {"storage", Text(&ServerConfig::storage)},
+      {"relay", Flag(&ServerConfig::relay)},
       {"help_text", Text(&ServerConfig::help_text)},
       {"payment_text", Text(&ServerConfig::payment_text)},
   };

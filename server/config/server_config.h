@@ -47,6 +47,8 @@ struct ServerConfig {
   int http_connections_per_address = 64;      // 0: no cap
   std::string trusted_proxy;                  // "": none; its X-Real-IP names the player
   bool full_sync = false;
+  std::string storage = "sqlite";  // or a PostgreSQL connection string shared by several instances
+  bool relay = true;               // exactly one instance of a shared database runs the relay
   std::string help_text = "Help pages will appear here.";
   std::string payment_text = "Payments are not taken by this club.";
 

@@ -7,8 +7,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
+
+#include "pg_cluster.h"
 
 namespace brisknot::server::testing {
 namespace {
@@ -22,12 +25,20 @@ std::filesystem::path FreshFolder() {
   return folder;
 }
 
+// The same tests run against either backend.
+std::string TestStorage() {
+  const char* chosen = std::getenv("BRISKNOT_TEST_STORAGE");
+  if (chosen && std::string(chosen) == "postgresql") return PgCluster::Shared().CreateDatabase();
+  return "sqlite";
+}
+
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& extra_config) : root_(FreshFolder()), data_dir_(root_ / "data") {
+ServerProcess::ServerProcess(const std::string& extra_config)
+    : root_(FreshFolder()), data_dir_(root_ / "data"), storage_(TestStorage()) {
   std::ofstream config(root_ / "server.conf");
   config << "data_dir = " << data_dir_.string() << "\nhttp_port = 0\nrelay_port = 0\nhttp_threads = 16\n"
-         << extra_config << "\n";
+         << "storage = " << storage_ << "\n" << extra_config << "\n";
 }
 
 ServerProcess::~ServerProcess() {
@@ -37,6 +48,7 @@ ServerProcess::~ServerProcess() {
   }
   std::error_code error;
   std::filesystem::remove_all(root_, error);
+  if (storage_ != "sqlite") PgCluster::Shared().DropDatabase(storage_);
 }
 
 bool ServerProcess::Start() {

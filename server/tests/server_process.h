@@ -25,12 +25,16 @@ class ServerProcess {
   int http_port() const { return http_port_; }
   int relay_port() const { return relay_port_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
+  // The value of its "storage" key: "sqlite", or the fresh PostgreSQL
+  // database made for it when BRISKNOT_TEST_STORAGE=postgresql.
+  const std::string& storage() const { return storage_; }
 
  private:
   void Wait();
 
   std::filesystem::path root_;
   std::filesystem::path data_dir_;
+  std::string storage_;
   pid_t pid_ = -1;
   int http_port_ = -1;
   int relay_port_ = -1;

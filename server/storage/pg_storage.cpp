@@ -1,0 +1,201 @@
+// Accounts, profiles, game records and Qels.
+
+#include "server/storage/pg_storage.h"
+
+#include "server/storage/pg_values.h"
+#include "server/storage/pg_schema.h"
+
+namespace brisknot::server {
+
+using pg::Connection;
+using pg::BytesOfHex;
+using pg::HexOf;
+using pg::NickKey;
+
+PgStorage::PgStorage(const std::string& conninfo) : pool_(conninfo) {
+  auto db = pool_.Borrow();
+  pg::MigrateSchema(*db);
+}
+
+Storage::Created PgStorage::CreateAccount(const Account& a) {
+  const std::string key = NickKey(a.nick);
+  return pool_.Transact([&](Connection& db) {
+    if (!db.Run("SELECT 1 FROM accounts WHERE nick_key = $1", {key}).Empty()) return Created::NickTaken;
+    db.Run("INSERT INTO accounts (nick_key, nick, salt, hash, city, country1, country2, sex, email, dater, "
+           "r01, r02, r03, balance, r05, r06) "
+           "VALUES ($1,$2,decode($3,'hex'),decode($4,'hex'),$5,$6,$7,$8,$9,$10,$11,$12,$13,$14,$15,$16)",
+           {key, a.nick, HexOf(a.password_salt), HexOf(a.password_hash), a.city, a.country1, a.country2, a.sex,
+            a.email, a.date_registered, a.r01, a.r02, a.r03, a.balance, a.r05, a.r06});
+    db.Run("INSERT INTO game_records (nick_key, kon, best, rating, sessions, konl, score, r1, r2) "
+           "VALUES ($1, 0, 0, 0.0, 0, 0, 0, 0, '#')",
+           {key});
+    return Created::Ok;
+  });
+}
+
+std::optional<Account> PgStorage::FindAccount(std::string_view nick) {
+  auto db = pool_.Borrow();
+  const auto row = db->Run(
+      "SELECT nick, encode(salt,'hex'), encode(hash,'hex'), city, country1, country2, sex, email, dater, "
+      "r01, r02, r03, balance, r05, r06 FROM accounts WHERE nick_key = $1",
+      {NickKey(nick)});
+  if (row.Empty()) return std::nullopt;
+  Account a;
+  a.nick = row.Text(0, 0);
+  a.password_salt = BytesOfHex(row.Text(0, 1));
+  a.password_hash = BytesOfHex(row.Text(0, 2));
+  a.city = row.Text(0, 3);
+  a.country1 = row.Text(0, 4);
+  a.country2 = row.Text(0, 5);
+  a.sex = row.Text(0, 6);
+  a.email = row.Text(0, 7);
+  a.date_registered = row.Text(0, 8);
+  a.r01 = row.Text(0, 9);
+  a.r02 = row.Text(0, 10);
+  a.r03 = row.Text(0, 11);
+  a.balance = row.Int(0, 12);
+  a.r05 = row.Int(0, 13);
+  a.r06 = row.Int(0, 14);
+  return a;
+}
+
+long long PgStorage::CountAccounts() {
+  auto db = pool_.Borrow();
+  return db->Run("SELECT count(*) FROM accounts").Int(0, 0);
+}
+
+bool PgStorage::SaveProfile(std::string_view nick, const Profile& p) {
+  const std::string key = NickKey(nick);
+  return pool_.Transact([&](Connection& db) {
+    if (db.Run("SELECT 1 FROM accounts WHERE nick_key = $1", {key}).Empty()) return false;
+    db.Run("INSERT INTO profiles (nick_key, p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13) "
+           "VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13,$14,$15) ON CONFLICT (nick_key) DO UPDATE SET "
+           "p0=excluded.p0, p1=excluded.p1, p2=excluded.p2, p3=excluded.p3, p4=excluded.p4, p5=excluded.p5, "
+           "p6=excluded.p6, p7=excluded.p7, p8=excluded.p8, p9=excluded.p9, p10=excluded.p10, p11=excluded.p11, "
+           "p12=excluded.p12, p13=excluded.p13",
+           {key, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10], p[11], p[12], p[13]});
+    return true;
+  });
+}
+
+std::optional<Profile> PgStorage::ReadProfile(std::string_view nick) {
+  auto db = pool_.Borrow();
+  // One statement, so the account and its profile are read at one moment.
+  const auto row = db->Run(
+      "SELECT p.nick_key IS NOT NULL, p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13 "
+      "FROM accounts a LEFT JOIN profiles p ON p.nick_key = a.nick_key WHERE a.nick_key = $1",
+      {NickKey(nick)});
+  if (row.Empty()) return std::nullopt;
+  Profile profile;
+  if (row.Text(0, 0) == "t") {
+    for (std::size_t i = 0; i < kProfileTexts; ++i) profile[i] = row.Text(0, static_cast<int>(i) + 1);
+  }
+  return profile;
+}
+
+namespace {
+
+std::optional<GameRecord> SelectGameRecord(Connection& db, const std::string& key) {
+  const auto row = db.Run(
+      "SELECT kon, best, rating, sessions, konl, score, r1, r2, charged::int, konl_before_charge, "
+      "cycle_result_due::int FROM game_records WHERE nick_key = $1",
+      {key});
+  if (row.Empty()) return std::nullopt;
+  GameRecord r;
+  r.kon = row.Int(0, 0);
+  r.best = row.Int(0, 1);
+  r.rating = row.Real(0, 2);
+  r.sessions = row.Int(0, 3);
+  r.kon_in_cycle = row.Int(0, 4);
+  r.score = row.Int(0, 5);
+  r.r1 = row.Int(0, 6);
+  r.r2 = row.Text(0, 7);
+  r.charged = row.Int(0, 8) != 0;
+  r.kon_in_cycle_before_charge = row.Int(0, 9);
+  r.cycle_result_due = row.Int(0, 10) != 0;
+  return r;
+}
+
+}  // namespace
+
+std::optional<GameRecord> PgStorage::ReadGameRecord(std::string_view nick) {
+  auto db = pool_.Borrow();
+  return SelectGameRecord(*db, NickKey(nick));
+}
+
+bool PgStorage::UpdateGameRecord(std::string_view nick, const GameRecordUpdate& update) {
+  const std::string key = NickKey(nick);
+  return pool_.Transact([&](Connection& db) {
+    const auto old = SelectGameRecord(db, key);
+    if (!old) return false;
+    const auto fresh = update(*old);
+    if (!fresh) return false;
+    db.Run("UPDATE game_records SET kon=$1, best=$2, rating=$3, sessions=$4, konl=$5, score=$6, r1=$7, r2=$8, "
+           "charged=$9::int::boolean, konl_before_charge=$10, cycle_result_due=$11::int::boolean "
+           "WHERE nick_key = $12",
+           {fresh->kon, fresh->best, fresh->rating, fresh->sessions, fresh->kon_in_cycle, fresh->score, fresh->r1,
+            fresh->r2, static_cast<int>(fresh->charged), fresh->kon_in_cycle_before_charge,
+            static_cast<int>(fresh->cycle_result_due), key});
+    return true;
+  });
+}
+
+std::vector<RatingEntry> PgStorage::TopRated(int limit) {
+  auto db = pool_.Borrow();
+  const auto rows = db->Run(
+      "SELECT a.nick, a.city, a.country1, a.country2, a.sex, g.rating FROM game_records g "
+      "JOIN accounts a ON a.nick_key = g.nick_key WHERE g.kon > 0 ORDER BY g.rating DESC, a.nick_key LIMIT $1",
+      {limit});
+  std::vector<RatingEntry> entries;
+  for (int i = 0; i < rows.Count(); ++i) {
+    entries.push_back(
+        {rows.Text(i, 0), rows.Text(i, 1), rows.Text(i, 2), rows.Text(i, 3), rows.Text(i, 4), rows.Real(i, 5)});
+  }
+  return entries;
+}
+
+long long PgStorage::CountRatedAbove(double rating) {
+  auto db = pool_.Borrow();
+  return db->Run("SELECT count(*) FROM game_records WHERE kon > 0 AND rating > $1", {rating}).Int(0, 0);
+}
+
+namespace {
+
+// Adds `delta` unless the balance would go below zero.
+Storage::Moved AddToBalance(Connection& db, const std::string& key, long long delta) {
+  const auto row = db.Run("SELECT balance FROM accounts WHERE nick_key = $1", {key});
+  if (row.Empty()) return Storage::Moved::UnknownAccount;
+  if (row.Int(0, 0) + delta < 0) return Storage::Moved::NotEnough;
+  db.Run("UPDATE accounts SET balance = balance + $1 WHERE nick_key = $2", {delta, key});
+  return Storage::Moved::Ok;
+}
+
+}  // namespace
+
+Storage::Moved PgStorage::ChangeBalance(std::string_view nick, long long delta) {
+  const std::string key = NickKey(nick);
+  return pool_.Transact([&](Connection& db) { return AddToBalance(db, key, delta); });
+}
+
+Storage::Moved PgStorage::Transfer(std::string_view from, std::string_view to, long long amount) {
+  const std::string from_key = NickKey(from), to_key = NickKey(to);
+  return pool_.Transact([&](Connection& db) {
+    if (db.Run("SELECT 1 FROM accounts WHERE nick_key = $1", {to_key}).Empty()) return Moved::UnknownAccount;
+    const Moved taken = AddToBalance(db, from_key, -amount);
+    if (taken != Moved::Ok) return taken;
+    AddToBalance(db, to_key, amount);
+    return Moved::Ok;
+  });
+}
+
+bool PgStorage::ConfirmReward(std::string_view nick, long long amount) {
+  const std::string key = NickKey(nick);
+  return pool_.Transact([&](Connection& db) {
+    return db.Run("UPDATE accounts SET pending_reward = 0 WHERE nick_key = $1 AND pending_reward = $2 "
+                  "AND pending_reward > 0",
+                  {key, amount})
+               .Changed() == 1;
+  });
+}
+
+}  // namespace brisknot::server

@@ -1,0 +1,160 @@
+// Two instances on one database, requests racing through both: whatever
+// the storage, each guarantee holds as it does for one instance.
+#include <algorithm>
+#include <functional>
+#include <latch>
+#include <set>
+#include <thread>
+
+#include "club_fixture.h"
+#include "relay_player.h"
+
+namespace brisknot::server::testing {
+namespace {
+
+constexpr int kRacers = 8;
+
+class SharedStorageTest : public ClubTest {
+ protected:
+  // The first instance runs the relay; the second shares its storage.
+  static void SetUpTestSuite() {
+    ClubTest::SetUpTestSuite();
+    second_ = std::make_unique<ServerProcess>("data_dir = " + server_->data_dir().string() +
+                                              "\nstorage = " + server_->storage() + "\nrelay = no");
+    ASSERT_TRUE(second_->Start());
+  }
+  static void TearDownTestSuite() {
+    second_.reset();
+    ClubTest::TearDownTestSuite();
+  }
+
+  static ClubClient ClientOf(int racer) { return ClubClient((racer % 2 ? second_ : server_)->http_port()); }
+
+  // kRacers threads let go at once, alternating between the instances,
+  // each sending `request(racer, client)` `times` times; all their replies.
+  using Request = std::function<std::optional<std::string>(int racer, const ClubClient& client)>;
+  static std::vector<std::string> Race(int times, const Request& request) {
+    std::vector<std::vector<std::string>> replies(kRacers);
+    std::latch start(kRacers);
+    std::vector<std::thread> racers;
+    for (int i = 0; i < kRacers; ++i) {
+      racers.emplace_back([&, i] {
+        const ClubClient client = ClientOf(i);
+        start.arrive_and_wait();
+        for (int k = 0; k < times; ++k) replies[i].push_back(request(i, client).value_or("<failed>"));
+      });
+    }
+    for (auto& racer : racers) racer.join();
+    std::vector<std::string> all;
+    for (const auto& racer : replies) all.insert(all.end(), racer.begin(), racer.end());
+    return all;
+  }
+
+  static std::string TakeSeat(const ClubClient& client, const std::string& nick, int table, int seat) {
+    const std::string s = std::to_string(seat);
+    return client
+        .Post("/tournament", DirectBody({{"clienton" + s, "0"}, {"gid", "90"}, {"num", std::to_string(table)},
+                                         {"can", "1"}, {"nick" + s, nick}, {"pw" + s, "secret"}, {"score" + s, "0"},
+                                         {"kon" + s, "0"}, {"rating" + s, "0"}, {"country" + s, "Russia"},
+                                         {"city" + s, "Moscow"}, {"sex" + s, "M"}, {"ip" + s, "127.0.0.1"}}))
+        .value_or("<failed>");
+  }
+
+  static long long Balance(const std::string& nick) {
+    return ReadNumber(ClientOf(1).Post("/account", ListBody({{"nick", nick}, {"pw", "secret"}, {"labelqelread", "0"}}))
+                          .value_or(""))
+        .value_or(-1);
+  }
+
+  // A completed cycle whose result has not been written yet.
+  void CycleCompleted(const std::string& nick) {
+    CreateAccount(nick, "secret");
+    PlayRatedMatches(nick, "secret", 20);
+  }
+
+  static std::unique_ptr<ServerProcess> second_;
+};
+
+std::unique_ptr<ServerProcess> SharedStorageTest::second_;
+
+TEST_F(SharedStorageTest, ASeatIsTakenOnceAndTheRelayKnowsItWhoeverTookIt) {
+  for (int i = 0; i < kRacers; ++i) CreateAccount("Sitter" + std::to_string(i), "secret");
+  const auto replies = Race(1, [](int racer, const ClubClient& client) {
+    return TakeSeat(client, "Sitter" + std::to_string(racer), 7, 1);
+  });
+  EXPECT_EQ(std::count(replies.begin(), replies.end(), "ok"), 1);
+  EXPECT_EQ(std::count(replies.begin(), replies.end(), "is"), kRacers - 1);
+
+  // Seat 2 taken through the instance without the relay: the relay deals.
+  CreateAccount("Partner", "secret");
+  ASSERT_EQ(TakeSeat(ClientOf(1), "Partner", 7, 2), "ok");
+  RelayPlayer one(7, 1), two(7, 2);
+  ASSERT_TRUE(one.Connect(server_->relay_port()));
+  ASSERT_TRUE(two.Connect(server_->relay_port()));
+  ASSERT_TRUE(PlayUntil({&one, &two}, [&] { return one.deals() > 0 && two.deals() > 0; }));
+  // The relay frees both seats when the game ends; the other instance sees it.
+  one.SendLeave();
+  ASSERT_TRUE(PlayUntil({&one, &two}, [&] { return two.closed_by_relay(); }));
+  const auto seat = ReadRecord(
+      ClientOf(1).Post("/tournament", ListBody({{"readclient1", "0"}, {"gid", "90"}, {"num", "7"}})).value_or(""));
+  ASSERT_FALSE(seat.empty());
+  EXPECT_EQ(seat[0], "X");
+}
+
+TEST_F(SharedStorageTest, ATransferIsAtomic) {
+  CycleCompleted("Payer");
+  CreateAccount("Payee", "secret");
+  ASSERT_EQ(WriteAccountResult("Payer", "secret", "999999"), 1);  // 25 Qels for place 1
+  const auto replies = Race(5, [](int, const ClubClient& client) {
+    return client.Post("/account", DirectBody({{"nick", "Payer"}, {"pw", "secret"}, {"labelqeltransfer", "0"},
+                                               {"to", "Payee"}, {"R04", "1"}}));
+  });
+  EXPECT_EQ(std::count(replies.begin(), replies.end(), "ok"), 25);
+  EXPECT_EQ(std::count(replies.begin(), replies.end(), "is"), kRacers * 5 - 25);
+  EXPECT_EQ(Balance("Payer"), 0);
+  EXPECT_EQ(Balance("Payee"), 25);
+}
+
+TEST_F(SharedStorageTest, ARewardIsPaidOnce) {
+  CycleCompleted("Winner");
+  const auto results = Race(1, [](int, const ClubClient& client) {
+    return client.Post("/games", DirectBody({{"gid", "1110"}, {"nick", "Winner"}, {"pw", "secret"}, {"city", "Moscow"},
+                                             {"country", "Russia"}, {"score", "888888"}, {"R7", "M"}, {"R8", "5.7f"},
+                                             {"R9", "#"}, {"R10", "#*"}}));
+  });
+  EXPECT_EQ(std::count(results.begin(), results.end(), "no"), kRacers - 1);
+  const auto place = std::find_if(results.begin(), results.end(), [](const std::string& r) { return r != "no"; });
+  ASSERT_NE(place, results.end());
+  const std::string reward = ReadNumber(*place) == 1 ? "25" : "10";
+  const auto confirmations = Race(1, [&](int, const ClubClient& client) {
+    return client.Post("/account", DirectBody({{"nick", "Winner"}, {"pw", "secret"}, {"labelqelsave", "0"},
+                                               {"R04", reward}}));
+  });
+  EXPECT_EQ(std::count(confirmations.begin(), confirmations.end(), "ok"), 1);
+  EXPECT_EQ(Balance("Winner"), std::stoll(reward));
+}
+
+TEST_F(SharedStorageTest, ChatNumbersAreUniqueUnderConcurrentPosts) {
+  CreateAccount("Talker", "secret");
+  constexpr int kPosts = 5;
+  const auto replies = Race(kPosts, [](int, const ClubClient& client) {
+    return client.Post("/games", DirectBody({{"gid", "100"}, {"nick", "Talker"}, {"city", "Moscow"},
+                                             {"country", "Russia"}, {"score", "0"}, {"R7", "M"}, {"R8", "5.7f"},
+                                             {"R9", "#"}, {"R10", "hi*"}}));
+  });
+  std::set<long long> numbers;
+  for (const std::string& reply : replies) numbers.insert(ReadNumber(reply).value_or(-1));
+  EXPECT_EQ(numbers.size(), static_cast<std::size_t>(kRacers * kPosts));
+  EXPECT_EQ(*numbers.begin(), 1);
+  EXPECT_EQ(*numbers.rbegin(), kRacers * kPosts);
+}
+
+// A database that cannot be reached stops the start instead of serving a
+// club that loses every write.
+TEST(StorageChoiceTest, AnUnreachableDatabaseStopsTheStart) {
+  ServerProcess server("storage = host=/nonexistent-folder dbname=club connect_timeout=2");
+  EXPECT_FALSE(server.Start());
+}
+
+}  // namespace
+}  // namespace brisknot::server::testing
