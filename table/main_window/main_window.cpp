@@ -169,6 +169,9 @@ bool TForm1::StartUp() {
   BuildPopup();
   timer1_.start(kMenuInterval);
   timer2_.start(1000);
+  // After the first paint: the intro never waits for the club.
+  clubSession_ = std::make_unique<ClubSession>(programFolder_.parent_path(), &cursors_->Wait());
+  QTimer::singleShot(0, this, [this] { clubSession_->Start(); });
   return true;
 }
 

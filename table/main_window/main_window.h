@@ -24,6 +24,7 @@
 #include "ui/cursors/game_cursors.h"
 #include "table/game_table/table_screen.h"
 #include "table/layout/window_scale.h"
+#include "table/main_window/club_session.h"
 #include "table/main_window/club_start_up.h"
 #include "table/main_window/intro_screen.h"
 #include "table/main_window/match.h"
@@ -86,6 +87,8 @@ class TForm1 : public QWidget {
   const net::LanConnection& lan() const { return lan_; }
   // The chat line (Edit1) and its send button (BitBtn1) of a network game.
   QLineEdit* chatLine() const { return chatLine_; }
+  // The online club and the account; made by StartUp.
+  ClubSession* clubSession() const { return clubSession_.get(); }
   QPushButton* chatSend() const { return chatSend_; }
 
  protected:
@@ -160,6 +163,7 @@ class TForm1 : public QWidget {
   // The running match, or the last one: the table draws its game until the next.
   std::unique_ptr<Match> match_;
   RevealCode reveal_;
+  std::unique_ptr<ClubSession> clubSession_;
 };
 
 }  // namespace brisknot::main_window

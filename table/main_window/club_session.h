@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "online/account/account.h"
+#include "online/club/club_link.h"
+#include "online/club/window_wait.h"
+
+namespace brisknot::main_window {
+
+// The program's link to the online club and the player's account, for the
+// whole run. Its start (the configuration page, then the saved log-in) runs
+// once the window shows, with the window painting meanwhile, so a club that
+// does not answer never holds back the intro.
+class ClubSession {
+ public:
+  // `family_folder` holds the saved log-in and may name another club.
+  ClubSession(const std::filesystem::path& family_folder, platform::AnimatedCursor* wait_cursor);
+
+  club::ClubLink& link() { return link_; }
+  account::Account& account() { return account_; }
+  bool started() const { return started_; }
+
+  // Once: the configuration page, then the log-in from the user file.
+  void Start();
+
+ private:
+  club::WindowRunner runner_;
+  club::ClubLink link_;
+  account::Account account_;
+  bool started_ = false;
+};
+
+}  // namespace brisknot::main_window
