@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace brisknot::online {
+
+// 1 logged out, 2 logged in, 3 logged in and playing for the global rating.
+enum class AccountState { kLoggedOut = 1, kLoggedIn = 2, kRated = 3 };
+
+// The current user as the account windows show and edit it.
+struct Member {
+  QString nick, password, city, email;
+  QString country1 = "Russia", country2 = "1-001";
+  char sex = 'M';
+  QString dateR = "00.00.0000";
+  long long balance = 0;
+};
+
+// A profile's fourteen texts, in the order the windows list them.
+enum class ProfileField {
+  kName1, kName2, kAbout, kTelephone, kEMail, kWebSite, kSkype,
+  kOK, kVK, kTelegram, kFaceBook, kTwitter, kInstagram, kYouTube,
+};
+inline constexpr int kProfileFieldCount = 14;
+using Profile = std::array<QString, kProfileFieldCount>;
+
+struct President {
+  QString nick, city;
+  char sex = 'M';
+};
+
+enum class Creation { kCreated = 0, kNickTaken = 1, kFailed = 2 };
+enum class TransferResult { kDone, kUnknownMember, kNotEnough, kNoConnect };
+
+// What the account windows ask of the club and of the program's account: the
+// state, the current user and the saved log-in, and the requests behind
+// every button. Each request blocks until its answer (a few seconds at most).
+class AccountDesk {
+ public:
+  virtual ~AccountDesk() = default;
+
+  virtual AccountState state() const = 0;
+  virtual void SetState(AccountState state) = 0;
+  virtual Member& user() = 0;
+
+  virtual bool userFileExists() const = 0;
+  virtual void SaveUserFile() = 0;
+  virtual void DeleteUserFile() = 0;
+
+  // On success the club's account becomes the current user.
+  virtual Creation Create() = 0;
+  virtual bool LogIn() = 0;
+  virtual void LogOut() = 0;
+
+  virtual std::optional<long long> MemberCount() = 0;
+  // Reads the balance into the user.
+  virtual bool RefreshBalance() = 0;
+  virtual TransferResult Transfer(const QString& to, long long amount) = 0;
+
+  virtual std::optional<Profile> ReadProfile(const QString& nick) = 0;
+  virtual bool SaveProfile(const Profile& profile) = 0;
+  virtual std::optional<QImage> LoadPhoto(const QString& nick) = 0;
+  virtual bool UploadPhoto(const QString& jpegFile) = 0;
+
+  // The club's president: the first of the rating list.
+  virtual std::optional<President> ReadPresident() = 0;
+  // The address of the payment page, with its amount.
+  virtual QString PaymentPage() const = 0;
+};
+
+}  // namespace brisknot::online

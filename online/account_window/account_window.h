@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+#include "online/account_window/account_window_host.h"
+#include "online/account_window/member_pages.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace brisknot::online {
+
+class MyAccountTab;
+class QelsTab;
+
+// The club's account window: "My account", "Qels", "About me" and
+// "President", with the account state's lamp beside the account icon.
+class TFAcc1 : public QDialog {
+ public:
+  explicit TFAcc1(AccountWindowHost& host, QWidget* parent = nullptr);
+
+  QTabWidget& tabs() const { return *tabs_; }
+
+ private:
+  void ReadOnOpening();
+  void ReadOwnFace();
+  void ReadPresident();
+  void EditProfile();
+  void Refresh();
+
+  AccountWindowHost& host_;
+  ClubFaces faces_;
+  QTabWidget* tabs_;
+  QLabel* icon_;
+  QLabel* lamp_;
+  MyAccountTab* account_;
+  QelsTab* qels_;
+  AboutMeTab* aboutMe_;
+  PresidentTab* president_;
+};
+
+// The lamp of an account state: red, yellow or green.
+QString AccountLampName(AccountState state);
+
+}  // namespace brisknot::online

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <map>
+
+#include "online/account_window/account_desk.h"
+
+namespace brisknot::online::testing {
+
+// A club in memory: members with passwords, balances and profiles.
+class FakeDesk : public AccountDesk {
+ public:
+  struct Account {
+    QString password;
+    Member member;
+    Profile profile;
+  };
+  std::map<QString, Account> club;
+  AccountState accountState = AccountState::kLoggedOut;
+  Member current;
+  bool fileExists = false;
+  bool online = true;
+  int requests = 0;
+
+  AccountState state() const override { return accountState; }
+  void SetState(AccountState state) override { accountState = state; }
+  Member& user() override { return current; }
+  bool userFileExists() const override { return fileExists; }
+  void SaveUserFile() override { fileExists = true; }
+  void DeleteUserFile() override { fileExists = false; }
+
+  Creation Create() override {
+    ++requests;
+    if (!online) return Creation::kFailed;
+    if (club.count(current.nick)) return Creation::kNickTaken;
+    club[current.nick] = {current.password, current, {}};
+    return Creation::kCreated;
+  }
+  bool LogIn() override {
+    ++requests;
+    const auto found = club.find(current.nick);
+    if (!online || found == club.end() || found->second.password != current.password) return false;
+    current = found->second.member;
+    accountState = AccountState::kLoggedIn;
+    return true;
+  }
+  void LogOut() override {
+    accountState = AccountState::kLoggedOut;
+    current.balance = 0;
+  }
+  std::optional<long long> MemberCount() override {
+    ++requests;
+    if (!online) return std::nullopt;
+    return club.size();
+  }
+  bool RefreshBalance() override {
+    ++requests;
+    if (!online || !club.count(current.nick)) return false;
+    current.balance = club[current.nick].member.balance;
+    return true;
+  }
+  TransferResult Transfer(const QString& to, long long amount) override {
+    ++requests;
+    if (!online) return TransferResult::kNoConnect;
+    if (!club.count(to)) return TransferResult::kUnknownMember;
+    Member& from = club[current.nick].member;
+    if (from.balance < amount) return TransferResult::kNotEnough;
+    from.balance -= amount;
+    club[to].member.balance += amount;
+    return TransferResult::kDone;
+  }
+  std::optional<Profile> ReadProfile(const QString& nick) override {
+    ++requests;
+    if (!online || !club.count(nick)) return std::nullopt;
+    return club[nick].profile;
+  }
+  bool SaveProfile(const Profile& profile) override {
+    ++requests;
+    if (!online) return false;
+    club[current.nick].profile = profile;
+    return true;
+  }
+  std::optional<QImage> LoadPhoto(const QString&) override { return std::nullopt; }
+  bool UploadPhoto(const QString&) override { return online; }
+  std::optional<President> ReadPresident() override {
+    ++requests;
+    if (!online || club.empty()) return std::nullopt;
+    const Member& first = club.begin()->second.member;
+    return President{first.nick, first.city, first.sex};
+  }
+  QString PaymentPage() const override { return "http://127.0.0.1:8080/pay100"; }
+};
+
+}  // namespace brisknot::online::testing
