@@ -48,6 +48,8 @@ class PlayerStream final : public AudioStream {
 
 AudioLibrary::AudioLibrary() : hasOutputDevice_(!QMediaDevices::audioOutputs().isEmpty()) {}
 
+AudioLibrary::AudioLibrary(WithoutDevice) : hasOutputDevice_(true) {}
+
 AudioLibrary::~AudioLibrary() = default;
 
 std::unique_ptr<AudioStream> AudioLibrary::OpenStream(const QUrl& address) const {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace brisknot::media {
@@ -35,11 +36,19 @@ class AudioStream {
   virtual bool HasEnded() const = 0;
 };
 
+// How the radio and the music player get their streams: the audio library's
+// OpenStream, or a stand-in in their tests.
+using StreamOpener = std::function<std::unique_ptr<AudioStream>(const QUrl& address)>;
+
 class AudioLibrary {
  public:
   // Looks for an output device once; the game does not follow devices
   // plugged in later.
   AudioLibrary();
+  // Plays streams even without a device, into GStreamer's stand-in sink that
+  // keeps time as a device would: for tests of what plays.
+  struct WithoutDevice {};
+  explicit AudioLibrary(WithoutDevice);
   ~AudioLibrary();
   AudioLibrary(const AudioLibrary&) = delete;
   AudioLibrary& operator=(const AudioLibrary&) = delete;

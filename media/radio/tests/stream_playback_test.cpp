@@ -1,0 +1,143 @@
+// The radio through the real audio layer (Qt Multimedia on GStreamer, into
+// the stand-in sink of a machine without sound): the club server's own
+// station plays, and dead stations stay silent without holding the window.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
+#include "media/audio_library.h"
+#include "media/radio/radio.h"
+#include "server/club_server.h"
+
+namespace brisknot::radio {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Turns the event loop until `done` or the deadline; whether it was done.
+bool ProcessUntil(const std::function<bool()>& done, int deadlineMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < deadlineMs) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// A socket that listens and never answers: a station whose server hangs.
+class SilentListener {
+ public:
+  SilentListener() {
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&where), sizeof where);
+    ::listen(fd_, 4);
+    socklen_t length = sizeof where;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&where), &length);
+    port_ = ntohs(where.sin_port);
+  }
+  ~SilentListener() { ::close(fd_); }
+  int port() const { return port_; }
+
+ private:
+  int fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  int port_ = 0;
+};
+
+class StreamPlaybackTest : public ::testing::Test {
+ protected:
+  static server::ServerConfig ClubConfig(const fs::path& data) {
+    server::ServerConfig config;
+    config.data_dir = data;
+    config.http_port = 0;
+    config.relay_port = 0;
+    return config;
+  }
+  void SetUp() override {
+    media::PrepareAudioBackend();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    ASSERT_TRUE(club_.Start());
+    fs::copy_file(folder_ / "club" / "downloads" / kDiskListFile, folder_ / kDiskListFile);
+  }
+  void TearDown() override {
+    club_.Stop();
+    fs::remove_all(folder_);
+  }
+  // The state file naming one station, playing.
+  void PlayingAt(const QString& address) {
+    std::ofstream(folder_ / kStateFile) << "Test\r\n" << address.toStdString() << "\r\nRussian Federation\r\nL\r\n1\r\n50\r\n0\r\n";
+  }
+
+  const fs::path folder_ = fs::temp_directory_path() / ("radio_playback_" + std::to_string(::getpid()));
+  server::ClubServer club_{ClubConfig(folder_ / "club")};
+  const media::AudioLibrary audio_{media::AudioLibrary::WithoutDevice{}};
+  // The radio's streams, seen through the opener.
+  media::AudioStream* last_ = nullptr;
+  Radio radio_{[this](const QUrl& address) {
+                 auto stream = audio_.OpenStream(address);
+                 last_ = stream.get();
+                 return stream;
+               },
+               folder_, RadioState{}};
+};
+
+TEST_F(StreamPlaybackTest, TheClubsOwnStationPlays) {
+  radio_.Prepare(true, ListSource::kDisk, false);
+  radio_.ChooseCountry(0);  // the club's stations come first: its lounge is chosen
+  ASSERT_TRUE(radio_.State().address.startsWith("http://127.0.0.1:")) << radio_.State().address.toStdString();
+  ASSERT_TRUE(radio_.Toggle());
+  ASSERT_NE(last_, nullptr);
+  EXPECT_TRUE(ProcessUntil([&] { return last_->Position() > 1000; }, 30000)) << last_->Position();
+  radio_.Toggle();
+}
+
+TEST_F(StreamPlaybackTest, DeadStationsStaySilentAndNeverHoldTheWindow) {
+  const SilentListener hanging;
+  const int closedPort = [] {
+    const SilentListener gone;
+    return gone.port();
+  }();
+  for (const QString& address : {QString("http://127.0.0.1:%1/lounge").arg(closedPort),
+                                 QString("http://127.0.0.1:%1/lounge").arg(hanging.port()),
+                                 QString("not an address")}) {
+    PlayingAt(address);
+    media::AudioStream* stream = nullptr;
+    Radio watched(
+        [&](const QUrl& url) {
+          auto opened = audio_.OpenStream(url);
+          stream = opened.get();
+          return opened;
+        },
+        folder_, RadioState{});
+    watched.Prepare(true, ListSource::kDisk, false);
+    int ticks = 0;
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] { ++ticks; });
+    heartbeat.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    watched.Resume();
+    EXPECT_LT(clock.elapsed(), 2000) << address.toStdString();  // a generous bound: starting never waits on the network
+    ProcessUntil([&] { return ticks >= 50; }, 10000);
+    EXPECT_GE(ticks, 50) << address.toStdString();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->Position(), 0) << address.toStdString();
+    EXPECT_FALSE(stream->HasEnded());
+    watched.VolumeUp();  // changes nothing audible and raises nothing
+    watched.Toggle();
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());  // no message of any kind
+  }
+}
+
+}  // namespace
+}  // namespace brisknot::radio
