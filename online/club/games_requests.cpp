@@ -18,11 +18,7 @@ TopTenRead ReadRecords(const Exchange& exchange, int gid) {
   for (TQelRecord& r : read.entries) r.GID = gid;
   const auto answer = Answer(exchange);
   if (!answer) return read;
-  read.ok = true;
-  std::size_t entry = 0;
-  for (auto& record : protocol::ReadList(*answer)) {
-    RecordTokens tokens(std::move(record));
-    TQelRecord& r = read.entries[entry++];
+  read.ok = ReadListInto(*answer, read.entries, [](RecordTokens& tokens, TQelRecord& r) {
     tokens.Integer(1, r.Place);
     tokens.Integer(3, r.Score);
     tokens.Text(4, r.Nick);
@@ -32,8 +28,7 @@ TopTenRead ReadRecords(const Exchange& exchange, int gid) {
     tokens.Text(8, r.R08);
     tokens.Text(9, r.R09);
     tokens.Text(10, r.R10);
-    read.ok = read.ok && tokens.Parsed();
-  }
+  });
   return read;
 }
 

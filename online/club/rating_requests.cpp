@@ -16,17 +16,13 @@ RatingTop ReadRatingTop(ClubLink& link) {
   RatingTop top;
   const auto answer = Answer(link.Post(link.addresses().account, ListBody({{"crdginkon", "0"}})));
   if (!answer) return top;
-  top.ok = true;
-  std::size_t entry = 0;
-  for (auto& record : protocol::ReadList(*answer)) {
-    RecordTokens tokens(std::move(record));
-    TQelTop10& e = top.entries[entry++];
+  top.ok = ReadListInto(*answer, top.entries, [](RecordTokens& tokens, TQelTop10& e) {
     tokens.Text(2, e.Nick);
     tokens.Text(3, e.City);
     tokens.Text(5, e.Country);
     tokens.Char(6, e.Sex);
     tokens.Real(7, e.Rating);
-  }
+  });
   return top;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "online/protocol/reply_reader.h"
 
 // The tokens of one reply record, read into a record's fields. A token that
 // is not there leaves its field at its pre-set value; an integer or a real
@@ -29,5 +33,20 @@ class RecordTokens {
   std::vector<std::string> tokens_;
   bool malformed_ = false;
 };
+
+// Each record of a list reply read by `fill` into the next entry; false
+// when a number in one of them did not read.
+template <typename Entry, std::size_t N, typename Fill>
+bool ReadListInto(std::string_view answer, std::array<Entry, N>& entries, Fill fill) {
+  bool parsed = true;
+  std::size_t entry = 0;
+  for (auto& record : protocol::ReadList(answer)) {
+    if (entry == N) break;
+    RecordTokens tokens(std::move(record));
+    fill(tokens, entries[entry++]);
+    parsed = parsed && tokens.Parsed();
+  }
+  return parsed;
+}
 
 }  // namespace brisknot::club

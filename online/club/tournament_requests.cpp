@@ -34,11 +34,7 @@ TablesRead ReadTables(ClubLink& link) {
   const auto answer =
       Answer(link.Post(link.addresses().tournament, ListBody({{"readtable10" + kGid, "0"}, {"gid", kGid}})));
   if (!answer) return read;
-  read.ok = true;
-  std::size_t entry = 0;
-  for (auto& record : protocol::ReadList(*answer)) {
-    RecordTokens tokens(std::move(record));
-    TQelTable& t = read.tables[entry++];
+  read.ok = ReadListInto(*answer, read.tables, [](RecordTokens& tokens, TQelTable& t) {
     tokens.Integer(1, t.Number);
     tokens.Text(2, t.IP);
     tokens.Integer(3, t.Port);
@@ -47,8 +43,7 @@ TablesRead ReadTables(ClubLink& link) {
     tokens.Text(6, t.R2);
     ReadClient(tokens, 7, t.Seats[0]);
     ReadClient(tokens, 15, t.Seats[1]);
-    read.ok = read.ok && tokens.Parsed();
-  }
+  });
   return read;
 }
 
@@ -113,19 +108,14 @@ TourTopTenRead ReadTourTopTen(ClubLink& link, char kind) {
   const auto answer = Answer(link.Post(link.addresses().tournament,
                                        ListBody({{"top10" + std::string(1, kind) + kGid, "0"}, {"nick", "z"}})));
   if (!answer) return read;
-  read.ok = true;
-  std::size_t entry = 0;
-  for (auto& record : protocol::ReadList(*answer)) {
-    RecordTokens tokens(std::move(record));
-    TQelRecord& r = read.entries[entry++];
+  read.ok = ReadListInto(*answer, read.entries, [](RecordTokens& tokens, TQelRecord& r) {
     tokens.Integer(1, r.Place);
     tokens.Text(2, r.Nick);
     tokens.Text(3, r.City);
     tokens.Text(4, r.Country);
     tokens.Text(5, r.R07);
     tokens.Integer(6, r.Score);
-    read.ok = read.ok && tokens.Parsed();
-  }
+  });
   return read;
 }
 
