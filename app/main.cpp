@@ -9,6 +9,7 @@
 #include "media/game_sounds.h"
 #include "platform/paths.h"
 #include "app/program_dialogs.h"
+#include "settings/addon_download/addon_downloads.h"
 #include "settings/store/settings_store.h"
 #include "table/main_window/builtin_pictures.h"
 #include "table/main_window/main_window.h"
@@ -34,7 +35,11 @@ int main(int argc, char** argv) {
   media::AudioLibrary audio;
   media::GameSounds sounds(audio, sources, [&settings] { return settings.Get().soundOn; });
   app::ProgramDialogs dialogs;
+  // Until the program learns its club's addresses, add-ons come from a club
+  // run on this computer.
+  addons::AddonDownloads downloads([] { return std::string("http://127.0.0.1:8090"); }, *folders);
   main_window::TForm1 window(folders->program, settings, sounds, dialogs, sources);
+  window.OfferAddonDownloads(downloads);
   if (!window.StartUp()) return 1;
   window.show();
   return application.exec();

@@ -16,9 +16,13 @@ bool IsUsable(Addon addon, const QByteArray& body) {
 
 }  // namespace
 
-AddonDownloads::AddonDownloads(std::string serverBase, platform::ProgramFolders folders, FetchLimits limits,
+AddonDownloads::AddonDownloads(ServerBase serverBase, platform::ProgramFolders folders, FetchLimits limits,
                                QObject* parent)
     : QObject(parent), serverBase_(std::move(serverBase)), folders_(std::move(folders)), limits_(limits) {}
+
+AddonDownloads::AddonDownloads(const std::string& serverBase, platform::ProgramFolders folders, FetchLimits limits,
+                               QObject* parent)
+    : AddonDownloads([serverBase] { return serverBase; }, std::move(folders), limits, parent) {}
 
 AddonDownloads::~AddonDownloads() { Join(); }
 
@@ -35,7 +39,7 @@ bool AddonDownloads::Start(Addon addon) {
   const std::filesystem::path target = AddonTarget(addon, folders_);
   std::error_code ignored;
   std::filesystem::create_directories(target.parent_path(), ignored);
-  worker_ = std::thread([this, addon, target, url = AddonUrl(serverBase_, addon), limits = limits_] {
+  worker_ = std::thread([this, addon, target, url = AddonUrl(serverBase_(), addon), limits = limits_] {
     std::int64_t reported = -1;
     const auto progress = [this, addon, &reported](std::int64_t received, std::int64_t total) {
       if (received == reported) return;  // libcurl also calls while nothing moves

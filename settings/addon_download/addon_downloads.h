@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -20,7 +21,13 @@ class AddonDownloads : public QObject {
   Q_OBJECT
 
  public:
-  AddonDownloads(std::string serverBase, platform::ProgramFolders folders, FetchLimits limits = {},
+  // The club server's address, asked anew for each download: the club may
+  // move while the program runs.
+  using ServerBase = std::function<std::string()>;
+
+  AddonDownloads(ServerBase serverBase, platform::ProgramFolders folders, FetchLimits limits = {},
+                 QObject* parent = nullptr);
+  AddonDownloads(const std::string& serverBase, platform::ProgramFolders folders, FetchLimits limits = {},
                  QObject* parent = nullptr);
   ~AddonDownloads() override;
 
@@ -38,7 +45,7 @@ class AddonDownloads : public QObject {
  private:
   void Join();
 
-  std::string serverBase_;
+  ServerBase serverBase_;
   platform::ProgramFolders folders_;
   FetchLimits limits_;
   std::thread worker_;

@@ -38,7 +38,7 @@ struct Settings {
   bool networkPlay = false;
   bool ownMouseCursor = true;
   int cardFlightSpeed = 4;  // 1 to 6
-  bool cardFlights = true;  // for the run only; the file does not keep it
+  bool cardFlights = true;  // kept beside the file (side_settings.h), which has no line for it
   WindowSize windowSize = WindowSize::kSmall;
   // Both start off so that the first start reports itself as unique.
   bool uniqueStartReported = false;

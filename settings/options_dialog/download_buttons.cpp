@@ -2,22 +2,47 @@
 
 #include <QPushButton>
 
+#include "settings/addon_download/addon_files.h"
+#include "ui/dialog_look/dialog_look.h"
+#include "ui/text/word_text.h"
+
 namespace brisknot::options {
+namespace {
+
+// A title in red over the file's name, both in the decorative font.
+QString Hint(const QString& addon) {
+  const auto known = addons::AddonForCaption(addon.toStdString());
+  const std::string_view file = known ? addons::AddonFileName(*known) : std::string_view();
+  return QStringLiteral("<div style=\"font-family:'%1'\"><b style=\"color:#c00000\">%2</b><br>%3</div>")
+      .arg(ui::DecorativeRoleFont(12).family(), ui::WordText(words::MessageId::Download).toHtmlEscaped(),
+           QString::fromUtf8(file.data(), qsizetype(file.size())));
+}
+
+}  // namespace
 
 QPushButton* DownloadButtons::Add(QWidget* page, const QString& addon, const QRect& geometry) {
   // Add-on names are the same in every language.
   auto* button = new QPushButton(addon, page);
   button->setObjectName("download" + addon);
   button->setGeometry(geometry);
-  button->setEnabled(handled_);
+  button->setToolTip(Hint(addon));
+  button->setEnabled(installed_ && !installed_(addon));
   connect(button, &QPushButton::clicked, this, [this, addon] { Q_EMIT DownloadRequested(addon); });
   buttons_.push_back(button);
   return button;
 }
 
-void DownloadButtons::SetHandled(bool handled) {
-  handled_ = handled;
-  for (QPushButton* button : buttons_) button->setEnabled(handled);
+void DownloadButtons::SetHandled(std::function<bool(const QString& addon)> installed) {
+  installed_ = std::move(installed);
+  Update();
+}
+
+void DownloadButtons::Update() {
+  for (QPushButton* button : buttons_) button->setEnabled(installed_ && !installed_(button->text()));
+}
+
+void DownloadButtons::Relabel() {
+  for (QPushButton* button : buttons_) button->setToolTip(Hint(button->text()));
 }
 
 }  // namespace brisknot::options

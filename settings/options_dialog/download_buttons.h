@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -21,7 +22,12 @@ class DownloadButtons : public QObject {
   using QObject::QObject;
 
   QPushButton* Add(QWidget* page, const QString& addon, const QRect& geometry);
-  void SetHandled(bool handled);
+  // Whoever downloads says which add-ons are installed: a button is enabled
+  // exactly while its add-on is missing. Asked again on every Update().
+  void SetHandled(std::function<bool(const QString& addon)> installed);
+  void Update();
+  // The hint names the add-on's file under "Download" in the current language.
+  void Relabel();
   const std::vector<QPushButton*>& buttons() const { return buttons_; }
 
  Q_SIGNALS:
@@ -29,7 +35,7 @@ class DownloadButtons : public QObject {
 
  private:
   std::vector<QPushButton*> buttons_;
-  bool handled_ = false;
+  std::function<bool(const QString&)> installed_;
 };
 
 }  // namespace brisknot::options

@@ -1,9 +1,11 @@
 #include "settings/options_dialog/options_dialog.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "settings/options_dialog/addon_download_runner.h"
 #include "settings/options_dialog/cards_page.h"
 #include "settings/options_dialog/extra_pages.h"
 #include "settings/options_dialog/game_pages.h"
@@ -33,7 +35,8 @@ TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
       content_(new QWidget(this)),
       pages_(new QTabWidget(content_)),
       flag_(new QLabel(content_)),
-      ok_(new QPushButton(content_)) {
+      ok_(new QPushButton(content_)),
+      progress_(new QProgressBar(content_)) {
   setObjectName("TFormOptions");
   setModal(true);
   setFixedSize(500, 400);
@@ -46,6 +49,10 @@ TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
   ok_->setObjectName("ok");
   ok_->setGeometry(385, 350, 100, 30);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  progress_->setObjectName("downloadProgress");
+  progress_->setGeometry(385, 320, 100, 16);
+  progress_->setTextVisible(false);
+  progress_->hide();
 
   general_ = new GeneralPage(environment_);
   AddPage(general_, MessageId::General);
@@ -58,6 +65,8 @@ TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
   AddPage(new LibrariesPage(environment_, downloads_), std::nullopt);
   AddPage(new DesignPage(environment_, downloads_), MessageId::Design);
   pages_->setCurrentIndex(lastPage);
+  // An add-on may have come or gone since the page was last shown.
+  connect(pages_, &QTabWidget::currentChanged, &downloads_, &DownloadButtons::Update);
 
   Relabel();
   ShowSettings();
@@ -81,6 +90,11 @@ void TFormOptions::WearDesign() {
 
 TFormOptions::~TFormOptions() = default;
 
+void TFormOptions::OfferDownloads(AddonServices services) {
+  downloadRunner_ = std::make_unique<AddonDownloadRunner>(downloads_, std::move(services), environment_.store, *progress_);
+  connect(downloadRunner_.get(), &AddonDownloadRunner::Installed, this, &TFormOptions::ShowSettings);
+}
+
 void TFormOptions::AddPage(OptionsPage* page, std::optional<MessageId> caption) {
   pages_->addTab(page, QString());
   pageList_.emplace_back(page, caption);
@@ -89,6 +103,7 @@ void TFormOptions::AddPage(OptionsPage* page, std::optional<MessageId> caption) 
 void TFormOptions::Relabel() {
   WearDesign();
   ok_->setText(ui::WordText(MessageId::Ok));
+  downloads_.Relabel();
   for (int i = 0; i < int(pageList_.size()); ++i) {
     const auto& [page, caption] = pageList_[i];
     // The add-on libraries' page reads the same in every language.

@@ -2,20 +2,24 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "settings/options_dialog/addon_services.h"
 #include "settings/options_dialog/download_buttons.h"
 #include "settings/options_dialog/options_environment.h"
 #include "settings/words/message_id.h"
 #include "settings/words/relabel.h"
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
 namespace brisknot::options {
 
+class AddonDownloadRunner;
 class GeneralPage;
 class OptionsPage;
 
@@ -34,6 +38,8 @@ class TFormOptions : public QDialog {
   QTabWidget* pages() const { return pages_; }
   GeneralPage* generalPage() const { return general_; }
   DownloadButtons& downloads() { return downloads_; }
+  // The download buttons work from now on.
+  void OfferDownloads(AddonServices services);
 
  private:
   void AddPage(OptionsPage* page, std::optional<words::MessageId> caption);
@@ -48,6 +54,8 @@ class TFormOptions : public QDialog {
   QTabWidget* pages_;
   QLabel* flag_;
   QPushButton* ok_;
+  QProgressBar* progress_;
+  std::unique_ptr<AddonDownloadRunner> downloadRunner_;
   GeneralPage* general_;
   std::vector<std::pair<OptionsPage*, std::optional<words::MessageId>>> pageList_;
   words::RelabelSubscription relabel_;

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "settings/inifile/settings_reader.h"
 #include "settings/inifile/settings_writer.h"
+#include "settings/inifile/side_settings.h"
 #include "settings/words/words.h"
 #include "ui/text/word_text.h"
 #include "table/club/initial_club.h"
@@ -119,7 +120,7 @@ void TForm1::OnMenuAction(MenuAction action) {
     case MenuAction::kOptions:
       sounds_.PlayEffect("WOpenFo");
       TouchEffect();
-      OpenOptions(this, store_, sources_, ScreenSize(), NoticeOverWindow());
+      OpenOptions(this, store_, sources_, ScreenSize(), NoticeOverWindow(), DownloadServices());
       return;
     case MenuAction::kTournament:
       TouchEffect();
@@ -145,7 +146,9 @@ std::filesystem::path TForm1::CurrentClubFile() const {
 }
 
 bool TForm1::StartUp() {
-  store_.Set(settings::ReadSettings(programFolder_ / kSettingsFileName, {}).settings);
+  settings::Settings read = settings::ReadSettings(programFolder_ / kSettingsFileName, {}).settings;
+  settings::ReadSideSettings(programFolder_ / settings::kSideSettingsFileName, read);
+  store_.Set(read);
   if (auto language = words::LanguageFromIndex(settings().language)) words::SetCurrentLanguage(*language);
   if (IsFirstStart(programFolder_)) club::InstallInitialClubFiles(programFolder_);
   clubs_ = CheckClubFilesAtStart(programFolder_);
@@ -358,7 +361,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   timer1_.stop();
   timer2_.stop();
-  if (mayWriteSettings_ && !settings::WriteSettings(programFolder_ / kSettingsFileName, settings())) {
+  if (mayWriteSettings_ && !(settings::WriteSettings(programFolder_ / kSettingsFileName, settings()) &&
+                             settings::WriteSideSettings(programFolder_ / settings::kSideSettingsFileName, settings()))) {
     dialogs_.ShowError(this, ui::WordText(MessageId::CannotSaveOptions));
   }
   if (screen_ == Screen::kTable) ForfeitRunningMatch();

@@ -18,6 +18,7 @@
 #include "net/lan_connection.h"
 #include "net/lan_table_link.h"
 #include "settings/inifile/settings.h"
+#include "settings/options_dialog/addon_services.h"
 #include "settings/store/settings_store.h"
 #include "table/club/club_file.h"
 #include "ui/cursors/dialog_cursors.h"
@@ -35,6 +36,10 @@
 #include "resources/runtime/card_pictures.h"
 #include "resources/runtime/resource_sources.h"
 #include "resources/runtime/table_background.h"
+
+namespace brisknot::addons {
+class AddonDownloads;
+}
 
 namespace brisknot::main_window {
 
@@ -70,6 +75,8 @@ class TForm1 : public QWidget {
   // Renames the player at the table (popup "To change a name").
   void ChangeName();
   void TouchEffect();
+  // The options' download buttons fetch through these from now on.
+  void OfferAddonDownloads(addons::AddonDownloads& downloads) { addonDownloads_ = &downloads; }
   // Opens the welcome dialog for a member slot (1 to 5) or a new player (6).
   void ChooseMember(int slot);
 
@@ -107,6 +114,8 @@ class TForm1 : public QWidget {
   table::TableLook BuildTableLook(const SeatedMember& seated) const;
   // Shows a text in the notice box over this window: how the windows it opens speak.
   std::function<void(const QString&)> NoticeOverWindow();
+  // What the options' download buttons use, once the program offers downloads (options_opening.cpp).
+  std::optional<options::AddonServices> DownloadServices();
   void OnMenuAction(MenuAction action);
   void BuildPopup();
   void SetMatchItemsEnabled(bool atTable);
@@ -164,6 +173,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<Match> match_;
   RevealCode reveal_;
   std::unique_ptr<ClubSession> clubSession_;
+  addons::AddonDownloads* addonDownloads_ = nullptr;
 };
 
 }  // namespace brisknot::main_window
