@@ -173,7 +173,7 @@ bool TForm1::StartUp() {
   timer1_.start(kMenuInterval);
   timer2_.start(1000);
   // After the first paint: the intro never waits for the club.
-  clubSession_ = std::make_unique<ClubSession>(programFolder_.parent_path(), &cursors_->Wait());
+  clubSession_ = std::make_unique<ClubSession>(programFolder_.parent_path(), &cursors_->Wait(), menu_);
   QTimer::singleShot(0, this, [this] { clubSession_->Start(); });
   return true;
 }
@@ -268,6 +268,7 @@ void TForm1::EnterMenu() {
   timer1_.setInterval(kMenuInterval);
   SetMatchItemsEnabled(false);
   menu_->Build(BuildMenuLook());
+  if (clubSession_) clubSession_->lamp().Place();
   ShowScreen(Screen::kMenu);
 }
 
