@@ -1,6 +1,9 @@
 -- wrk script: the game's busiest requests in equal shares. ReadTopTen and
 -- ReadStats read, WriteResult writes one result, ReadAccount checks a
 -- password. A reply other than 200 or a refusal ("no") counts as a failure.
+-- With BENCH_WRITE=stats the write is a statistics report instead (one more
+-- start of gid 810), answered "ok": the "ok" replies are counted, so that
+-- what the club answered can be checked against what it kept.
 
 local requests = {
   { path = "/games", body = "gid=810" },
@@ -9,7 +12,9 @@ local requests = {
   { path = "/account", body = "nick=Bench1&&pw=secret&&label0=0" },
 }
 local counter = 0
+local stats_writes = os.getenv("BENCH_WRITE") == "stats"
 failures = 0
+oks = 0
 local threads = {}
 
 function setup(thread)
@@ -24,6 +29,10 @@ function request()
   counter = counter + 1
   local r = requests[(counter % #requests) + 1]
   local body = r.body
+  if body == nil and stats_writes then
+    return wrk.format("POST", "/statistics", { ["Content-Type"] = "application/x-www-form-urlencoded",
+                                               ["User-Agent"] = "ZevuVuzuZurev" }, "gid=810&stat1=1&stat2=0")
+  end
   if body == nil then
     local nick = "Bench" .. math.random(1, 50)
     body = "gid=810&nick=" .. nick .. "&city=Minsk&country=1-005&score=" .. math.random(-500, 5000) ..
@@ -37,12 +46,17 @@ function response(status, headers, body)
   if status ~= 200 or body == "no" then
     failures = failures + 1
   end
+  if body == "ok" then
+    oks = oks + 1
+  end
 end
 
 function done(summary, latency, requests)
-  local total = 0
+  local total, ok_total = 0, 0
   for _, thread in ipairs(threads) do
     total = total + thread:get("failures")
+    ok_total = ok_total + thread:get("oks")
   end
   io.write(string.format("failed replies: %d\n", total))
+  io.write(string.format("ok replies: %d\n", ok_total))
 end

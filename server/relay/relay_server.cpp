@@ -259,8 +259,9 @@ void RelayServer::Drop(ConnectionId id) {
   const int fd = found->second.fd;
   const int table = found->second.table;
   connections_.erase(found);
-  ::close(fd);
+  // The seat is free before the player sees his connection end.
   tables_[table - 1]->OnClosed(id);
+  ::close(fd);
 }
 
 void RelayServer::DropDoomed() {

@@ -8,7 +8,6 @@
 namespace brisknot::server::pg {
 namespace {
 
-constexpr const char* kSerializationFailure = "40001";
 constexpr const char* kDeadlockDetected = "40P01";
 // Two transactions inserting the same key: the loser, run again, sees the
 // winner's row.
@@ -25,7 +24,7 @@ constexpr const char* kUniqueViolation = "23505";
 }  // namespace
 
 bool Error::Retryable() const {
-  return sqlstate_ == kSerializationFailure || sqlstate_ == kDeadlockDetected || sqlstate_ == kUniqueViolation;
+  return sqlstate_ == kDeadlockDetected || sqlstate_ == kUniqueViolation;
 }
 
 Param::Param(double value) {
@@ -57,6 +56,8 @@ Connection::Connection(const std::string& conninfo) : conn_(PQconnectdb(conninfo
     PQfinish(conn_);
     throw Error(message, "");
   }
+  // Notices ("relation already exists, skipping") are for a person at a console.
+  PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
 }
 
 Connection::~Connection() { PQfinish(conn_); }
@@ -83,28 +84,11 @@ Rows Connection::Run(const char* sql, std::initializer_list<Param> params) {
 
 void Connection::Execute(const char* sql) { Check(PQexec(conn_, sql)); }
 
+void Connection::Lock(long long key) { Run("SELECT pg_advisory_xact_lock($1)", {key}); }
+
 // Called while unwinding: an error here must not throw again.
 void Connection::RollbackQuietly() { PQclear(PQexec(conn_, "ROLLBACK")); }
 
 bool Connection::Broken() const { return PQstatus(conn_) != CONNECTION_OK; }
-
-ConnectionPool::Lease ConnectionPool::Borrow() {
-  {
-    std::lock_guard lock(mutex_);
-    if (!idle_.empty()) {
-      auto connection = std::move(idle_.back());
-      idle_.pop_back();
-      return Lease(*this, std::move(connection));
-    }
-  }
-  return Lease(*this, std::make_unique<Connection>(conninfo_));
-}
-
-// A connection the database dropped is not kept: the next call opens a new one.
-void ConnectionPool::Return(std::unique_ptr<Connection> connection) {
-  if (!connection || connection->Broken()) return;
-  std::lock_guard lock(mutex_);
-  idle_.push_back(std::move(connection));
-}
 
 }  // namespace brisknot::server::pg

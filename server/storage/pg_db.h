@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+#include "server/storage/lease_pool.h"
+
 struct pg_conn;
 struct pg_result;
 
@@ -18,7 +20,7 @@ namespace brisknot::server::pg {
 class Error : public std::runtime_error {
  public:
   Error(const std::string& message, std::string sqlstate) : std::runtime_error(message), sqlstate_(std::move(sqlstate)) {}
-  // Lost to a concurrent transaction: running the whole transaction again
+  // Lost a race to a concurrent transaction: running the whole transaction again
   // gives the answer it would have had alone.
   bool Retryable() const;
 
@@ -67,6 +69,9 @@ class Connection {
   // `sql` is a string literal: its address names the prepared statement.
   Rows Run(const char* sql, std::initializer_list<Param> params = {});
   void Execute(const char* sql);  // several statements, no parameters
+  // Waits until no other transaction holds `key`, and holds it to the end of
+  // this one: writers of one thing take turns across every instance.
+  void Lock(long long key);
   void RollbackQuietly();
   bool Broken() const;
 
@@ -77,35 +82,25 @@ class Connection {
   std::map<const char*, std::string> prepared_;
 };
 
-// Connections for the worker threads: a thread borrows one per call.
-class ConnectionPool {
+// Connections to one database. One the database dropped is not kept: the
+// next call opens a new one.
+class ConnectionPool : public LeasePool<Connection> {
  public:
-  explicit ConnectionPool(std::string conninfo) : conninfo_(std::move(conninfo)) {}
+  explicit ConnectionPool(std::string conninfo)
+      : LeasePool([conninfo = std::move(conninfo)] { return std::make_unique<Connection>(conninfo); },
+                  [](const Connection& connection) { return !connection.Broken(); }) {}
 
-  class Lease {
-   public:
-    Lease(ConnectionPool& pool, std::unique_ptr<Connection> connection)
-        : pool_(pool), connection_(std::move(connection)) {}
-    Lease(const Lease&) = delete;
-    ~Lease() { pool_.Return(std::move(connection_)); }
-    Connection& operator*() { return *connection_; }
-    Connection* operator->() { return connection_.get(); }
-
-   private:
-    ConnectionPool& pool_;
-    std::unique_ptr<Connection> connection_;
-  };
-
-  Lease Borrow();
-
-  // Runs `body(connection)` in one serializable transaction and commits it;
-  // a transaction that lost to a concurrent one is run again from the start.
+  // Runs `body(connection)` in one transaction and commits it. Each
+  // statement sees what others committed before it began; a body that reads
+  // and then writes on what it read locks first (rows FOR UPDATE, or
+  // Connection::Lock). A transaction that lost a race for a key, or broke a
+  // deadlock, is run again from the start.
   template <class Body>
   auto Transact(Body&& body) {
     for (int attempt = 1;; ++attempt) {
       auto db = Borrow();
       try {
-        db->Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+        db->Run("BEGIN ISOLATION LEVEL READ COMMITTED");
         auto result = body(*db);
         db->Run("COMMIT");
         return result;
@@ -120,12 +115,7 @@ class ConnectionPool {
   }
 
  private:
-  static constexpr int kAttempts = 50;
-  void Return(std::unique_ptr<Connection> connection);
-
-  std::string conninfo_;
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<Connection>> idle_;
+  static constexpr int kAttempts = 5;
 };
 
 }  // namespace brisknot::server::pg

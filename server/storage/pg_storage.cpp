@@ -126,6 +126,7 @@ std::optional<GameRecord> PgStorage::ReadGameRecord(std::string_view nick) {
 bool PgStorage::UpdateGameRecord(std::string_view nick, const GameRecordUpdate& update) {
   const std::string key = NickKey(nick);
   return pool_.Transact([&](Connection& db) {
+    db.Run("SELECT 1 FROM game_records WHERE nick_key = $1 FOR UPDATE", {key});
     const auto old = SelectGameRecord(db, key);
     if (!old) return false;
     const auto fresh = update(*old);
@@ -163,7 +164,7 @@ namespace {
 
 // Adds `delta` unless the balance would go below zero.
 Storage::Moved AddToBalance(Connection& db, const std::string& key, long long delta) {
-  const auto row = db.Run("SELECT balance FROM accounts WHERE nick_key = $1", {key});
+  const auto row = db.Run("SELECT balance FROM accounts WHERE nick_key = $1 FOR UPDATE", {key});
   if (row.Empty()) return Storage::Moved::UnknownAccount;
   if (row.Int(0, 0) + delta < 0) return Storage::Moved::NotEnough;
   db.Run("UPDATE accounts SET balance = balance + $1 WHERE nick_key = $2", {delta, key});
@@ -180,6 +181,8 @@ Storage::Moved PgStorage::ChangeBalance(std::string_view nick, long long delta) 
 Storage::Moved PgStorage::Transfer(std::string_view from, std::string_view to, long long amount) {
   const std::string from_key = NickKey(from), to_key = NickKey(to);
   return pool_.Transact([&](Connection& db) {
+    // Both rows in one order, so two opposite transfers never wait on each other.
+    db.Run("SELECT 1 FROM accounts WHERE nick_key IN ($1, $2) ORDER BY nick_key FOR UPDATE", {from_key, to_key});
     if (db.Run("SELECT 1 FROM accounts WHERE nick_key = $1", {to_key}).Empty()) return Moved::UnknownAccount;
     const Moved taken = AddToBalance(db, from_key, -amount);
     if (taken != Moved::Ok) return taken;

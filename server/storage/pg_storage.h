@@ -8,8 +8,9 @@
 namespace brisknot::server {
 
 // The club in a PostgreSQL database, shared by any number of instances:
-// each call is one serializable transaction, run again when it lost to a
-// concurrent one, so every instance sees what the others answered.
+// each call is one transaction, and writers that decide on what they read
+// hold a lock of the database while they do, so requests through different
+// instances take turns as the threads of one instance do.
 class PgStorage : public Storage {
  public:
   // `conninfo`: a libpq connection string. Creates or updates the tables;

@@ -50,7 +50,10 @@ long long StoreResult(Connection& db, const Result& result, int kept_per_player)
 }  // namespace
 
 long long PgStorage::AddResult(const Result& result, int kept_per_player) {
-  return pool_.Transact([&](Connection& db) { return StoreResult(db, result, kept_per_player); });
+  return pool_.Transact([&](Connection& db) {
+    db.Lock(pg::ResultsLock(result.gid));
+    return StoreResult(db, result, kept_per_player);
+  });
 }
 
 std::optional<long long> PgStorage::AddCycleResult(const Result& result, int kept_per_player,
@@ -62,6 +65,7 @@ std::optional<long long> PgStorage::AddCycleResult(const Result& result, int kep
             .Changed() != 1) {
       return std::nullopt;
     }
+    db.Lock(pg::ResultsLock(result.gid));
     const long long place = StoreResult(db, result, kept_per_player);
     const long long amount = reward(place);
     if (amount > 0) {
@@ -73,6 +77,7 @@ std::optional<long long> PgStorage::AddCycleResult(const Result& result, int kep
 
 long long PgStorage::AddChatMessage(const Result& message, int kept) {
   return pool_.Transact([&](Connection& db) {
+    db.Lock(pg::ResultsLock(message.gid));
     Result numbered = message;
     numbered.score =
         db.Run("SELECT coalesce(max(score), 0) + 1 FROM results WHERE gid = $1", {message.gid}).Int(0, 0);

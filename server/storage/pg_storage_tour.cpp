@@ -3,6 +3,7 @@
 #include "server/storage/pg_storage.h"
 
 #include "server/storage/pg_values.h"
+#include "server/storage/tour_standing.h"
 
 namespace brisknot::server {
 
@@ -12,6 +13,7 @@ using pg::NickKey;
 Storage::SeatTaken PgStorage::TakeSeat(int table, int seat, const SeatHolder& h, long long now_ms) {
   const std::string key = NickKey(h.nick);
   return pool_.Transact([&](Connection& db) {
+    db.Lock(pg::kSeatsLock);
     if (!db.Run("SELECT 1 FROM seats WHERE table_no = $1 AND seat = $2", {table, seat}).Empty()) {
       return SeatTaken::Occupied;
     }
@@ -99,13 +101,8 @@ void StoreTourPlayer(Connection& db, const TourPlayer& p) {
          {NickKey(p.nick), p.nick, p.country, p.city, p.sex, p.score, p.kon, p.rating});
 }
 
-// A newcomer keeps the identity he sat down with and starts from zero.
 TourPlayer StandingOf(Connection& db, const TourPlayer& identity) {
-  TourPlayer player = SelectTourPlayer(db, identity.nick).value_or(TourPlayer{identity.nick, "", "", "", 0, 0, 0});
-  player.country = identity.country;
-  player.city = identity.city;
-  player.sex = identity.sex;
-  return player;
+  return StandingWithIdentity(SelectTourPlayer(db, identity.nick), identity);
 }
 
 }  // namespace
@@ -117,6 +114,7 @@ std::optional<TourPlayer> PgStorage::ReadTourPlayer(std::string_view nick) {
 
 void PgStorage::RecordTourGame(const TourGame& game, const TourSettle& settle) {
   pool_.Transact([&](Connection& db) {
+    db.Lock(pg::kTourStandingsLock);
     TourPlayer first = StandingOf(db, game.player1);
     TourPlayer second = StandingOf(db, game.player2);
     settle(first, second, game);

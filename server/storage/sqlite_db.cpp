@@ -123,24 +123,6 @@ void Transaction::Commit() {
   open_ = false;
 }
 
-ConnectionPool::Lease ConnectionPool::Borrow() {
-  {
-    std::lock_guard lock(mutex_);
-    if (!idle_.empty()) {
-      auto connection = std::move(idle_.back());
-      idle_.pop_back();
-      return Lease(*this, std::move(connection));
-    }
-  }
-  return Lease(*this, std::make_unique<Connection>(file_, full_sync_, write_mutex_));
-}
-
-void ConnectionPool::Return(std::unique_ptr<Connection> connection) {
-  if (!connection) return;
-  std::lock_guard lock(mutex_);
-  idle_.push_back(std::move(connection));
-}
-
 Checkpointer::Checkpointer(ConnectionPool& pool) : pool_(pool), log_(pool.file().string() + "-wal") {
   thread_ = std::thread([this] {
     std::unique_lock lock(mutex_);

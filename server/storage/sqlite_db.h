@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "server/storage/lease_pool.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -78,36 +80,20 @@ class Transaction {
 // The write-ahead log's size on disk once a checkpoint has copied it all.
 inline constexpr long long kLogSizeLimit = 4 << 20;
 
-// Connections for the worker threads: a thread borrows one per call.
-class ConnectionPool {
+// Connections to one file, sharing this process's turn to write.
+class ConnectionPool : public LeasePool<Connection> {
  public:
-  ConnectionPool(std::filesystem::path file, bool full_sync) : file_(std::move(file)), full_sync_(full_sync) {}
+  ConnectionPool(std::filesystem::path file, bool full_sync)
+      : LeasePool([this] { return std::make_unique<Connection>(file_, full_sync_, write_mutex_); }),
+        file_(std::move(file)),
+        full_sync_(full_sync) {}
 
-  class Lease {
-   public:
-    Lease(ConnectionPool& pool, std::unique_ptr<Connection> connection)
-        : pool_(pool), connection_(std::move(connection)) {}
-    Lease(const Lease&) = delete;
-    ~Lease() { pool_.Return(std::move(connection_)); }
-    Connection& operator*() { return *connection_; }
-    Connection* operator->() { return connection_.get(); }
-
-   private:
-    ConnectionPool& pool_;
-    std::unique_ptr<Connection> connection_;
-  };
-
-  Lease Borrow();
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  void Return(std::unique_ptr<Connection> connection);
-
   std::filesystem::path file_;
   bool full_sync_;
-  std::mutex mutex_;
   std::mutex write_mutex_;
-  std::vector<std::unique_ptr<Connection>> idle_;
 };
 
 // Copies the write-ahead log into the database on a thread of its own, so

@@ -1,6 +1,7 @@
 // Tournament seats, players and games.
 
 #include "server/storage/sqlite_storage.h"
+#include "server/storage/tour_standing.h"
 
 namespace brisknot::server {
 
@@ -97,13 +98,8 @@ void StoreTourPlayer(sqlite::Connection& db, const TourPlayer& p) {
       .Run();
 }
 
-// A newcomer keeps the identity he sat down with and starts from zero.
 TourPlayer StandingOf(sqlite::Connection& db, const TourPlayer& identity) {
-  TourPlayer player = SelectTourPlayer(db, identity.nick).value_or(TourPlayer{identity.nick, "", "", "", 0, 0, 0});
-  player.country = identity.country;
-  player.city = identity.city;
-  player.sex = identity.sex;
-  return player;
+  return StandingWithIdentity(SelectTourPlayer(db, identity.nick), identity);
 }
 }  // namespace
 

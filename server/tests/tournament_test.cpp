@@ -158,6 +158,10 @@ TEST_F(TournamentTest, TenTablesPlayAtOnce) {
   int deals = 0;
   for (RelayPlayer* player : all) deals += player->deals();
   std::printf("ten tables: %d deals in %lld ms\n", deals / 2, static_cast<long long>(elapsed.count()));
+  // The relay records a game before it closes the table's connections.
+  EXPECT_TRUE(PlayUntil(all, [&] {
+    return std::all_of(all.begin(), all.end(), [](RelayPlayer* p) { return p->closed_by_relay(); });
+  }));
   for (int table = 1; table <= 10; ++table) EXPECT_EQ(Standing("Ten1x" + std::to_string(table))[1], "1");
 }
 

@@ -1,0 +1,48 @@
+# Shell functions the server measurements share. Source it after setting
+# $here (this folder), $work (a scratch folder) and $seconds.
+
+# start_nginx PORT: nginx serving a small static file on 127.0.0.1:PORT;
+# sets nginx_pid and static_url.
+start_nginx() {
+  mkdir -p "$work/nginx/html" "$work/nginx/logs"
+  # nginx workers run as another user and must read the static file.
+  chmod 0755 "$work"
+  printf 'Hello from a small static file.\n' > "$work/nginx/html/small.txt"
+  cat > "$work/nginx/nginx.conf" <<CONF
+worker_processes 2;
+pid $work/nginx/nginx.pid;
+error_log $work/nginx/logs/error.log;
+events { worker_connections 1024; }
+http {
+  access_log off;
+  client_body_temp_path $work/nginx/tmp;
+  server { listen 127.0.0.1:$1; root $work/nginx/html; }
+}
+CONF
+  nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" -g 'daemon off;' &
+  nginx_pid=$!
+  static_url=http://127.0.0.1:$1/small.txt
+  for _ in $(seq 100); do curl -s -o /dev/null "$static_url" && break; sleep 0.05; done
+}
+
+# The account the request mix logs in with.
+create_bench_account() {
+  curl -s -o /dev/null -d 'nick=Bench1&pw=secret&city=Minsk&country1=Belarus&country2=1-005&sex=M&email=b@b.b&dater=1.1.2024&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0' "$1/account"
+}
+
+# measure NAME URL [wrk options]: 32 connections for $seconds seconds; the
+# output in $work/NAME.txt.
+measure() {
+  name=$1
+  url=$2
+  shift 2
+  wrk -t2 -c32 -d"${seconds}s" --latency "$@" "$url" > "$work/$name.txt"
+}
+
+rate_of() { awk '/Requests\/sec/ {print $2}' "$work/$1.txt"; }
+p99_of() { awk '$1 == "99%" {print $2}' "$work/$1.txt"; }
+# Failed replies the mix counted, plus connection errors and timeouts.
+errors_of() {
+  awk '/failed replies:/ {n += $3} /Socket errors:/ {gsub(",", ""); n += $4 + $6 + $8 + $10}
+       /Non-2xx/ {n += $5} END {print n + 0}' "$work/$1.txt"
+}
