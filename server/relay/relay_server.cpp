@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <random>
+#include <stdexcept>
 
 namespace brisknot::server::relay {
 namespace {
@@ -285,8 +286,13 @@ void RelayServer::Housekeeping() {
   }
   for (ConnectionId id : silent) Drop(id);
   DropDoomed();
-  for (auto& table : tables_) table->ReleaseUnbooked();
-  storage_.FreeUnconnectedSeats(NowMs() - limits_.seat_connect_timeout.count());
+  // A shared database may be out of reach for a moment: the next round
+  // looks again.
+  try {
+    for (auto& table : tables_) table->ReleaseUnbooked();
+    storage_.FreeUnconnectedSeats(NowMs() - limits_.seat_connect_timeout.count());
+  } catch (const std::exception&) {
+  }
 }
 
 }  // namespace brisknot::server::relay
