@@ -1,0 +1,84 @@
+#include "calendar/calendar_view/tear_off_view.h"
+
+#include <QPixmap>
+
+#include "calendar/calendar_view/page_picture.h"
+#include "resources/runtime/library_search.h"
+#include "settings/words/words.h"
+
+namespace brisknot::calendar_view {
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TearOffView::TearOffView(QWidget* parent)
+    : QObject(parent),
+      left_(new QLabel(parent)),
+      right_(new QLabel(parent)),
+      today_([] { return QDate::currentDate(); }),
+      folders_(resources::LibrarySearchFolders()) {
+  left_->setObjectName("ImCalL");
+  right_->setObjectName("ImCalR");
+  for (QLabel* label : {left_, right_}) {
+    label->setFixedSize(calendar::kPageWidth, calendar::kPageHeight);
+    label->hide();
+  }
+  timer_.setInterval(kPageTurnMs);
+  connect(&timer_, &QTimer::timeout, this, &TearOffView::TurnPage);
+}
+
+calendar::CivilDate TearOffView::TodaysDate() const {
+  const QDate today = today_();
+  return {today.year(), today.month(), today.day()};
+}
+
+bool TearOffView::LoadPictures() {
+  const auto pictures = LoadCalendarPictures(calendar::CalendarPictureNames(), folders_);
+  if (pictures) pictures_ = *pictures;
+  return pictures.has_value();
+}
+
+bool TearOffView::Show(QPoint left, QPoint right, const QFont& font) {
+  font_ = font;
+  if (!LoadPictures()) {
+    Hide();
+    return false;
+  }
+  calendar_.Build(TodaysDate(), words::CurrentLanguage());
+  left_->move(left);
+  right_->move(right);
+  ShowLeftPage();
+  ShowRightPage();
+  left_->show();
+  right_->show();
+  shown_ = true;
+  timer_.start();
+  return true;
+}
+
+void TearOffView::Hide() {
+  timer_.stop();
+  left_->hide();
+  right_->hide();
+  shown_ = false;
+}
+
+void TearOffView::TurnPage() {
+  if (!shown_) return;
+  if (calendar_.OnPageTimer(TodaysDate()) == calendar::TearOffCalendar::Tick::kRebuilt) ShowLeftPage();
+  ShowRightPage();
+}
+
+void TearOffView::ShowLeftPage() {
+  left_->setPixmap(QPixmap::fromImage(DrawDatePage(calendar_.Pages(), pictures_, font_)));
+  left_->setToolTip(Text(calendar_.LeftPage().caption));
+}
+
+void TearOffView::ShowRightPage() {
+  right_->setPixmap(QPixmap::fromImage(DrawPicturePage(calendar_.RightPage(), pictures_)));
+  right_->setToolTip(Text(calendar_.RightPage().caption));
+}
+
+}  // namespace brisknot::calendar_view

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "resources/generators/pictures/art_output.h"
+
+namespace brisknot::art {
+
+// The digital clock of the large menus, built into the program: the face
+// "GClockBG" (115 x 64), the digits "GBClock0".."GBClock9" and the colon "GBClockP".
+bool MakeClockPictures(ArtOutput& out);
+
+}  // namespace brisknot::art
