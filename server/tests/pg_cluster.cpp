@@ -67,21 +67,30 @@ PgCluster::PgCluster() {
           user) != 0) {
     return;
   }
-  const std::string options = "-k " + root_.string() + " -p " + kPort +
-                              " -c listen_addresses='' -c fsync=off -c synchronous_commit=off"
-                              " -c full_page_writes=off -c max_connections=300";
-  running_ = Run({ServerProgram("pg_ctl"), "-D", data, "-l", (root_ / "log").string(), "-o", options, "-w", "-s",
-                  "start"},
-                 user) == 0;
+  Start();
 }
 
 PgCluster::~PgCluster() {
-  if (running_) {
-    Run({ServerProgram("pg_ctl"), "-D", (root_ / "data").string(), "-m", "immediate", "-s", "stop"},
-        ::geteuid() == 0 ? kPostgresUser : nullptr);
-  }
+  Stop();
   std::error_code error;
   std::filesystem::remove_all(root_, error);
+}
+
+bool PgCluster::Start() {
+  const std::string options = "-k " + root_.string() + " -p " + kPort +
+                              " -c listen_addresses='' -c fsync=off -c synchronous_commit=off"
+                              " -c full_page_writes=off -c max_connections=300";
+  running_ = Run({ServerProgram("pg_ctl"), "-D", (root_ / "data").string(), "-l", (root_ / "log").string(), "-o",
+                  options, "-w", "-s", "start"},
+                 ::geteuid() == 0 ? kPostgresUser : nullptr) == 0;
+  return running_;
+}
+
+void PgCluster::Stop() {
+  if (!running_) return;
+  Run({ServerProgram("pg_ctl"), "-D", (root_ / "data").string(), "-m", "immediate", "-s", "stop"},
+      ::geteuid() == 0 ? kPostgresUser : nullptr);
+  running_ = false;
 }
 
 PgCluster& PgCluster::Shared() {

@@ -18,6 +18,9 @@ class PgCluster {
   static PgCluster& Shared();
 
   bool running() const { return running_; }
+  // Starts the stopped cluster again; stops it at once, as a crash would.
+  bool Start();
+  void Stop();
   // A new empty database; returns its connection string.
   std::string CreateDatabase();
   void DropDatabase(const std::string& conninfo);
