@@ -59,6 +59,7 @@ MenuScreen::MenuScreen(QWidget* parent)
       options_(MakeButton({})),
       mode_(MakeButton({})),
       exit_(MakeButton({})),
+      calendar_(new MenuCalendar(this)),
       left_(new SidePicture(BuiltInPicture("ImageSvLeft"), kLeftLamps, this)),
       right_(new SidePicture(BuiltInPicture("ImageSvRight"), kRightLamps, this)) {
   for (int i = 0; i < club::kMemberSlots; ++i) {
@@ -109,6 +110,7 @@ void MenuScreen::Build(const MenuLook& look) {
   PlaceTitles();
   PlaceButtons();
   PlaceAnimations();
+  calendar_->ShowCalendar(look.scale);
   PlaceSidePictures();
   PlaceIcons();
   if (look.handCursor) {
@@ -116,6 +118,8 @@ void MenuScreen::Build(const MenuLook& look) {
     for (QLabel* icon : icons_) look.handCursor->Wear(icon);
   }
   BuildBackdrop();
+  calendar_->PlaceDials(look.scale, look.client, left_->geometry(), right_->geometry(), topTen_->y(), options_->y(),
+                        backdrop_);
   update();
 }
 
@@ -222,8 +226,10 @@ void MenuScreen::PlaceSidePictures() {
   const layout::WindowScale& s = look_.scale;
   const int shift = layout::RoundHalfEven((s.kx - 1) * 50);
   const int top = Y(30) + layout::RoundHalfEven((s.ky - 1) * 100);
-  left_->move(X(60) + shift, top);
-  right_->move(X(600) + shift, top);
+  // Moved outwards to make room for the calendar's pages.
+  const int room = calendar_->CalendarShown() ? 20 : 0;
+  left_->move(X(60 - room) + shift, top);
+  right_->move(X(600 + room) + shift, top);
 }
 
 void MenuScreen::PlaceIcons() {
@@ -240,6 +246,7 @@ void MenuScreen::MenuTick(int elapsedMs) {
   left_->ShowPhase(lampPhase_);
   right_->ShowPhase(lampPhase_);
   if (look_.animations) AdvanceAnimation(elapsedMs);
+  calendar_->Tick();
 }
 
 void MenuScreen::BuildBackdrop() {

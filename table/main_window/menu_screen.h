@@ -12,6 +12,7 @@
 #include "table/layout/window_scale.h"
 #include "table/main_window/menu_action.h"
 #include "table/main_window/menu_animation.h"
+#include "table/main_window/menu_calendar.h"
 #include "table/main_window/side_picture.h"
 #include "resources/runtime/table_background.h"
 
@@ -54,6 +55,7 @@ class MenuScreen : public QWidget {
   button::TQelCardsButton* NewPlayerButton() const { return newPlayer_; }
   button::TQelCardsButton* OptionsButton() const { return options_; }
   int LampPhase() const { return lampPhase_; }
+  MenuCalendar& Calendar() const { return *calendar_; }
 
  Q_SIGNALS:
   void MemberClicked(int slot);
@@ -93,6 +95,7 @@ class MenuScreen : public QWidget {
   std::array<QImage, 2> animationFrames_;  // PngMenu1/2, drawn behind the animations
   int runningAnimation_ = 0;
   int animationElapsedMs_ = 0;  // time the running animation's frame has been shown
+  MenuCalendar* calendar_;
   SidePicture* left_;
   SidePicture* right_;
   std::vector<QLabel*> icons_;
