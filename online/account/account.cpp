@@ -24,7 +24,7 @@ Account::Account(club::ClubLink& link, std::filesystem::path family_folder)
 void Account::SetState(AccountState state) {
   if (state == state_) return;
   state_ = state;
-  if (listener_) listener_(state_);
+  for (const auto& listener : listeners_) listener(state_);
 }
 
 // The club's record of the user, keeping what only this side knows.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "online/club/account_requests.h"
 #include "online/club/club_link.h"
@@ -38,8 +39,9 @@ class Account {
   std::optional<long long> member_count() const { return member_count_; }
   bool user_file_present() const { return user_file_present_; }
 
-  // Called with the new state whenever it changes (the lamps follow it).
-  void OnStateChanged(std::function<void(AccountState)> listener) { listener_ = std::move(listener); }
+  // Adds a listener called with the new state whenever it changes (the
+  // lamps follow it).
+  void OnStateChanged(std::function<void(AccountState)> listener) { listeners_.push_back(std::move(listener)); }
 
   // At start: logs in with the saved log-in, silently; never restores kRated.
   bool LogInFromUserFile();
@@ -74,7 +76,7 @@ class Account {
   club::TQelUser user_;
   std::optional<long long> member_count_;
   bool user_file_present_ = false;
-  std::function<void(AccountState)> listener_;
+  std::vector<std::function<void(AccountState)>> listeners_;
 };
 
 }  // namespace brisknot::account

@@ -2,15 +2,19 @@
 
 namespace brisknot::main_window {
 
-ClubSession::ClubSession(const std::filesystem::path& family_folder, platform::AnimatedCursor* wait_cursor)
+ClubSession::ClubSession(const std::filesystem::path& family_folder, platform::AnimatedCursor* wait_cursor,
+                         QWidget* menu)
     : runner_(wait_cursor), link_(club::ChooseClubAddresses(family_folder), &runner_),
-      account_(link_, family_folder) {}
+      account_(link_, family_folder), lamp_(new AccountLamp(menu)) {
+  account_.OnStateChanged([this](account::AccountState state) { lamp_->Show(state); });
+}
 
 void ClubSession::Start() {
-  if (started_) return;
-  started_ = true;
+  if (starting_) return;
+  starting_ = true;
   link_.FetchRemoteConfig();
   account_.LogInFromUserFile();
+  started_ = true;
 }
 
 }  // namespace brisknot::main_window

@@ -6,6 +6,7 @@
 #include "online/account/account.h"
 #include "online/club/club_link.h"
 #include "online/club/window_wait.h"
+#include "table/main_window/account_lamp.h"
 
 namespace brisknot::main_window {
 
@@ -15,12 +16,15 @@ namespace brisknot::main_window {
 // does not answer never holds back the intro.
 class ClubSession {
  public:
-  // `family_folder` holds the saved log-in and may name another club.
-  ClubSession(const std::filesystem::path& family_folder, platform::AnimatedCursor* wait_cursor);
+  // `family_folder` holds the saved log-in and may name another club; the
+  // account's lamp goes on `menu`.
+  ClubSession(const std::filesystem::path& family_folder, platform::AnimatedCursor* wait_cursor, QWidget* menu);
 
   club::ClubLink& link() { return link_; }
   account::Account& account() { return account_; }
+  // The start has run.
   bool started() const { return started_; }
+  AccountLamp& lamp() { return *lamp_; }
 
   // Once: the configuration page, then the log-in from the user file.
   void Start();
@@ -29,6 +33,8 @@ class ClubSession {
   club::WindowRunner runner_;
   club::ClubLink link_;
   account::Account account_;
+  AccountLamp* lamp_;  // owned by the menu
+  bool starting_ = false;
   bool started_ = false;
 };
 

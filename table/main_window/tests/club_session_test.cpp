@@ -1,0 +1,87 @@
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "online/account/user_file.h"
+#include "online/club/account_requests.h"
+#include "online/club/club_addresses.h"
+#include "online/club/tests/club_server_process.h"
+#include "resources/runtime/builtin_set.h"
+#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "table/main_window/tests/main_window_fixture.h"
+
+namespace brisknot::main_window::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A main window whose family folder names the club at `base`.
+class ClubSessionTest : public MainWindowTest {
+ protected:
+  TForm1& WindowOfClub(const std::string& base) {
+    std::ofstream(Folder() / club::kClubAddressFileName) << base << "\n";
+    std::filesystem::create_directories(Folder() / "Brisknot");
+    window_ = std::make_unique<TForm1>(Folder() / "Brisknot", settings_, sounds_, dialogs_,
+                                       resources::ResourceSources{&resources::BuiltInSet(), {}});
+    return *window_;
+  }
+
+  static bool ProcessEventsUntil(const std::function<bool()>& done) {
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    while (!done() && Clock::now() < deadline) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+  }
+};
+
+TEST_F(ClubSessionTest, SavedLogInAtStartLightsTheAccountLamp) {
+  club::testing::ClubServerProcess server;
+  ASSERT_TRUE(server.Start());
+  const std::string base = "http://127.0.0.1:" + std::to_string(server.http_port());
+  club::ClubLink link(*club::AddressesOf(base));
+  club::TQelUser member;
+  member.Nick = "OlgaLamp";
+  member.Pw = "secret1";
+  member.City = "Moscow";
+  member.Country1 = "Russia";
+  member.Country2 = "1-001";
+  member.Sex = 'W';
+  member.EMail = "o@l.ga";
+  member.DateR = "01.02.2024";
+  ASSERT_EQ(club::CreateAccount(link, member), club::Created::kCreated);
+  ASSERT_TRUE(account::WriteUserFile(Folder(), {"OlgaLamp", account::EncipherPassword("secret1")}));
+
+  TForm1& window = WindowOfClub(base);
+  ASSERT_TRUE(window.StartUp());
+  window.show();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return window.clubSession()->started(); }));
+  EXPECT_EQ(window.clubSession()->account().state(), account::AccountState::kLoggedIn);
+  EXPECT_EQ(window.clubSession()->account().user().Sex, 'W');
+
+  window.EndIntro();
+  AccountLamp& lamp = window.clubSession()->lamp();
+  EXPECT_STREQ(lamp.picture(), "LampY24");
+  EXPECT_TRUE(lamp.isVisible());
+  window.clubSession()->account().LogOut();
+  EXPECT_STREQ(lamp.picture(), "LampR24");
+}
+
+// The club accepts and never answers: the intro is up at once and keeps
+// being drawn while the start waits for the club.
+TEST_F(ClubSessionTest, SilentClubHoldsNeitherTheIntroNorTheWindow) {
+  addons::testing::MisbehavingPeer silent;
+  const auto start = Clock::now();
+  TForm1& window = WindowOfClub("http://127.0.0.1:" + std::to_string(silent.port()));
+  ASSERT_TRUE(window.StartUp());
+  window.show();
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+  EXPECT_EQ(window.screen(), Screen::kIntro);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return window.clubSession()->started(); }));
+  EXPECT_EQ(window.clubSession()->account().state(), account::AccountState::kLoggedOut);
+}
+
+}  // namespace
+}  // namespace brisknot::main_window::testing
