@@ -35,6 +35,8 @@ bool DealRecorder::Open(QSize size) {
 
 void DealRecorder::Capture(const QImage& picture) {
   if (failed_ || frames_ >= kMostFrames || picture.isNull() || picture == last_) return;
+  // A screen area partly off the screen comes smaller: that picture is passed over.
+  if (!last_.isNull() && picture.size() != last_.size()) return;
   if (!writer_ && !Open(picture.size())) {
     failed_ = true;
     return;

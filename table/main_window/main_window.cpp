@@ -72,6 +72,8 @@ TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& set
   table_ = new table::TableScreen(sounds_, this);
   view_.Add(table_->events());
   view_.Add(*timerLink_);
+  recording_ = std::make_unique<DealRecording>(*this, programFolder_, store_, NoticeOverWindow());
+  view_.Add(*recording_);
   BuildLanControls();
   menu_->hide();
   table_->hide();
@@ -121,6 +123,9 @@ void TForm1::OnMenuAction(MenuAction action) {
       sounds_.PlayEffect("WOpenFo");
       TouchEffect();
       OpenOptions(this, store_, sources_, ScreenSize(), NoticeOverWindow(), DownloadServices());
+      return;
+    case MenuAction::kHistory:
+      ShowHistory();
       return;
     case MenuAction::kTournament:
       TouchEffect();
@@ -204,6 +209,7 @@ void TForm1::LoadPictures() {
                                            settings().mainMenuDesign == settings::Design::kDecorated, sizeOne,
                                            client_};
   const resources::BackgroundOutcome outcome = resources::LoadBackground(choice, sources_, background_);
+  plainBackground_ = {QImage(), background_.windowColour};
   cardsDesign_ = outcome.cardsDesign;
   const table::TableLook look = BuildTableLook(SeatedMember{});
   const int faces = resources::LoadDeck(settings().cardFaceSet, look.picture_set, sources_, cards_).setting;
@@ -249,7 +255,7 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
   look.scale = scale_;
   look.client = client_;
   look.cards = &cards_;
-  look.background = &background_;
+  look.background = RecordsDeals(settings()) ? &plainBackground_ : &background_;
   look.card_shape = resources::CardShape::kWide;
   // The pictures loaded are the ones the table draws its cards from.
   look.picture_set = table::ChooseCardMetrics(scale_, look.card_shape, int(settings().windowSize) == 1).set;
@@ -362,6 +368,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   timer1_.stop();
   timer2_.stop();
+  recording_->Finish();
   if (mayWriteSettings_ && !(settings::WriteSettings(programFolder_ / kSettingsFileName, settings()) &&
                              settings::WriteSideSettings(programFolder_ / settings::kSideSettingsFileName, settings()))) {
     dialogs_.ShowError(this, ui::WordText(MessageId::CannotSaveOptions));

@@ -27,6 +27,7 @@
 #include "table/layout/window_scale.h"
 #include "table/main_window/club_session.h"
 #include "table/main_window/club_start_up.h"
+#include "table/main_window/deal_recording.h"
 #include "table/main_window/intro_screen.h"
 #include "table/main_window/match.h"
 #include "table/main_window/menu_screen.h"
@@ -126,6 +127,9 @@ class TForm1 : public QWidget {
   bool AskWithTheLoopHeld(const QString& question);
   void ForfeitRunningMatch();
   void ReportClubUpdate(club::ClubUpdate update);
+  // The finished match joins the game history (main_window_history.cpp).
+  void AddToHistory(double ratingAfter);
+  void ShowHistory();
   void Timer2Timer();
 
   // The LAN game's welcome, chat line and lost connection (main_window_lan.cpp).
@@ -171,6 +175,10 @@ class TForm1 : public QWidget {
   net::LanTableLink link_{lan_};
   // The running match, or the last one: the table draws its game until the next.
   std::unique_ptr<Match> match_;
+  // Deals recorded as GIFs, on the table's plain colour meanwhile.
+  std::unique_ptr<DealRecording> recording_;
+  resources::TableBackground plainBackground_;
+  int historyShown_ = 0;  // the history file shown last in this run
   RevealCode reveal_;
   std::unique_ptr<ClubSession> clubSession_;
   addons::AddonDownloads* addonDownloads_ = nullptr;

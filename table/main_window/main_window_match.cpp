@@ -71,6 +71,7 @@ void TForm1::QuitToMenu() {
   const QString question = ui::WordText(MessageId::LeaveToMainMenuQuestion) + "\n" + ui::WordText(MessageId::AllDataWillBeLost);
   // A lost LAN connection may have ended the match while the question was open.
   if (!AskWithTheLoopHeld(question) || screen_ != Screen::kTable) return;
+  recording_->Finish();
   ForfeitRunningMatch();
   HideTable();
   match_->Close();
@@ -100,8 +101,9 @@ void TForm1::FinishMatch() {
     sounds_.PlayEffect(result.difference > 0 ? "WKoGood" : "WKoBads");
   }
   ReportClubUpdate(result.update);
-  // The game history, the usage report and the end-of-cycle window join here
-  // once those parts of the game exist.
+  AddToHistory(result.ratingAfter);
+  // The usage report and the end-of-cycle window join here once those parts
+  // of the game exist.
   match_->game().LeaveTable();
   match_->Close();
   EnterMenu();

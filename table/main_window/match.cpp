@@ -17,6 +17,7 @@ Match::Result Match::Record() {
   const club::MemberRecord record =
       RecordAfterMatch(seated_.before, {seated_.name, seated_.password, result.difference});
   result.completesCycle = CompletesCycle(record);
+  result.ratingAfter = record.rating;
   const auto cycle = result.completesCycle ? club::CycleState::kCompleted : club::CycleState::kRunning;
   result.update = ReplaceClubRecord(club_.file, seated_.slot, record, cycle, club_.access).update;
   return result;

@@ -60,6 +60,7 @@ class Match {
     int difference = 0;  // the local player's total minus the opponent's
     bool completesCycle = false;
     club::ClubUpdate update = club::ClubUpdate::kUnchanged;
+    double ratingAfter = 0;  // the member's club rating with this match
   };
   // The finished match enters the club file.
   Result Record();

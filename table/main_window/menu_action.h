@@ -10,6 +10,7 @@ enum class MenuAction {
   kViewMode,     // the member list between scores and ratings
   kTitleColour,  // the next colour of the title
   kOptions,
+  kHistory,
   kOtherGames,
   kDownload,
   kHelp,

@@ -54,6 +54,7 @@ class MenuScreen : public QWidget {
   button::TQelCardsButton* MemberButton(int slot) const { return members_[slot - 1]; }
   button::TQelCardsButton* NewPlayerButton() const { return newPlayer_; }
   button::TQelCardsButton* OptionsButton() const { return options_; }
+  button::TQelCardsButton* HistoryButton() const { return history_; }
   int LampPhase() const { return lampPhase_; }
   MenuCalendar& Calendar() const { return *calendar_; }
 
