@@ -27,6 +27,9 @@ TearOffView::TearOffView(QWidget* parent)
   }
   timer_.setInterval(kPageTurnMs);
   connect(&timer_, &QTimer::timeout, this, &TearOffView::TurnPage);
+  relabel_ = words::SubscribeToRelabel([this](words::RelabelScope) {
+    if (shown_) BuildPages();
+  });
 }
 
 calendar::CivilDate TearOffView::TodaysDate() const {
@@ -46,16 +49,20 @@ bool TearOffView::Show(QPoint left, QPoint right, const QFont& font) {
     Hide();
     return false;
   }
-  calendar_.Build(TodaysDate(), words::CurrentLanguage());
   left_->move(left);
   right_->move(right);
-  ShowLeftPage();
-  ShowRightPage();
+  BuildPages();
   left_->show();
   right_->show();
   shown_ = true;
   timer_.start();
   return true;
+}
+
+void TearOffView::BuildPages() {
+  calendar_.Build(TodaysDate(), words::CurrentLanguage());
+  ShowLeftPage();
+  ShowRightPage();
 }
 
 void TearOffView::Hide() {

@@ -12,6 +12,7 @@
 
 #include "calendar/calendar_view/calendar_library.h"
 #include "calendar/tear_off_calendar.h"
+#include "settings/words/relabel.h"
 
 namespace brisknot::calendar_view {
 
@@ -19,7 +20,8 @@ namespace brisknot::calendar_view {
 // the year page and the day's holidays in turn, every 10 s, each with its
 // caption as hint. A page turn repaints only the right picture. The first turn
 // on a new day shows the new day's pages. Without the calendar library
-// neither picture shows and the page timer stops.
+// neither picture shows and the page timer stops. A change of language
+// redraws the pages in the new one.
 class TearOffView : public QObject {
   Q_OBJECT
 
@@ -49,6 +51,7 @@ class TearOffView : public QObject {
 
  private:
   bool LoadPictures();
+  void BuildPages();
   void ShowLeftPage();
   void ShowRightPage();
   calendar::CivilDate TodaysDate() const;
@@ -62,6 +65,7 @@ class TearOffView : public QObject {
   calendar::TearOffCalendar calendar_;
   CalendarPictures pictures_;
   bool shown_ = false;
+  words::RelabelSubscription relabel_;
 };
 
 }  // namespace brisknot::calendar_view

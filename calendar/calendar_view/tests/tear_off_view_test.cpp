@@ -5,6 +5,7 @@
 
 #include "calendar/calendar_view/page_picture.h"
 #include "calendar/calendar_view/tear_off_view.h"
+#include "settings/words/relabel.h"
 #include "settings/words/words.h"
 
 namespace brisknot::calendar_view {
@@ -84,6 +85,18 @@ TEST_F(TearOffViewTest, WithoutTheLibraryNothingShowsAndTheTimerStops) {
   EXPECT_FALSE(view_.LeftPicture()->isVisibleTo(&menu_));
   EXPECT_FALSE(view_.RightPicture()->isVisibleTo(&menu_));
   EXPECT_FALSE(view_.PageTimerRunning());
+}
+
+TEST_F(TearOffViewTest, ChangingTheLanguageRedrawsThePagesInIt) {
+  ASSERT_TRUE(Show());
+  view_.TurnPage();
+  const QImage englishDate = view_.LeftPicture()->pixmap().toImage();
+  words::ChangeLanguage(Language::German);
+  EXPECT_EQ(LeftHint(), "Steinbock");
+  EXPECT_EQ(RightHint(), "Jahr der Schlange");
+  EXPECT_NE(view_.LeftPicture()->pixmap().toImage(), englishDate);  // "Januar" under the day
+  view_.TurnPage();
+  EXPECT_EQ(RightHint(), "Neues Jahr");
 }
 
 // Pixels of the day number's red on the page.
