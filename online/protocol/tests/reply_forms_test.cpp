@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 #include "online/protocol/reply_reader.h"
 
 namespace brisknot::protocol {
@@ -89,6 +92,25 @@ TEST(ReplyReader, RecordRepliesAsTheGameReadsThem) {
       {"no record", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadRecord(c.reply), c.tokens) << c.reply;
+}
+
+// The balance and the profile read the text of the first record whole; the
+// statistics end theirs at "*".
+TEST(ReplyReader, RecordTextsAsTheGameReadsThem) {
+  struct Case {
+    const char* reply;
+    char close;
+    std::optional<std::string_view> text;
+  };
+  const Case cases[] = {
+      {"$12$", '$', "12"},
+      {"balance $a~b c~$ rest", '$', "a~b c~"},
+      {"$12", '$', "1"},
+      {"$1 2 3*$4*", '*', "1 2 3"},
+      {"$", '$', std::nullopt},
+      {"no", '$', std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RecordText(c.reply, c.close), c.text) << c.reply;
 }
 
 TEST(ReplyReader, ListRepliesAsTheGameReadsThem) {
