@@ -1,0 +1,154 @@
+#include "online/account_window/club_account_desk.h"
+
+#include "online/account/user_file.h"
+#include "online/club/club_pages.h"
+#include "online/club/rating_requests.h"
+#include "platform/codepage.h"
+
+namespace brisknot::online {
+namespace {
+
+QString FromClub(const std::string& cp1251) { return QString::fromStdString(platform::Cp1251ToUtf8(cp1251)); }
+
+// The fields only take characters of the code page; anything else is lost.
+std::string ToClub(const QString& text) { return platform::Utf8ToCp1251(text.toStdString()).value_or(""); }
+
+// The profile's texts in the order of ProfileField.
+constexpr std::string club::TInfo14::*kInfoFields[kProfileFieldCount] = {
+    &club::TInfo14::Name1,    &club::TInfo14::Name2,    &club::TInfo14::About,   &club::TInfo14::Telephone,
+    &club::TInfo14::EMailO,   &club::TInfo14::WebSite,  &club::TInfo14::Skype,   &club::TInfo14::OK,
+    &club::TInfo14::VK,       &club::TInfo14::Telegram, &club::TInfo14::FaceBook, &club::TInfo14::Twitter,
+    &club::TInfo14::Instagramm, &club::TInfo14::YouTube};
+
+Profile FromInfo(const club::TInfo14& info) {
+  Profile profile;
+  for (int field = 0; field < kProfileFieldCount; ++field) profile[field] = FromClub(info.*kInfoFields[field]);
+  return profile;
+}
+
+club::TInfo14 ToInfo(const Profile& profile) {
+  club::TInfo14 info;
+  for (int field = 0; field < kProfileFieldCount; ++field) info.*kInfoFields[field] = ToClub(profile[field]);
+  return info;
+}
+
+}  // namespace
+
+ClubAccountDesk::ClubAccountDesk(account::Account& account, club::ClubLink& link) : account_(account), link_(link) {
+  Take();
+}
+
+AccountState ClubAccountDesk::state() const { return AccountState(int(account_.state())); }
+
+void ClubAccountDesk::SetState(AccountState state) {
+  if (state == AccountState::kLoggedOut) {
+    if (account_.logged_in()) LogOut();
+    return;
+  }
+  account_.SetPlayingRated(state == AccountState::kRated);
+}
+
+Member& ClubAccountDesk::user() { return member_; }
+
+void ClubAccountDesk::SaveUserFile() {
+  Hand();
+  account_.SaveUserFile();
+}
+
+void ClubAccountDesk::DeleteUserFile() { account_.DeleteUserFile(); }
+
+Creation ClubAccountDesk::Create() {
+  Hand();
+  const club::Created created = account_.Create(false);
+  Take();
+  return Creation(int(created));
+}
+
+bool ClubAccountDesk::LogIn() {
+  const bool in = account_.LogIn(ToClub(member_.nick), ToClub(member_.password));
+  if (in) Take();
+  return in;
+}
+
+void ClubAccountDesk::LogOut() {
+  account_.LogOut();
+  Take();
+}
+
+std::optional<long long> ClubAccountDesk::MemberCount() { return account_.RefreshMemberCount(); }
+
+bool ClubAccountDesk::RefreshBalance() {
+  const bool read = account_.RefreshBalance();
+  member_.balance = account_.user().R04;
+  return read;
+}
+
+TransferResult ClubAccountDesk::Transfer(const QString& to, long long amount) {
+  const account::TransferOutcome outcome = account_.Transfer(ToClub(to), amount);
+  member_.balance = account_.user().R04;
+  switch (outcome) {
+    case account::TransferOutcome::kDone: return TransferResult::kDone;
+    case account::TransferOutcome::kUnknownMember: return TransferResult::kUnknownMember;
+    case account::TransferOutcome::kNotEnough:
+    case account::TransferOutcome::kEmpty: return TransferResult::kNotEnough;
+    case account::TransferOutcome::kNoConnect: return TransferResult::kNoConnect;
+  }
+  return TransferResult::kNoConnect;
+}
+
+std::optional<Profile> ClubAccountDesk::ReadProfile(const QString& nick) {
+  const std::optional<club::TInfo14> info = club::ReadProfile(link_, ToClub(nick));
+  if (!info) return std::nullopt;
+  return FromInfo(*info);
+}
+
+bool ClubAccountDesk::SaveProfile(const Profile& profile) { return account_.SaveProfile(ToInfo(profile)); }
+
+std::optional<QImage> ClubAccountDesk::LoadPhoto(const QString& nick) {
+  const std::optional<std::string> jpeg = club::LoadPhoto(link_, ToClub(nick));
+  if (!jpeg) return std::nullopt;
+  QImage photo = QImage::fromData(reinterpret_cast<const uchar*>(jpeg->data()), int(jpeg->size()), "JPG");
+  if (photo.isNull()) return std::nullopt;
+  return photo;
+}
+
+bool ClubAccountDesk::UploadPhoto(const QString& jpegFile) {
+  return club::UploadPhoto(link_, jpegFile.toStdString(), account_.user().Nick);
+}
+
+std::optional<President> ClubAccountDesk::ReadPresident() {
+  const club::RatingTop top = club::ReadRatingTop(link_);
+  const club::TQelTop10& first = top.entries[0];
+  if (!top.ok || first.Nick.empty()) return std::nullopt;
+  return President{FromClub(first.Nick), FromClub(first.City), first.Sex};
+}
+
+QString ClubAccountDesk::PaymentPage() const { return QString::fromStdString(link_.addresses().payment) + "100"; }
+
+void ClubAccountDesk::Hand() {
+  club::TQelUser& user = account_.user();
+  user.Nick = ToClub(member_.nick);
+  user.Pw = ToClub(member_.password);
+  user.City = ToClub(member_.city);
+  user.EMail = ToClub(member_.email);
+  user.Country1 = ToClub(member_.country1);
+  user.Country2 = ToClub(member_.country2);
+  user.Sex = member_.sex;
+  user.DateR = ToClub(member_.dateR);
+  user.PwC = account::EncipherPassword(user.Pw);
+}
+
+void ClubAccountDesk::Take() {
+  const club::TQelUser& user = account_.user();
+  member_.nick = FromClub(user.Nick);
+  member_.password = FromClub(user.Pw);
+  member_.city = FromClub(user.City);
+  member_.email = FromClub(user.EMail);
+  member_.country1 = FromClub(user.Country1);
+  member_.country2 = FromClub(user.Country2);
+  member_.sex = user.Sex == 'W' ? 'W' : 'M';
+  member_.dateR = FromClub(user.DateR);
+  member_.balance = user.R04;
+}
+
+}  // namespace brisknot::online
