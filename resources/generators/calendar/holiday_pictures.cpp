@@ -30,6 +30,11 @@ QPointF Polar(QPointF centre, qreal radius, qreal degrees) {
   return centre + QPointF(radius * std::cos(a), -radius * std::sin(a));
 }
 
+// Straight lines on from the path's current point through the points.
+void LinesThrough(QPainterPath& path, std::initializer_list<QPointF> points) {
+  for (const QPointF point : points) path.lineTo(point);
+}
+
 QPainterPath Heart(QPointF centre, qreal size) {
   QPainterPath path;
   const qreal s = size / 2;
@@ -145,23 +150,14 @@ void StGeorgeRibbon(QPainter& p) {
   QPainterPath ribbon;
   ribbon.moveTo(27, 22);
   ribbon.cubicTo(10, 6, 2, 26, 20, 30);
-  ribbon.lineTo(8, 66);
-  ribbon.lineTo(16, 62);
-  ribbon.lineTo(20, 68);
-  ribbon.lineTo(27, 32);
-  ribbon.lineTo(34, 68);
-  ribbon.lineTo(38, 62);
-  ribbon.lineTo(46, 66);
-  ribbon.lineTo(34, 30);
+  LinesThrough(ribbon, {{8, 66}, {16, 62}, {20, 68}, {27, 32}, {34, 68}, {38, 62}, {46, 66}, {34, 30}});
   ribbon.cubicTo(52, 26, 44, 6, 27, 22);
   p.save();
   p.setClipPath(ribbon);
   for (int stripe = -12; stripe < 20; ++stripe) {
     QPainterPath band;
     band.moveTo(stripe * 5, 0);
-    band.lineTo(stripe * 5 + 5, 0);
-    band.lineTo(stripe * 5 + 5 + 40, 70);
-    band.lineTo(stripe * 5 + 40, 70);
+    LinesThrough(band, {{stripe * 5 + 5.0, 0}, {stripe * 5 + 45.0, 70}, {stripe * 5 + 40.0, 70}});
     band.closeSubpath();
     p.fillPath(band, stripe % 2 ? QColor(0x18, 0x10, 0x08) : kOrange);
   }
@@ -177,10 +173,7 @@ void EighthOfMarch(QPainter& p) {
   p.drawLine(QPointF(40, 54), QPointF(46, 46));
   QPainterPath tulip;
   tulip.moveTo(33, 22);
-  tulip.lineTo(36, 28);
-  tulip.lineTo(40, 20);
-  tulip.lineTo(44, 28);
-  tulip.lineTo(47, 22);
+  LinesThrough(tulip, {{36, 28}, {40, 20}, {44, 28}, {47, 22}});
   tulip.cubicTo(48, 34, 44, 37, 40, 37);
   tulip.cubicTo(36, 37, 32, 34, 33, 22);
   Fill(p, tulip, QBrush(GlossGradient(tulip.boundingRect(), kRed)), kRed.darker(200));
@@ -477,9 +470,7 @@ void OrthodoxCross(QPainter& p) {
   cross.addRect(QRectF(18, 11, 18, 4));
   QPainterPath slant;
   slant.moveTo(16, 48);
-  slant.lineTo(38, 41);
-  slant.lineTo(38, 46);
-  slant.lineTo(16, 53);
+  LinesThrough(slant, {{38, 41}, {38, 46}, {16, 53}});
   slant.closeSubpath();
   cross.addPath(slant);
   cross = cross.simplified();
@@ -507,10 +498,7 @@ void ChristmasStar(QPainter& p) {
   // The stable under the star.
   QPainterPath stable;
   stable.moveTo(8, 54);
-  stable.lineTo(27, 42);
-  stable.lineTo(46, 54);
-  stable.lineTo(46, 68);
-  stable.lineTo(8, 68);
+  LinesThrough(stable, {{27, 42}, {46, 54}, {46, 68}, {8, 68}});
   stable.closeSubpath();
   Fill(p, stable, kBrown, kBrown.darker(200));
   p.fillRect(QRectF(22, 56, 10, 12), QColor(0xFF, 0xD0, 0x60));
