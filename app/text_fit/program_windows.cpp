@@ -111,8 +111,8 @@ OpenedWindow Welcome(int mode, bool network) {
   auto keeper = std::make_shared<WelcomeKeeper>();
   keeper->lan.connection = &keeper->connection;
   const std::string memberLine = club::FormatMemberLine({"Ann", 1.5, 12, 3, "ab"});
-  keeper->dialog = std::make_unique<net::TFormPassword>(nullptr, mode, memberLine, QStringLiteral("Ann"),
-                                                        net::WelcomeDesign{}, network ? &keeper->lan : nullptr);
+  keeper->dialog = std::make_unique<net::TFormPassword>(nullptr, mode, memberLine, QStringLiteral("Ann"), QImage(),
+                                                        network ? &keeper->lan : nullptr);
   WelcomeKeeper& k = *keeper;
   std::vector<WindowState> states;
   if (mode == net::TFormPassword::kNewPlayerMode) {
