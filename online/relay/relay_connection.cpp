@@ -5,7 +5,6 @@
 namespace brisknot::relay {
 
 RelayConnection::RelayConnection(QObject* parent) : QObject(parent) {
-  socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
   connect(&socket_, &QTcpSocket::connected, this, &RelayConnection::OnConnected);
   connect(&socket_, &QTcpSocket::readyRead, this, &RelayConnection::OnReadable);
   connect(&socket_, &QTcpSocket::errorOccurred, this, &RelayConnection::OnSocketError);
@@ -22,6 +21,8 @@ void RelayConnection::Open(const QString& address, int first_port, int table, in
 
 void RelayConnection::OnConnected() {
   state_ = State::Connected;
+  // A move goes at once, not after the kernel's wait for more small writes.
+  socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
   Send("connect" + std::to_string(seat_));
 }
 
@@ -42,10 +43,14 @@ void RelayConnection::Leave() {
 void RelayConnection::Close() {
   state_ = State::None;
   stream_.Clear();
-  // Quietly: a connection closed here is no news for anyone.
+  // Quietly: a connection closed here is no news for anyone. A connection
+  // still being made is given up; an open one sends what was written first.
   const QSignalBlocker quiet(socket_);
-  socket_.disconnectFromHost();
-  if (socket_.state() != QAbstractSocket::UnconnectedState) socket_.abort();
+  if (socket_.state() == QAbstractSocket::ConnectedState) {
+    socket_.disconnectFromHost();
+  } else {
+    socket_.abort();
+  }
 }
 
 void RelayConnection::OnReadable() {

@@ -24,6 +24,10 @@ engine::RulesVariant VariantOfTable(int table) {
   return engine::RulesVariant::Straight;
 }
 
+bool IsMove(std::string_view payload) {
+  return payload.starts_with(kTake) || payload.starts_with(kDiscard) || payload.starts_with(kKnock);
+}
+
 int Digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 
 // "o" with the local and the opponent's points, right-aligned in five characters each.
@@ -49,6 +53,7 @@ void RelayTableLink::Reset() {
   waiting_.clear();
   dealt_ = false;
   over_ = false;
+  next_deal_asked_ = false;
   ticker_.stop();
   clock_.Stop();
 }
@@ -57,24 +62,27 @@ void RelayTableLink::StartMatch(engine::Game& game) {
   game_ = &game;
   game.SetMode(engine::PlayMode{engine::LanRole::Alone, true, connection_.seat() == 1});
   game.StartDeal(false);
-  while (game_ && !waiting_.empty()) {
+  PlayWaiting();
+}
+
+void RelayTableLink::Receive(const std::string& record) {
+  // The end of the game is news at once, also for a lobby without a table.
+  if (record.starts_with('a') || record.starts_with('T')) return Play(record);
+  if (waiting_.size() >= kMaxWaitingRecords) return End(Ending::ConnectionLost);
+  waiting_.push_back(record);
+  if (!dealt_ && record.starts_with('b')) {
+    dealt_ = true;
+    Q_EMIT FirstDealArrived();
+  }
+  PlayWaiting();
+}
+
+void RelayTableLink::PlayWaiting() {
+  while (game_ && !over_ && !waiting_.empty()) {
     const std::string next = std::move(waiting_.front());
     waiting_.pop_front();
     Play(next);
   }
-}
-
-void RelayTableLink::Receive(const std::string& record) {
-  const bool ending = record.starts_with('a') || record.starts_with('T');
-  if (!ending && !dealt_ && record.starts_with('b')) {
-    dealt_ = true;
-    waiting_.push_back(record);
-    Q_EMIT FirstDealArrived();
-    return;
-  }
-  if (ending || (game_ && waiting_.empty())) return Play(record);
-  if (waiting_.size() >= kMaxWaitingRecords) return End(Ending::ConnectionLost);
-  waiting_.push_back(record);
 }
 
 void RelayTableLink::Play(const std::string& record) {
@@ -89,16 +97,20 @@ void RelayTableLink::Play(const std::string& record) {
       std::string deal = record;
       deal += static_cast<char>('0' + static_cast<int>(VariantOfTable(connection_.table())));
       if (game_->ReceiveDeal(deal)) {
+        next_deal_asked_ = false;
         ticker_.start();
         FollowTurn();
       }
       return;
     }
-    case 'h':
-      if (!PlayMove(framing::Record{record}.Payload())) return End(Ending::ConnectionLost);
+    case 'h': {
+      const framing::Record framed{record};
+      const std::string_view payload = framed.Payload();
+      if (!PlayMove(payload)) return End(Ending::ConnectionLost);
       FollowTurn();
-      Q_EMIT OpponentMoved();
+      if (IsMove(payload)) Q_EMIT OpponentMoved();
       return;
+    }
     case 'a':
       return End(dealt_ ? Ending::OpponentLeft : Ending::PartnerLeft);
     case 'T':
@@ -194,18 +206,21 @@ void RelayTableLink::ShowClock() {
 void RelayTableLink::SendChat(const std::string& text) { connection_.Send("s" + text); }
 
 // A move is reported before the game makes it: the clock looks once it is made.
-void RelayTableLink::SendMove(std::string_view payload) {
+void RelayTableLink::SendMove(std::string_view payload, bool move) {
   connection_.Send(payload);
+  if (move) Q_EMIT MoveSent();
   QTimer::singleShot(0, this, &RelayTableLink::FollowTurn);
 }
 
 void RelayTableLink::ReportBegin() { SendMove(kBegin); }
-void RelayTableLink::ReportTake(int source) { SendMove(std::string(kTake) + static_cast<char>('0' + source)); }
-void RelayTableLink::ReportDiscard(engine::CardCode card) { SendMove(std::string(kDiscard) + card.rank + card.suit); }
+void RelayTableLink::ReportTake(int source) { SendMove(std::string(kTake) + static_cast<char>('0' + source), true); }
+void RelayTableLink::ReportDiscard(engine::CardCode card) {
+  SendMove(std::string(kDiscard) + card.rank + card.suit, true);
+}
 void RelayTableLink::ReportKnock(int slot) {
   char digits[3];
   std::snprintf(digits, sizeof digits, "%02d", slot % 100);
-  SendMove(std::string(kKnock) + digits);
+  SendMove(std::string(kKnock) + digits, true);
 }
 void RelayTableLink::ReportDealEnd() { SendMove(kDealEnd); }
 void RelayTableLink::ReportMatchEnd() {
@@ -214,6 +229,11 @@ void RelayTableLink::ReportMatchEnd() {
   SendMove(ResultRecord(state.match_totals[engine::SeatIndex(Seat::Local)] -
                         state.match_totals[engine::SeatIndex(Seat::Opponent)]));
 }
-void RelayTableLink::RequestNextDeal() { SendMove("bnext"); }
+// Once per deal: every further request would deal again.
+void RelayTableLink::RequestNextDeal() {
+  if (next_deal_asked_) return;
+  next_deal_asked_ = true;
+  SendMove("bnext");
+}
 
 }  // namespace brisknot::relay

@@ -63,7 +63,8 @@ class RelayTableLink : public QObject, public engine::MoveReports {
 
  Q_SIGNALS:
   void FirstDealArrived();
-  // The other seat's move was played on the table.
+  // A take, discard or knock of this seat went out; the other seat's was played here.
+  void MoveSent();
   void OpponentMoved();
   // `seat` 1 or 2: the colour of the line. Windows-1251 text.
   void ChatReceived(int seat, const std::string& text);
@@ -74,13 +75,14 @@ class RelayTableLink : public QObject, public engine::MoveReports {
 
  private:
   void Receive(const std::string& record);
+  void PlayWaiting();
   void Play(const std::string& record);
   bool PlayMove(std::string_view payload);
   void End(Ending ending);
   void OnDropped();
   void OnTick();
   void ShowClock();
-  void SendMove(std::string_view payload);
+  void SendMove(std::string_view payload, bool move = false);
 
   RelayConnection& connection_;
   engine::Game* game_ = nullptr;
@@ -89,6 +91,7 @@ class RelayTableLink : public QObject, public engine::MoveReports {
   std::deque<std::string> waiting_;
   bool dealt_ = false;
   bool over_ = false;
+  bool next_deal_asked_ = false;
 };
 
 }  // namespace brisknot::relay

@@ -33,7 +33,7 @@ std::variant<BotOptions, QString> ParseBotOptions(const QStringList& arguments) 
     if (i + 1 >= arguments.size()) return QString("%1 needs a value").arg(option);
     const QString& value = arguments[++i];
     if (option == "--host" || option == "--join") {
-      if (role_given) return QString("give either --host or --join, once");
+      if (role_given) return QString("give one of --host, --join or --tournament, once");
       role_given = true;
       options.host = option == "--host";
       QString port_text = value;
@@ -46,6 +46,19 @@ std::variant<BotOptions, QString> ParseBotOptions(const QStringList& arguments) 
       const auto port = PortOf(port_text);
       if (!port) return QString("the port must be a number from 1 to 65535");
       options.port = *port;
+    } else if (option == "--tournament") {
+      if (role_given) return QString("give one of --host, --join or --tournament, once");
+      role_given = true;
+      options.tournament = true;
+      options.club_url = value;
+    } else if (option == "--nick" || option == "--password") {
+      if (value.isEmpty()) return QString("%1 needs a value").arg(option);
+      (option == "--nick" ? options.nick : options.password) = value;
+    } else if (option == "--table" || option == "--seat") {
+      const bool table = option == "--table";
+      const auto number = NumberIn(value, 1, table ? 10 : 2);
+      if (!number) return table ? QString("--table needs 1 to 10") : QString("--seat needs 1 or 2");
+      (table ? options.table : options.seat) = *number;
     } else if (option == "--name") {
       if (value.trimmed().isEmpty()) return QString("--name needs a name");
       options.name = value;
@@ -62,8 +75,15 @@ std::variant<BotOptions, QString> ParseBotOptions(const QStringList& arguments) 
       return QString("unknown option %1").arg(option);
     }
   }
-  if (!role_given) return QString("give --host PORT or --join HOST:PORT");
-  if (variant_given && !options.host) return QString("--variant is for the host, which deals");
+  if (!role_given) return QString("give --host PORT, --join HOST:PORT or --tournament BASE_URL");
+  const bool seat_given = options.table != 0 || options.seat != 0;
+  if (options.tournament && (options.nick.isEmpty() || options.password.isEmpty())) {
+    return QString("--tournament needs --nick and --password");
+  }
+  if (!options.tournament && (seat_given || !options.nick.isEmpty() || !options.password.isEmpty())) {
+    return QString("--nick, --password, --table and --seat are for --tournament");
+  }
+  if (variant_given && !options.host) return QString("--variant is for the host, which deals (a table has its own)");
   return options;
 }
 

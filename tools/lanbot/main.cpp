@@ -1,5 +1,5 @@
-// brisknot-lanbot: plays LAN matches against a player or another bot and
-// prints one line per finished match.
+// brisknot-lanbot: plays LAN matches against a player or another bot, or
+// tournament matches at a club's table, and prints one line per finished match.
 
 #include <QCoreApplication>
 
@@ -7,6 +7,7 @@
 
 #include "tools/lanbot/bot_options.h"
 #include "tools/lanbot/lan_bot.h"
+#include "tools/lanbot/tour_bot_run.h"
 
 using brisknot::lanbot::BotOptions;
 using brisknot::lanbot::LanBot;
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", brisknot::lanbot::kUsage);
     return 0;
   }
+  if (options.tournament) return brisknot::lanbot::RunTourBot(app, options);
 
   LanBot::Settings settings;
   settings.name = options.name;

@@ -22,6 +22,18 @@ TEST(BotOptionsTest, HostAndJoinReadTheirValues) {
   EXPECT_EQ(j.address, "192.168.0.7");
   EXPECT_EQ(j.port, 4000);
   EXPECT_EQ(j.matches, 1);
+
+  const auto tour = ParseBotOptions({"--tournament", "http://127.0.0.1:8090", "--nick", "Ann", "--password", "pw",
+                                     "--table", "10", "--seat", "2", "--matches", "4"});
+  ASSERT_TRUE(std::holds_alternative<BotOptions>(tour));
+  const BotOptions& t = std::get<BotOptions>(tour);
+  EXPECT_TRUE(t.tournament);
+  EXPECT_EQ(t.club_url, "http://127.0.0.1:8090");
+  EXPECT_EQ(t.nick, "Ann");
+  EXPECT_EQ(t.password, "pw");
+  EXPECT_EQ(t.table, 10);
+  EXPECT_EQ(t.seat, 2);
+  EXPECT_EQ(t.matches, 4);
 }
 
 TEST(BotOptionsTest, HelpAsksForNothingElse) {
@@ -46,6 +58,13 @@ TEST(BotOptionsTest, WrongArgumentsGiveAReason) {
       {"--host", "1", "--variant", "4"},
       {"--join", "a:1", "--variant", "2"},
       {"--host", "1", "--colour", "red"},
+      {"--tournament", "http://a", "--nick", "Ann"},
+      {"--tournament", "http://a", "--password", "pw"},
+      {"--tournament", "http://a", "--nick", "Ann", "--password", "pw", "--table", "11"},
+      {"--tournament", "http://a", "--nick", "Ann", "--password", "pw", "--seat", "3"},
+      {"--tournament", "http://a", "--nick", "Ann", "--password", "pw", "--variant", "2"},
+      {"--tournament", "http://a", "--host", "1"},
+      {"--host", "1", "--table", "2"},
   };
   for (const QStringList& arguments : wrong) {
     const auto parsed = ParseBotOptions(arguments);

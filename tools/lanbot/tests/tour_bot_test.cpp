@@ -1,0 +1,184 @@
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "net/tests/wait_until.h"
+#include "tools/lanbot/tests/splitting_proxy.h"
+#include "tools/lanbot/tests/tour_club.h"
+
+namespace brisknot::lanbot::testing {
+namespace {
+
+using net::testing::WaitUntil;
+using relay::Ending;
+
+constexpr int kMatchDeadlineMs = 120000;
+
+class TourBotTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { club_ = new TourClub; }
+  static void TearDownTestSuite() {
+    delete club_;
+    club_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(club_->Started()); }
+
+  struct Pair {
+    std::string first_nick, second_nick;
+    std::unique_ptr<TourBot> first, second;
+  };
+  Pair SitDown(int table, int matches = 1) {
+    Pair pair;
+    pair.first_nick = club_->NewMember("First");
+    pair.second_nick = club_->NewMember("Second");
+    pair.first = club_->Bot(pair.first_nick, table, 1, matches);
+    pair.second = club_->Bot(pair.second_nick, table, 2, matches);
+    return pair;
+  }
+  static bool Finished(TourBot& bot, int matches = 1) {
+    return static_cast<int>(bot.results().size() + bot.endings().size()) >= matches;
+  }
+
+  static TourClub* club_;
+};
+TourClub* TourBotTest::club_ = nullptr;
+
+// Both seats see one match from opposite sides, and the club's standings
+// take the first seat's result and its negation.
+void ExpectMirrored(const MatchResult& first, const MatchResult& second) {
+  EXPECT_EQ(first.total_local, second.total_opponent);
+  EXPECT_EQ(first.total_opponent, second.total_local);
+  EXPECT_EQ(first.difference, -second.difference);
+  EXPECT_EQ(first.deals, second.deals);
+  EXPECT_TRUE(first.total_local >= 100 || first.total_opponent >= 100);
+}
+
+TEST_F(TourBotTest, TwoBotsPlayWholeMatchesInEveryVariantAndTheStandingsAgree) {
+  constexpr int kMatches = 2;
+  for (int table : {1, 6, 9}) {  // classic, Oklahoma, straight
+    Pair pair = SitDown(table, kMatches);
+    pair.first->Start();
+    pair.second->Start();
+    ASSERT_TRUE(WaitUntil([&] { return Finished(*pair.first, kMatches) && Finished(*pair.second, kMatches); },
+                          kMatchDeadlineMs))
+        << "table " << table;
+    ASSERT_EQ(pair.first->results().size(), std::size_t{kMatches}) << "table " << table;
+    ASSERT_EQ(pair.second->results().size(), std::size_t{kMatches}) << "table " << table;
+    long long first_score = 0;
+    for (int match = 0; match < kMatches; ++match) {
+      ExpectMirrored(pair.first->results()[match], pair.second->results()[match]);
+      first_score += pair.first->results()[match].difference;
+    }
+    EXPECT_EQ(club_->TourScore(pair.first_nick), first_score) << "table " << table;
+    EXPECT_EQ(club_->TourScore(pair.second_nick), -first_score) << "table " << table;
+  }
+}
+
+TEST_F(TourBotTest, ARelayThatSplitsAndJoinsRecordsChangesNothing) {
+  constexpr int kTable = 2;
+  SplittingProxy proxy(static_cast<quint16>(club_->RelayPort(kTable)), 17);
+  Pair pair = SitDown(kTable);
+  for (TourBot* bot : {pair.first.get(), pair.second.get()}) {
+    bot->SetRelayTablePort(proxy.port());
+    bot->SetTickInterval(std::chrono::milliseconds(0));  // moves close enough to join
+  }
+  pair.first->Start();
+  pair.second->Start();
+  ASSERT_TRUE(WaitUntil([&] { return Finished(*pair.first) && Finished(*pair.second); }, kMatchDeadlineMs));
+  ASSERT_EQ(pair.first->results().size(), 1u);
+  ASSERT_EQ(pair.second->results().size(), 1u);
+  ExpectMirrored(pair.first->results()[0], pair.second->results()[0]);
+  EXPECT_GT(proxy.splits(), 0);
+  EXPECT_GT(proxy.joins(), 0);
+  EXPECT_EQ(club_->TourScore(pair.first_nick), pair.first->results()[0].difference);
+}
+
+TEST_F(TourBotTest, ADroppedOrSilentPlayerLosesTheMatch) {
+  struct Case {
+    const char* name;
+    int table;
+    Ending first_sees, second_sees;
+  } cases[] = {
+      {"the second seat's connection drops", 3, Ending::OpponentLeft, Ending::ConnectionLost},
+      {"the second seat's clock runs out", 4, Ending::OpponentTimedOut, Ending::OwnTimeOut},
+  };
+  for (const Case& c : cases) {
+    Pair pair = SitDown(c.table);
+    const bool drop = c.second_sees == Ending::ConnectionLost;
+    if (!drop) {
+      // The second seat sits still; its own clock runs fast.
+      pair.second->SetTickInterval(std::chrono::hours(1));
+      pair.second->link().SetClockTick(std::chrono::milliseconds(5));
+    }
+    pair.first->Start();
+    pair.second->Start();
+    if (drop) {
+      ASSERT_TRUE(WaitUntil([&] { return pair.second->link().dealt(); }, kMatchDeadlineMs)) << c.name;
+      pair.second->connection().Close();
+      pair.second->Stop();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Finished(*pair.first); }, kMatchDeadlineMs)) << c.name;
+    ASSERT_EQ(pair.first->endings(), std::vector<Ending>{c.first_sees}) << c.name;
+    if (!drop) EXPECT_EQ(pair.second->endings(), std::vector<Ending>{c.second_sees}) << c.name;
+    EXPECT_GT(club_->TourScore(pair.first_nick), 0) << c.name;
+    EXPECT_LT(club_->TourScore(pair.second_nick), 0) << c.name;
+  }
+}
+
+// The time from a move leaving one seat to its being played at the other.
+void RecordMoveTimes(TourBot& from, TourBot& to, std::vector<qint64>& sent, std::vector<qint64>& played,
+                     const QElapsedTimer& clock) {
+  QObject::connect(&from.link(), &relay::RelayTableLink::MoveSent, [&] { sent.push_back(clock.nsecsElapsed()); });
+  QObject::connect(&to.link(), &relay::RelayTableLink::OpponentMoved,
+                   [&] { played.push_back(clock.nsecsElapsed()); });
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(fraction * (values.size() - 1))];
+}
+
+TEST_F(TourBotTest, TenTablesPlayAtOnceAndEveryMatchCompletes) {
+  constexpr int kTables = 10;
+  std::vector<Pair> pairs;
+  QElapsedTimer clock;
+  clock.start();
+  // Per table and direction: when each move left and when it was played.
+  std::vector<std::vector<qint64>> sent(2 * kTables), played(2 * kTables);
+  for (int table = 1; table <= kTables; ++table) {
+    pairs.push_back(SitDown(table));
+    Pair& pair = pairs.back();
+    RecordMoveTimes(*pair.first, *pair.second, sent[2 * table - 2], played[2 * table - 2], clock);
+    RecordMoveTimes(*pair.second, *pair.first, sent[2 * table - 1], played[2 * table - 1], clock);
+  }
+  for (Pair& pair : pairs) {
+    pair.first->Start();
+    pair.second->Start();
+  }
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return std::all_of(pairs.begin(), pairs.end(),
+                           [](const Pair& p) { return Finished(*p.first) && Finished(*p.second); });
+      },
+      4 * kMatchDeadlineMs));
+  std::vector<double> delays_ms;
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    const Pair& pair = pairs[i / 2];
+    ASSERT_EQ(pair.first->results().size(), 1u) << "table " << i / 2 + 1;
+    ASSERT_EQ(pair.second->results().size(), 1u) << "table " << i / 2 + 1;
+    ASSERT_EQ(sent[i].size(), played[i].size()) << "every move arrives once, table " << i / 2 + 1;
+    for (std::size_t move = 0; move < sent[i].size(); ++move) {
+      delays_ms.push_back((played[i][move] - sent[i][move]) / 1e6);
+    }
+  }
+  ASSERT_FALSE(delays_ms.empty());
+  std::printf("relay move latency over %zu moves at ten tables: p50 %.3f ms, p99 %.3f ms\n", delays_ms.size(),
+              Percentile(delays_ms, 0.5), Percentile(delays_ms, 0.99));
+}
+
+}  // namespace
+}  // namespace brisknot::lanbot::testing
