@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   settings::SettingsStore settings;
   media::AudioLibrary audio;
   media::GameSounds sounds(audio, sources, [&settings] { return settings.Get().soundOn; });
-  app::ProgramDialogs dialogs;
+  app::ProgramDialogs dialogs(settings, sources);
   // Until the program learns its club's addresses, add-ons come from a club
   // run on this computer.
   addons::AddonDownloads downloads([] { return std::string("http://127.0.0.1:8090"); }, *folders);

@@ -2,6 +2,7 @@
 
 #include "ui/notice_box/notice_box.h"
 #include "net/password_dialog/password_dialog.h"
+#include "net/password_dialog/welcome_design.h"
 
 namespace brisknot::app {
 namespace {
@@ -17,6 +18,11 @@ std::optional<main_window::PlayerEntry> EntryOf(const std::optional<net::Current
   return main_window::PlayerEntry{WithoutPadding(player->name), WithoutPadding(player->password)};
 }
 
+// The welcome dialog's look; a missing picture is told over `parent`.
+net::WelcomeDesign Design(QWidget* parent, settings::SettingsStore& store, const resources::ResourceSources& sources) {
+  return net::LoadWelcomeDesign({store, sources, [parent](const QString& text) { dialogs::ShowNotice(parent, text); }});
+}
+
 }  // namespace
 
 void ProgramDialogs::ShowError(QWidget* parent, const QString& text) { dialogs::ShowError(parent, text); }
@@ -29,19 +35,23 @@ bool ProgramDialogs::AskYesNo(QWidget* parent, const QString& question) {
 
 std::optional<main_window::PlayerEntry> ProgramDialogs::AskMemberPassword(QWidget* parent, int slot,
                                                                           const std::string& memberLine) {
-  return EntryOf(net::TFormPassword::AskMemberPassword(parent, slot, memberLine));
+  return EntryOf(
+      net::TFormPassword::AskMemberPassword(parent, slot, memberLine, Design(parent, store_, sources_)));
 }
 
 std::optional<main_window::PlayerEntry> ProgramDialogs::AskNewPlayer(QWidget* parent, const QString& proposedName,
                                                                      int longestName) {
-  return EntryOf(net::TFormPassword::AskNewPlayer(parent, proposedName, longestName));
+  return EntryOf(
+      net::TFormPassword::AskNewPlayer(parent, proposedName, longestName, Design(parent, store_, sources_)));
 }
 
 std::optional<main_window::PlayerEntry> ProgramDialogs::AskNetworkPlayer(QWidget* parent, int slot,
                                                                          const std::string& memberLine,
                                                                          const QString& proposedName,
                                                                          net::LanSetUp& lan) {
-  return EntryOf(net::TFormPassword::AskNetworkPlayer(parent, slot, memberLine, proposedName, lan));
+  const net::WelcomeDesign design = Design(parent, store_, sources_);
+  lan.waitBackground = net::LoadWaitingBackground({store_, sources_, {}});
+  return EntryOf(net::TFormPassword::AskNetworkPlayer(parent, slot, memberLine, proposedName, lan, design));
 }
 
 }  // namespace brisknot::app

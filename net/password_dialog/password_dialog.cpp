@@ -1,10 +1,7 @@
 #include "net/password_dialog/password_dialog.h"
 
 #include <QLabel>
-#include <QLinearGradient>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 
 #include "ui/notice_box/fixed_dialog.h"
 #include "net/password_dialog/welcome_controls.h"
@@ -23,43 +20,17 @@ using words::MessageId;
 constexpr int kClientWidth = 440;
 constexpr int kClientHeight = 295;
 constexpr int kNetworkClientHeight = 455;
-constexpr QRect kHeader(70, 5, 300, 64);
-constexpr QRect kDivider(5, 75, 430, 6);
-constexpr QRect kEmblem(245, 115, 180, 100);
-constexpr int kHeaderTextTop = 10;
-constexpr int kHeaderFontPixels = 34;
-constexpr int kHeaderTextWidth = 230;  // the ribbon's folds take the rest
 constexpr int kErrorPixels = 16;
 constexpr int kErrorHeight = 20;
-
-const QColor kDividerColour(0xC0, 0x00, 0x00);
-
-// Long translations of the greeting shrink until they fit the ribbon.
-QFont HeaderFont(const QString& header) {
-  return ui::FittedFont(ui::SerifRoleFont(kHeaderFontPixels, true), header, kHeaderTextWidth);
-}
-
-// Stands in for the ribbon picture: a red band with a gold rim.
-void DrawRibbon(QPainter& painter, const QRect& area) {
-  QLinearGradient red(area.topLeft(), area.bottomLeft());
-  red.setColorAt(0.0, QColor(0xE8, 0x3A, 0x44));
-  red.setColorAt(0.5, QColor(0xB8, 0x10, 0x20));
-  red.setColorAt(1.0, QColor(0x80, 0x08, 0x12));
-  QPainterPath band;
-  band.addRoundedRect(QRectF(area).adjusted(6, 6, -6, -8), 6, 6);
-  painter.fillPath(band, red);
-  painter.setPen(QPen(QColor(0xC8, 0xAF, 0x32), 2));
-  painter.drawPath(band);
-}
 
 }  // namespace
 
 TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberLine, const QString& proposedName,
-                             const QImage& ribbon, LanSetUp* lan, int longestName)
+                             WelcomeDesign design, LanSetUp* lan, int longestName)
     : QDialog(parent),
       mode_(mode),
       memberLine_(memberLine),
-      ribbon_(ribbon),
+      design_(std::move(design)),
       lan_(lan),
       longestName_(lan ? kNetworkNameLength : longestName) {
   setObjectName(QStringLiteral("FormPassword"));
@@ -69,6 +40,7 @@ TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberL
   BuildControls();
   if (lan_) BuildNetworkControls();
   FitLabelColumn(labels_);
+  WearDesign();
 
   const QString placeholder = ui::WordText(MessageId::MrX);
   if (mode_ == kNewPlayerMode) {
@@ -144,59 +116,22 @@ void TFormPassword::Refuse(MessageId message, QLineEdit* focus) {
   focus->selectAll();
 }
 
-void TFormPassword::paintEvent(QPaintEvent* event) {
-  QDialog::paintEvent(event);
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  DrawHeader(painter);
-  painter.fillRect(kDivider, kDividerColour);
-  // Where the key animation of the graphics library plays; the four suits
-  // keep the place until it comes.
-  QFont suitsFont = ui::SerifRoleFont(46);
-  suitsFont.setFamily(QStringLiteral("DejaVu Sans"));
-  painter.setFont(suitsFont);
-  const QString suits[] = {QStringLiteral("\u2660"), QStringLiteral("\u2665"), QStringLiteral("\u2666"),
-                           QStringLiteral("\u2663")};
-  const QColor colours[] = {Qt::black, QColor(0xC0, 0x00, 0x00), QColor(0xC0, 0x00, 0x00), Qt::black};
-  const int step = kEmblem.width() / 4;
-  for (int i = 0; i < 4; ++i) {
-    painter.setPen(colours[i]);
-    painter.drawText(QRect(kEmblem.left() + i * step, kEmblem.top(), step, kEmblem.height()), Qt::AlignCenter,
-                     suits[i]);
-  }
-}
-
-void TFormPassword::DrawHeader(QPainter& painter) const {
-  if (ribbon_.isNull())
-    DrawRibbon(painter, kHeader);
-  else
-    painter.drawImage(kHeader.topLeft(), ribbon_);
-  const QString header = ui::WordText(MessageId::WelcomeHeader);
-  painter.setFont(HeaderFont(header));
-  const QRect textArea(kHeader.left(), kHeader.top() + kHeaderTextTop, kHeader.width(), kHeader.height() - 24);
-  const QColor yellow(0xFF, 0xFF, 0x00);
-  painter.setPen(QColor(yellow.red() / 2, yellow.green() / 2, yellow.blue() / 2));  // the shadow, drawn first
-  painter.drawText(textArea.translated(1, 1), Qt::AlignHCenter | Qt::AlignVCenter, header);
-  painter.setPen(yellow);
-  painter.drawText(textArea, Qt::AlignHCenter | Qt::AlignVCenter, header);
-}
-
 std::optional<CurrentPlayer> TFormPassword::AskMemberPassword(QWidget* parent, int slot,
-                                                              std::string_view memberLine, const QImage& ribbon) {
-  TFormPassword dialog(parent, slot, memberLine, QString(), ribbon);
+                                                              std::string_view memberLine, const WelcomeDesign& design) {
+  TFormPassword dialog(parent, slot, memberLine, QString(), design);
   return dialog.exec() == QDialog::Accepted ? dialog.Result() : std::nullopt;
 }
 
 std::optional<CurrentPlayer> TFormPassword::AskNewPlayer(QWidget* parent, const QString& proposedName,
-                                                         int longestName, const QImage& ribbon) {
-  TFormPassword dialog(parent, kNewPlayerMode, {}, proposedName, ribbon, nullptr, longestName);
+                                                         int longestName, const WelcomeDesign& design) {
+  TFormPassword dialog(parent, kNewPlayerMode, {}, proposedName, design, nullptr, longestName);
   return dialog.exec() == QDialog::Accepted ? dialog.Result() : std::nullopt;
 }
 
 std::optional<CurrentPlayer> TFormPassword::AskNetworkPlayer(QWidget* parent, int mode, std::string_view memberLine,
                                                              const QString& proposedName, LanSetUp& lan,
-                                                             const QImage& ribbon) {
-  TFormPassword dialog(parent, mode, memberLine, proposedName, ribbon, &lan);
+                                                             const WelcomeDesign& design) {
+  TFormPassword dialog(parent, mode, memberLine, proposedName, design, &lan);
   return dialog.exec() == QDialog::Accepted ? dialog.Result() : std::nullopt;
 }
 

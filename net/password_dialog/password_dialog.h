@@ -18,6 +18,7 @@
 
 #include "net/lan_connection.h"
 #include "net/password_dialog/password_rules.h"
+#include "net/password_dialog/welcome_design.h"
 
 class QGroupBox;
 class QLabel;
@@ -50,13 +51,13 @@ class TFormPassword : public QDialog {
 
   // `memberLine` is the member's 59-character club line in modes 1 to 5 and
   // ignored in the new-player mode, where `proposedName` (the name setting, or
-  // the current player's name when renaming) fills the name box. `ribbon` is
-  // the header ribbon; a drawn one stands in when it is null. With `lan` the
+  // the current player's name when renaming) fills the name box. `design` is
+  // the look it wears; a drawn ribbon stands in for a missing one. With `lan` the
   // dialog is in network mode. `longestName` bounds a name typed without
   // network mode (a LAN player renamed during the match keeps to the
   // network's length).
   TFormPassword(QWidget* parent, int mode, std::string_view memberLine, const QString& proposedName,
-                const QImage& ribbon, LanSetUp* lan = nullptr, int longestName = kNameLength);
+                WelcomeDesign design, LanSetUp* lan = nullptr, int longestName = kNameLength);
 
   // The record, once the dialog was confirmed (in network mode: and the
   // connection made).
@@ -66,15 +67,15 @@ class TFormPassword : public QDialog {
 
   // Shows the dialog modally; the record when the member's password matched.
   static std::optional<CurrentPlayer> AskMemberPassword(QWidget* parent, int slot, std::string_view memberLine,
-                                                        const QImage& ribbon = {});
+                                                        const WelcomeDesign& design = {});
   // Shows the dialog modally; the record when a valid name and password were given.
   static std::optional<CurrentPlayer> AskNewPlayer(QWidget* parent, const QString& proposedName,
-                                                   int longestName = kNameLength, const QImage& ribbon = {});
+                                                   int longestName = kNameLength, const WelcomeDesign& design = {});
   // Shows the dialog modally in network mode for a member slot or a new
   // player; the record once the other player is there.
   static std::optional<CurrentPlayer> AskNetworkPlayer(QWidget* parent, int mode, std::string_view memberLine,
                                                        const QString& proposedName, LanSetUp& lan,
-                                                       const QImage& ribbon = {});
+                                                       const WelcomeDesign& design = {});
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -93,11 +94,14 @@ class TFormPassword : public QDialog {
   // A label of the left column, in the column's common font.
   QLabel* AddLabel(words::MessageId text, QPoint at);
   void Refuse(words::MessageId message, QLineEdit* focus);
+  // The look's colours on the controls (password_dialog_look.cpp).
+  void WearDesign();
   void DrawHeader(QPainter& painter) const;
+  void DrawEmblem(QPainter& painter) const;
 
   const int mode_;
   const std::string memberLine_;
-  const QImage ribbon_;
+  const WelcomeDesign design_;
   LanSetUp* const lan_;
   const int longestName_;
   QLineEdit* nameEdit_ = nullptr;

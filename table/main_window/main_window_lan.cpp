@@ -5,7 +5,6 @@
 #include "table/layout/window_scale.h"
 #include "table/main_window/main_window.h"
 #include "ui/text/word_text.h"
-#include "resources/runtime/resource_sources.h"
 
 // The LAN game in the main window: the welcome dialog's connection, the
 // chat line's place and a lost connection.
@@ -38,10 +37,6 @@ std::unique_ptr<Match> TForm1::NewLanMatch(std::unique_ptr<engine::Game> game, S
 
 std::optional<PlayerEntry> TForm1::AskNetworkPlayer(int slot, const std::string& memberLine) {
   net::LanSetUp setUp{&lan_, settings().networkAddress, settings().networkPort, {}};
-  if (settings().decoratedWindowDesign) {
-    setUp.waitBackground =
-        resources::LoadLibraryPicture("GFormWait", resources::AddOnLibrary::kCGraph1, sources_).value_or(QImage());
-  }
   auto entry =
       dialogs_.AskNetworkPlayer(this, slot, memberLine, QString::fromStdString(settings().playerName), setUp);
   store_.Change([&setUp](settings::Settings& s) {

@@ -31,7 +31,7 @@ class NetworkWelcomeTest : public ::testing::Test {
     lan.connection = &connection;
     lan.address = "10.1.2.3";
     lan.port = "26000";
-    dialog = std::make_unique<TFormPassword>(nullptr, TFormPassword::kNewPlayerMode, "", "Ann", QImage(), &lan);
+    dialog = std::make_unique<TFormPassword>(nullptr, TFormPassword::kNewPlayerMode, "", "Ann", WelcomeDesign{}, &lan);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     Type("Edit2", "pw");

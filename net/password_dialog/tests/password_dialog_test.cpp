@@ -20,7 +20,7 @@ std::string AnnsLine() { return club::FormatMemberLine({"Ann", 1.5, 12, 3, "ab"}
 class PasswordDialogTest : public ::testing::Test {
  protected:
   void Open(int mode, const QString& proposedName = {}, int longestName = kNameLength) {
-    dialog = std::make_unique<TFormPassword>(nullptr, mode, AnnsLine(), proposedName, QImage(), nullptr, longestName);
+    dialog = std::make_unique<TFormPassword>(nullptr, mode, AnnsLine(), proposedName, WelcomeDesign{}, nullptr, longestName);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
   }
