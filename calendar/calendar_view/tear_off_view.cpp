@@ -28,7 +28,9 @@ TearOffView::TearOffView(QWidget* parent)
   timer_.setInterval(kPageTurnMs);
   connect(&timer_, &QTimer::timeout, this, &TearOffView::TurnPage);
   relabel_ = words::SubscribeToRelabel([this](words::RelabelScope) {
-    if (shown_) BuildPages();
+    if (!shown_) return;
+    calendar_.Build(TodaysDate(), words::CurrentLanguage());
+    ShowPages();
   });
 }
 
@@ -37,21 +39,25 @@ calendar::CivilDate TearOffView::TodaysDate() const {
   return {today.year(), today.month(), today.day()};
 }
 
+// The pictures of the day's pages; the library stays open only while they are read.
 bool TearOffView::LoadPictures() {
-  const auto pictures = LoadCalendarPictures(calendar::CalendarPictureNames(), folders_);
+  std::vector<std::string> names{std::string(calendar::kBlankPage)};
+  for (const calendar::CalendarPage& page : calendar_.Pages().pages) names.push_back(page.picture);
+  const auto pictures = LoadCalendarPictures(names, folders_);
   if (pictures) pictures_ = *pictures;
   return pictures.has_value();
 }
 
 bool TearOffView::Show(QPoint left, QPoint right, const QFont& font) {
   font_ = font;
+  calendar_.Build(TodaysDate(), words::CurrentLanguage());
   if (!LoadPictures()) {
     Hide();
     return false;
   }
   left_->move(left);
   right_->move(right);
-  BuildPages();
+  ShowPages();
   left_->show();
   right_->show();
   shown_ = true;
@@ -59,8 +65,7 @@ bool TearOffView::Show(QPoint left, QPoint right, const QFont& font) {
   return true;
 }
 
-void TearOffView::BuildPages() {
-  calendar_.Build(TodaysDate(), words::CurrentLanguage());
+void TearOffView::ShowPages() {
   ShowLeftPage();
   ShowRightPage();
 }
@@ -74,8 +79,13 @@ void TearOffView::Hide() {
 
 void TearOffView::TurnPage() {
   if (!shown_) return;
-  if (calendar_.OnPageTimer(TodaysDate()) == calendar::TearOffCalendar::Tick::kRebuilt) ShowLeftPage();
-  ShowRightPage();
+  if (calendar_.OnPageTimer(TodaysDate()) == calendar::TearOffCalendar::Tick::kTurned) {
+    ShowRightPage();
+  } else if (LoadPictures()) {
+    ShowPages();
+  } else {
+    Hide();  // the library went away
+  }
 }
 
 void TearOffView::ShowLeftPage() {

@@ -19,7 +19,8 @@ namespace brisknot::calendar_view {
 // The menu's tear-off calendar: the date page on the left, and on the right
 // the year page and the day's holidays in turn, every 10 s, each with its
 // caption as hint. A page turn repaints only the right picture. The first turn
-// on a new day shows the new day's pages. Without the calendar library
+// on a new day shows the new day's pages. The calendar library is opened only
+// to copy out the pictures of a day's pages. Without the calendar library
 // neither picture shows and the page timer stops. A change of language
 // redraws the pages in the new one.
 class TearOffView : public QObject {
@@ -51,7 +52,7 @@ class TearOffView : public QObject {
 
  private:
   bool LoadPictures();
-  void BuildPages();
+  void ShowPages();
   void ShowLeftPage();
   void ShowRightPage();
   calendar::CivilDate TodaysDate() const;

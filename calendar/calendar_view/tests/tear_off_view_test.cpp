@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -97,6 +98,22 @@ TEST_F(TearOffViewTest, ChangingTheLanguageRedrawsThePagesInIt) {
   EXPECT_NE(view_.LeftPicture()->pixmap().toImage(), englishDate);  // "Januar" under the day
   view_.TurnPage();
   EXPECT_EQ(RightHint(), "Neues Jahr");
+}
+
+TEST_F(TearOffViewTest, NewDayWithoutTheLibraryHidesTheCalendar) {
+  QTemporaryDir folder;
+  const QString copy = folder.filePath("QelCalendar01.dll");
+  ASSERT_TRUE(QFile::copy(LIBRARY_DIR "/QelCalendar01.dll", copy));
+  view_.SetLibraryFolders({folder.path().toStdString()});
+  ASSERT_TRUE(Show());
+  view_.TurnPage();
+  EXPECT_TRUE(view_.IsShown());
+  ASSERT_TRUE(QFile::remove(copy));
+  today_ = today_.addDays(1);
+  view_.TurnPage();
+  EXPECT_FALSE(view_.IsShown());
+  EXPECT_FALSE(view_.RightPicture()->isVisibleTo(&menu_));
+  EXPECT_FALSE(view_.PageTimerRunning());
 }
 
 // Pixels of the day number's red on the page.
