@@ -7,11 +7,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <random>
-
-#include "pg_cluster.h"
 
 namespace brisknot::server::testing {
 namespace {
@@ -25,17 +22,21 @@ std::filesystem::path FreshFolder() {
   return folder;
 }
 
-// The same tests run against either backend.
-std::string TestStorage() {
-  const char* chosen = std::getenv("BRISKNOT_TEST_STORAGE");
-  if (chosen && std::string(chosen) == "postgresql") return PgCluster::Shared().CreateDatabase();
-  return "sqlite";
+constexpr const char* kSqlite = "sqlite";
+
+TestStorage& Installed() {
+  static TestStorage storage;
+  return storage;
 }
+
+std::string NewStorage() { return Installed().create ? Installed().create() : kSqlite; }
 
 }  // namespace
 
+void InstallTestStorage(TestStorage storage) { Installed() = std::move(storage); }
+
 ServerProcess::ServerProcess(const std::string& extra_config)
-    : root_(FreshFolder()), data_dir_(root_ / "data"), storage_(TestStorage()) {
+    : root_(FreshFolder()), data_dir_(root_ / "data"), storage_(NewStorage()) {
   std::ofstream config(root_ / "server.conf");
   config << "data_dir = " << data_dir_.string() << "\nhttp_port = 0\nrelay_port = 0\nhttp_threads = 16\n"
          << "storage = " << storage_ << "\n" << extra_config << "\n";
@@ -48,7 +49,7 @@ ServerProcess::~ServerProcess() {
   }
   std::error_code error;
   std::filesystem::remove_all(root_, error);
-  if (storage_ != "sqlite") PgCluster::Shared().DropDatabase(storage_);
+  if (storage_ != kSqlite && Installed().drop) Installed().drop(storage_);
 }
 
 bool ServerProcess::Start() {

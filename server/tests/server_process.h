@@ -3,9 +3,18 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace brisknot::server::testing {
+
+// Where each new server keeps its club: SQLite in its data folder unless
+// the test program installs another storage, made fresh for every server.
+struct TestStorage {
+  std::function<std::string()> create;           // the "storage" value for a new server
+  std::function<void(const std::string&)> drop;  // once that server has stopped
+};
+void InstallTestStorage(TestStorage storage);
 
 // The real brisknot-server on loopback, on ports the system picks, with its
 // data in a fresh folder. Stopped (and the folder removed) on destruction.
@@ -25,8 +34,8 @@ class ServerProcess {
   int http_port() const { return http_port_; }
   int relay_port() const { return relay_port_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
-  // The value of its "storage" key: "sqlite", or the fresh PostgreSQL
-  // database made for it when BRISKNOT_TEST_STORAGE=postgresql.
+  // The value of its "storage" key: "sqlite", or what the installed
+  // TestStorage made for it.
   const std::string& storage() const { return storage_; }
 
  private:
