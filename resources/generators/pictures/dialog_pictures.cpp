@@ -28,6 +28,7 @@ constexpr DesignedWindow kWindows[] = {
     {"Options", "GFormOpt", MessageId::Options, {500, 400}},
     {"Speed", "GFormSpeed", MessageId::ChoiceOfSpeed, {360, 240}},
     {"About", "GFormAbout", MessageId::About, {560, 520}},
+    {"Radio", "GFormRadio", MessageId::QelInternetRadio, {520, 490}},
 };
 
 const QColor kCentre(0x4A, 0x08, 0x88);
