@@ -18,7 +18,7 @@ using words::MessageId;
 
 constexpr int kWidth = 770;
 constexpr int kHeight = 530;
-constexpr int kMargin = 8;
+constexpr int kMargin = 4;
 constexpr int kListWidth = 180;
 constexpr int kWideListWidth = 193;  // room for the scroll bar beyond 16 entries
 constexpr int kEntriesWithoutScrolling = 16;
@@ -41,7 +41,15 @@ QTableWidget* MakeGrid(QWidget* parent) {
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->verticalHeader()->hide();
+  // The seven columns fill the grid; the type column gives way beside a long file list.
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->horizontalHeader()->setStretchLastSection(true);
   grid->verticalHeader()->setDefaultSectionSize(20);
+  // The columns are narrow: a date of ten characters must fit 65 pixels.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  grid->setFont(font);
+  grid->horizontalHeader()->setFont(font);
   QStringList headers;
   for (MessageId header : kHeaders) headers << ui::WordText(header);
   grid->setHorizontalHeaderLabels(headers);
@@ -59,6 +67,8 @@ TFHistory::TFHistory(const ui::DesignHost& host, std::filesystem::path folder, i
   list_->setObjectName("HistoryFiles");
   const int extra = kHeight - ui::ClientHeight(ui::LookOf(host.store.Get()));
   const ui::WindowLook look = ui::WearWindowDesign(*this, ui::WordText(MessageId::HistoryOfGames), kPictures, host, extra);
+  // A look that fell back for want of its pictures has another height.
+  setFixedSize(kWidth, kHeight);
   const int top = ui::HeaderHeight(look) + kMargin;
   const int listWidth = files_.size() > kEntriesWithoutScrolling ? kWideListWidth : kListWidth;
   const int inner = height() - top - kMargin;
