@@ -28,6 +28,7 @@ constexpr DesignedWindow kWindows[] = {
     {"Options", "GFormOpt", MessageId::Options, {500, 400}},
     {"Speed", "GFormSpeed", MessageId::ChoiceOfSpeed, {360, 240}},
     {"About", "GFormAbout", MessageId::About, {560, 520}},
+    {"History", "GFormHistory", MessageId::HistoryOfGames, {770, 530}},
     {"Radio", "GFormRadio", MessageId::QelInternetRadio, {520, 490}},
 };
 
