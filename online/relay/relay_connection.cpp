@@ -27,13 +27,13 @@ void RelayConnection::OnConnected() {
 }
 
 void RelayConnection::Send(std::string_view payload) {
-  if (state_ != State::Connected) return;
+  if (state_ != State::Connected || !socket_.isOpen()) return;
   const std::string record = protocol::relay::Frame(payload, seat_);
   socket_.write(record.data(), static_cast<qint64>(record.size()));
 }
 
 void RelayConnection::Leave() {
-  if (state_ == State::Connected) {
+  if (state_ == State::Connected && socket_.isOpen()) {
     const std::string record = protocol::relay::FrameLeave(seat_);
     socket_.write(record.data(), static_cast<qint64>(record.size()));
   }
@@ -54,7 +54,7 @@ void RelayConnection::Close() {
 }
 
 void RelayConnection::OnReadable() {
-  stream_.Feed(socket_.readAll().toStdString());
+  if (socket_.isOpen()) stream_.Feed(socket_.readAll().toStdString());
   // A handler may close the connection in the middle of the records.
   while (state_ == State::Connected) {
     const auto record = stream_.Take();

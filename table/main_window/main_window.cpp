@@ -180,6 +180,7 @@ bool TForm1::StartUp() {
   // After the first paint: the intro never waits for the club.
   clubSession_ = std::make_unique<ClubSession>(programFolder_.parent_path(), &cursors_->Wait(), menu_);
   QTimer::singleShot(0, this, [this] { clubSession_->Start(); });
+  StartMenuMedia();
   return true;
 }
 
@@ -229,6 +230,7 @@ void TForm1::EndIntro() {
   timer1_.stop();
   intro_->hide();
   ApplyWindowSize();
+  if (media_) media_->IntroEnded();
   EnterMenu();
   timer1_.start(kMenuInterval);
 }
@@ -276,6 +278,7 @@ void TForm1::EnterMenu() {
   menu_->Build(BuildMenuLook());
   if (clubSession_) clubSession_->lamp().Place();
   ShowScreen(Screen::kMenu);
+  if (media_) media_->MenuShown();
 }
 
 void TForm1::ShowScreen(Screen screen) {
@@ -334,6 +337,7 @@ void TForm1::OnPopupAction(PopupAction action) {
   if (action == PopupAction::kExitToMenu) QuitToMenu();
   if (action == PopupAction::kChangeName) ChangeName();
   if (action == PopupAction::kHelp) OpenHelp(this, dialogs_, ProgramHelpRoots());
+  if (action == PopupAction::kRadio && media_) media_->OpenRadioWindow();
   if (action == PopupAction::kSpeed || action == PopupAction::kAbout) {
     OpenPopupWindow(action, *this,
                     ui::DesignHost{store_, sources_, NoticeOverWindow()});
@@ -369,6 +373,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   timer1_.stop();
   timer2_.stop();
   recording_->Finish();
+  if (media_) media_->Closing();
   if (mayWriteSettings_ && !(settings::WriteSettings(programFolder_ / kSettingsFileName, settings()) &&
                              settings::WriteSideSettings(programFolder_ / settings::kSideSettingsFileName, settings()))) {
     dialogs_.ShowError(this, ui::WordText(MessageId::CannotSaveOptions));

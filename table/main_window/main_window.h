@@ -30,6 +30,7 @@
 #include "table/main_window/deal_recording.h"
 #include "table/main_window/intro_screen.h"
 #include "table/main_window/match.h"
+#include "table/main_window/menu_media.h"
 #include "table/main_window/menu_screen.h"
 #include "table/main_window/popup_items.h"
 #include "table/main_window/reveal_code.h"
@@ -97,6 +98,8 @@ class TForm1 : public QWidget {
   QLineEdit* chatLine() const { return chatLine_; }
   // The online club and the account; made by StartUp.
   ClubSession* clubSession() const { return clubSession_.get(); }
+  // The radio, the music player and the menu tune; made by StartUp.
+  MenuMedia* media() const { return media_.get(); }
   QPushButton* chatSend() const { return chatSend_; }
 
  protected:
@@ -131,6 +134,8 @@ class TForm1 : public QWidget {
   void AddToHistory(double ratingAfter);
   void ShowHistory();
   void Timer2Timer();
+  // The radio, the music player and the tune, once the settings are read (radio_opening.cpp).
+  void StartMenuMedia();
 
   // The LAN game's welcome, chat line and lost connection (main_window_lan.cpp).
   void BuildLanControls();
@@ -182,6 +187,7 @@ class TForm1 : public QWidget {
   RevealCode reveal_;
   std::unique_ptr<ClubSession> clubSession_;
   addons::AddonDownloads* addonDownloads_ = nullptr;
+  std::unique_ptr<MenuMedia> media_;
 };
 
 }  // namespace brisknot::main_window

@@ -38,6 +38,7 @@ void TForm1::ChooseMember(int slot) {
 }
 
 void TForm1::StartMatch(SeatedMember member) {
+  if (media_) media_->DealStarting();
   store_.Change([&member](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(member.name); });
   const bool lan = settings().networkPlay;
   // The table keeps pointing at the old game until it is given the new one.

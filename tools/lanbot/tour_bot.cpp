@@ -148,8 +148,8 @@ void TourBot::MatchDone() {
   result.deals = state.deal_counter;
   results_.push_back(result);
   game_.LeaveTable();
-  // The relay closes the table; the seats are free again.
-  connection_.Close();
+  // The relay closes both seats once it has recorded the result: the second
+  // seat leaving first would read as a forfeit.
   Q_EMIT MatchFinished(result);
   if (played_ >= settings_.matches) return Finish(0, QString());
   seat_timer_.start();

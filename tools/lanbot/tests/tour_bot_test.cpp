@@ -19,6 +19,12 @@ using relay::Ending;
 constexpr int kMatchDeadlineMs = 120000;
 
 class TourBotTest : public ::testing::Test {
+ public:
+  struct Pair {
+    std::string first_nick, second_nick;
+    std::unique_ptr<TourBot> first, second;
+  };
+
  protected:
   static void SetUpTestSuite() { club_ = new TourClub; }
   static void TearDownTestSuite() {
@@ -26,11 +32,6 @@ class TourBotTest : public ::testing::Test {
     club_ = nullptr;
   }
   void SetUp() override { ASSERT_TRUE(club_->Started()); }
-
-  struct Pair {
-    std::string first_nick, second_nick;
-    std::unique_ptr<TourBot> first, second;
-  };
   Pair SitDown(int table, int matches = 1) {
     Pair pair;
     pair.first_nick = club_->NewMember("First");
@@ -41,6 +42,12 @@ class TourBotTest : public ::testing::Test {
   }
   static bool Finished(TourBot& bot, int matches = 1) {
     return static_cast<int>(bot.results().size() + bot.endings().size()) >= matches;
+  }
+
+  // The club records a game once the relay has read its last record, a
+  // moment after the bots have seen its end.
+  static bool ScoreBecomes(const std::string& nick, long long expected) {
+    return WaitUntil([&] { return club_->TourScore(nick) == expected; }, 5000);
   }
 
   static TourClub* club_;
@@ -57,6 +64,18 @@ void ExpectMirrored(const MatchResult& first, const MatchResult& second) {
   EXPECT_TRUE(first.total_local >= 100 || first.total_opponent >= 100);
 }
 
+// Every match the same from both seats; the first seat's total result.
+long long ExpectMirroredMatches(const TourBotTest::Pair& pair, int matches) {
+  EXPECT_EQ(pair.first->results().size(), std::size_t(matches));
+  EXPECT_EQ(pair.second->results().size(), std::size_t(matches));
+  long long first_score = 0;
+  for (std::size_t match = 0; match < pair.first->results().size() && match < pair.second->results().size(); ++match) {
+    ExpectMirrored(pair.first->results()[match], pair.second->results()[match]);
+    first_score += pair.first->results()[match].difference;
+  }
+  return first_score;
+}
+
 TEST_F(TourBotTest, TwoBotsPlayWholeMatchesInEveryVariantAndTheStandingsAgree) {
   constexpr int kMatches = 2;
   for (int table : {1, 6, 9}) {  // classic, Oklahoma, straight
@@ -66,35 +85,29 @@ TEST_F(TourBotTest, TwoBotsPlayWholeMatchesInEveryVariantAndTheStandingsAgree) {
     ASSERT_TRUE(WaitUntil([&] { return Finished(*pair.first, kMatches) && Finished(*pair.second, kMatches); },
                           kMatchDeadlineMs))
         << "table " << table;
-    ASSERT_EQ(pair.first->results().size(), std::size_t{kMatches}) << "table " << table;
-    ASSERT_EQ(pair.second->results().size(), std::size_t{kMatches}) << "table " << table;
-    long long first_score = 0;
-    for (int match = 0; match < kMatches; ++match) {
-      ExpectMirrored(pair.first->results()[match], pair.second->results()[match]);
-      first_score += pair.first->results()[match].difference;
-    }
-    EXPECT_EQ(club_->TourScore(pair.first_nick), first_score) << "table " << table;
-    EXPECT_EQ(club_->TourScore(pair.second_nick), -first_score) << "table " << table;
+    const long long first_score = ExpectMirroredMatches(pair, kMatches);
+    EXPECT_TRUE(ScoreBecomes(pair.first_nick, first_score)) << "table " << table;
+    EXPECT_TRUE(ScoreBecomes(pair.second_nick, -first_score)) << "table " << table;
   }
 }
 
 TEST_F(TourBotTest, ARelayThatSplitsAndJoinsRecordsChangesNothing) {
   constexpr int kTable = 2;
   SplittingProxy proxy(static_cast<quint16>(club_->RelayPort(kTable)), 17);
-  Pair pair = SitDown(kTable);
+  constexpr int kMatches = 2;  // records enough for the proxy to join some
+  Pair pair = SitDown(kTable, kMatches);
   for (TourBot* bot : {pair.first.get(), pair.second.get()}) {
     bot->SetRelayTablePort(proxy.port());
     bot->SetTickInterval(std::chrono::milliseconds(0));  // moves close enough to join
   }
   pair.first->Start();
   pair.second->Start();
-  ASSERT_TRUE(WaitUntil([&] { return Finished(*pair.first) && Finished(*pair.second); }, kMatchDeadlineMs));
-  ASSERT_EQ(pair.first->results().size(), 1u);
-  ASSERT_EQ(pair.second->results().size(), 1u);
-  ExpectMirrored(pair.first->results()[0], pair.second->results()[0]);
+  ASSERT_TRUE(WaitUntil([&] { return Finished(*pair.first, kMatches) && Finished(*pair.second, kMatches); },
+                        kMatchDeadlineMs));
+  const long long first_score = ExpectMirroredMatches(pair, kMatches);
   EXPECT_GT(proxy.splits(), 0);
   EXPECT_GT(proxy.joins(), 0);
-  EXPECT_EQ(club_->TourScore(pair.first_nick), pair.first->results()[0].difference);
+  EXPECT_TRUE(ScoreBecomes(pair.first_nick, first_score));
 }
 
 TEST_F(TourBotTest, ADroppedOrSilentPlayerLosesTheMatch) {
@@ -124,7 +137,7 @@ TEST_F(TourBotTest, ADroppedOrSilentPlayerLosesTheMatch) {
     ASSERT_TRUE(WaitUntil([&] { return Finished(*pair.first); }, kMatchDeadlineMs)) << c.name;
     ASSERT_EQ(pair.first->endings(), std::vector<Ending>{c.first_sees}) << c.name;
     if (!drop) EXPECT_EQ(pair.second->endings(), std::vector<Ending>{c.second_sees}) << c.name;
-    EXPECT_GT(club_->TourScore(pair.first_nick), 0) << c.name;
+    EXPECT_TRUE(WaitUntil([&] { return club_->TourScore(pair.first_nick) > 0; }, 5000)) << c.name;
     EXPECT_LT(club_->TourScore(pair.second_nick), 0) << c.name;
   }
 }

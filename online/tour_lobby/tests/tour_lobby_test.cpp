@@ -1,0 +1,136 @@
+#include "online/tour_lobby/tour_lobby.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "net/tests/wait_until.h"
+#include "online/club/tournament_requests.h"
+#include "resources/runtime/builtin_set.h"
+#include "settings/store/settings_store.h"
+#include "tools/lanbot/tests/tour_club.h"
+#include "ui/text/word_text.h"
+
+namespace brisknot::online {
+namespace {
+
+using lanbot::testing::TourClub;
+using net::testing::WaitUntil;
+using words::MessageId;
+
+constexpr int kDeadlineMs = 20000;
+
+class TourLobbyTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { club_ = new TourClub; }
+  static void TearDownTestSuite() {
+    delete club_;
+    club_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(club_->Started());
+    link_ = std::make_unique<club::ClubLink>(*club::AddressesOf(club_->BaseUrl()));
+  }
+
+  // The lobby of a fresh member, shown.
+  std::unique_ptr<TFTour> OpenLobby(const std::string& base_url) {
+    club::TQelUser user;
+    user.Nick = club_->NewMember("Lobby");
+    user.Pw = TourClub::kPassword;
+    user.City = "Moscow";
+    user.Country1 = "Russia";
+    user.Sex = 'M';
+    lobby_link_ = std::make_unique<club::ClubLink>(*club::AddressesOf(base_url));
+    TourLobbyHost host{design_, *lobby_link_, user, relay_, table_link_,
+                       [this](std::string_view name) { sounds_.emplace_back(name); },
+                       [this](const QString& text) { notices_ << text; }};
+    auto lobby = std::make_unique<TFTour>(host);
+    lobby->show();
+    return lobby;
+  }
+
+  // A bot already waiting in seat 1 of `table`.
+  std::unique_ptr<lanbot::TourBot> BotWaitingAt(int table) {
+    auto bot = club_->Bot(club_->NewMember("Waiting"), table, 1);
+    bot->Start();
+    EXPECT_TRUE(WaitUntil([&] { return bot->connection().state() == relay::RelayConnection::State::Connected; },
+                          kDeadlineMs));
+    return bot;
+  }
+
+  static TourClub* club_;
+  settings::SettingsStore store_;
+  resources::ResourceSources sources_{&resources::BuiltInSet(), {}};
+  ui::DesignHost design_{store_, sources_, [](const QString&) {}};
+  std::unique_ptr<club::ClubLink> link_;
+  std::unique_ptr<club::ClubLink> lobby_link_;
+  relay::RelayConnection relay_;
+  relay::RelayTableLink table_link_{relay_};
+  std::vector<std::string> sounds_;
+  QStringList notices_;
+};
+TourClub* TourLobbyTest::club_ = nullptr;
+
+TEST_F(TourLobbyTest, TablesShowWhoSitsWhereAndTheirRules) {
+  const auto bot = BotWaitingAt(3);
+  const auto lobby = OpenLobby(club_->BaseUrl());
+  EXPECT_TRUE(lobby->SeatButton(3, 1)->text().endsWith(" : 0")) << qPrintable(lobby->SeatButton(3, 1)->text());
+  EXPECT_FALSE(lobby->SeatButton(3, 1)->isEnabled());
+  EXPECT_EQ(lobby->SeatButton(3, 2)->text(), ui::WordText(MessageId::TakeThePlaceOf));
+  EXPECT_TRUE(lobby->SeatButton(3, 2)->isEnabled());
+  EXPECT_EQ(lobby->SeatButton(4, 2)->text(), ui::WordText(MessageId::Free));
+  EXPECT_FALSE(lobby->SeatButton(4, 2)->isEnabled());
+  const auto* table6 = lobby->findChild<QPushButton*>("TourTable6");
+  ASSERT_NE(table6, nullptr);
+  EXPECT_EQ(table6->toolTip(), ui::WordText(MessageId::Rules) + ": " + ui::WordText(MessageId::Oklahoma));
+  bot->Stop();
+}
+
+TEST_F(TourLobbyTest, HoldingASeatLocksTheLobbyUntilItIsFreed) {
+  const auto lobby = OpenLobby(club_->BaseUrl());
+  QTest::mouseClick(lobby->SeatButton(5, 1), Qt::LeftButton);
+  ASSERT_EQ(lobby->held().table, 5);
+  EXPECT_EQ(lobby->SeatButton(5, 1)->text(), ui::WordText(MessageId::LogOff));
+  EXPECT_TRUE(lobby->SeatButton(5, 1)->isEnabled());
+  EXPECT_FALSE(lobby->SeatButton(6, 1)->isEnabled());
+  EXPECT_FALSE(lobby->CloseButton()->isEnabled());
+  QTest::keyClick(lobby.get(), Qt::Key_Escape);
+  EXPECT_TRUE(lobby->isVisible()) << "the window stays while a seat is held";
+  QTest::mouseClick(lobby->SeatButton(5, 1), Qt::LeftButton);
+  EXPECT_FALSE(lobby->held().Any());
+  EXPECT_EQ(club::ReadSeat(*link_, 5, 1).client.Nick, "X") << "the seat is free on the server";
+  EXPECT_TRUE(lobby->CloseButton()->isEnabled());
+  QTest::mouseClick(lobby->CloseButton(), Qt::LeftButton);
+  EXPECT_FALSE(lobby->isVisible());
+}
+
+TEST_F(TourLobbyTest, TakingTheSeatOppositeABotStartsTheGameAndClosesTheLobby) {
+  const auto bot = BotWaitingAt(7);
+  const auto lobby = OpenLobby(club_->BaseUrl());
+  QTest::mouseClick(lobby->SeatButton(7, 2), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return !lobby->isVisible(); }, kDeadlineMs));
+  EXPECT_EQ(lobby->result(), QDialog::Accepted);
+  EXPECT_TRUE(table_link_.dealt());
+  EXPECT_FALSE(lobby->opponent().empty());
+  bot->Stop();
+}
+
+TEST_F(TourLobbyTest, ADeadClubShowsEverySeatOff) {
+  const auto lobby = OpenLobby("http://127.0.0.1:1");
+  for (int table = 1; table <= kTourTables; ++table) {
+    EXPECT_EQ(lobby->SeatButton(table, 2)->text(), ui::WordText(MessageId::ServerOff)) << table;
+    EXPECT_FALSE(lobby->SeatButton(table, 1)->isEnabled()) << table;
+  }
+  const auto* welcome = lobby->findChild<QLabel*>("TourWelcome");
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_EQ(welcome->text(), ui::WordText(MessageId::NoConnect));
+  EXPECT_TRUE(lobby->CloseButton()->isEnabled());
+}
+
+}  // namespace
+}  // namespace brisknot::online
