@@ -26,6 +26,7 @@
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
 #include "dialogs/about/about_dialog.h"
+#include "history/history_window/history_window.h"
 #include "settings/speed_dialog/speed_dialog.h"
 #include "app/text_fit/radio_window_fit.h"
 
@@ -264,6 +265,7 @@ const std::vector<ProgramWindow>& ProgramWindows() {
     };
     AddInEveryLook<settings::TFormSpeed>(all, QStringLiteral("speed dialog"));
     AddInEveryLook<dialogs::TFormAbout>(all, QStringLiteral("about dialog"));
+    AddInEveryLook<history::TFHistory>(all, QStringLiteral("history window"));
     AddInEveryLook<RadioWindowForFit>(all, QStringLiteral("radio window"));
     return all;
   }();
