@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace brisknot::club {
 namespace {
@@ -27,13 +28,30 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* targe
   return size * count;
 }
 
-// The bounds every exchange keeps: a connect limit, an end after a silence,
-// and an end to the whole.
+// Ends an exchange after kSilenceLimit without a byte moving either way: a
+// club that took the request and never answers costs no more. (Curl's own
+// low-speed check averages over seconds, so the request's bytes hide a
+// silent reply from it.)
+struct SilenceWatch {
+  std::chrono::steady_clock::time_point last_move = std::chrono::steady_clock::now();
+  curl_off_t moved = 0;
+};
+
+int WatchSilence(void* watch_pointer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+  auto* watch = static_cast<SilenceWatch*>(watch_pointer);
+  const auto now = std::chrono::steady_clock::now();
+  if (received + sent != watch->moved) {
+    watch->moved = received + sent;
+    watch->last_move = now;
+  }
+  return now - watch->last_move > kSilenceLimit ? 1 : 0;
+}
+
+// The bounds every exchange keeps: a connect limit and an end to the whole;
+// the end after a silence is set per exchange (Perform).
 void Bound(CURL* curl) {
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectLimit.count()));
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(kSilenceLimit.count() / 1000));
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(kExchangeLimit.count()));
   curl_easy_setopt(curl, CURLOPT_PROXY, "");
 }
@@ -45,6 +63,10 @@ Exchange Perform(CURL* curl, const std::string& url) {
     return exchange;
   }
   char error[CURL_ERROR_SIZE] = "";
+  SilenceWatch watch;
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, WatchSilence);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
@@ -52,7 +74,9 @@ Exchange Perform(CURL* curl, const std::string& url) {
   const CURLcode code = curl_easy_perform(curl);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
   if (code != CURLE_OK) {
-    exchange.problem = error[0] ? error : curl_easy_strerror(code);
+    exchange.problem = code == CURLE_ABORTED_BY_CALLBACK ? "no answer"
+                       : error[0]                        ? error
+                                                         : curl_easy_strerror(code);
     exchange.body.clear();
     return exchange;
   }
