@@ -13,6 +13,7 @@
 #include "settings/store/settings_store.h"
 #include "table/main_window/builtin_pictures.h"
 #include "table/main_window/main_window.h"
+#include "ui/button_style/button_style.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   media::AudioLibrary audio;
   media::GameSounds sounds(audio, sources, [&settings] { return settings.Get().soundOn; });
   app::ProgramDialogs dialogs(settings, sources);
+  const ui::ButtonStyleFollower buttonStyle(settings);
   // Until the program learns its club's addresses, add-ons come from a club
   // run on this computer.
   addons::AddonDownloads downloads([] { return std::string("http://127.0.0.1:8090"); }, *folders);
