@@ -34,10 +34,14 @@ QRect SidePicture::LampArea(int lamp) {
 void SidePicture::ShowPhase(int phase) {
   const int shown = phase_;
   phase_ = phase % kLampPhases;
-  // A lamp that keeps its picture is left alone.
+  // A lamp that keeps its picture is left alone. The changed ones go out as
+  // one rectangle: a step costs the window system one small picture, not one
+  // per band of lamps.
+  QRect changed;
   for (int i = 0; i < kLampsPerSide; ++i) {
-    if (pattern_[phase_][i] != pattern_[shown][i]) update(LampArea(i));
+    if (pattern_[phase_][i] != pattern_[shown][i]) changed |= LampArea(i);
   }
+  if (!changed.isEmpty()) update(changed);
 }
 
 void SidePicture::paintEvent(QPaintEvent* event) {

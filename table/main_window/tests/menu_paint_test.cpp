@@ -64,7 +64,7 @@ struct LampStep {
   std::vector<int> repainted;
 };
 
-TEST(SidePicturePaint, RepaintsOnlyTheLampsWhosePictureChanges) {
+TEST(SidePicturePaint, RepaintsOnlyAroundTheLampsWhosePictureChanges) {
   SidePicture picture(QImage(100, 200, QImage::Format_RGB32), kSteadyLamps, nullptr);
   ShowAndWait(picture);
   PaintLog log;
@@ -75,12 +75,12 @@ TEST(SidePicturePaint, RepaintsOnlyTheLampsWhosePictureChanges) {
     log.Settle();
     picture.ShowPhase(step.to);
     log.Deliver();
-    QRegion expected;
-    for (int lamp : step.repainted) expected += SidePicture::LampArea(lamp);
+    QRect expected;
+    for (int lamp : step.repainted) expected |= SidePicture::LampArea(lamp);
     if (expected.isEmpty()) {
       EXPECT_EQ(log.painted.count(&picture), 0u) << step.from << " to " << step.to;
     } else {
-      EXPECT_EQ(log.painted[&picture], expected) << step.from << " to " << step.to;
+      EXPECT_EQ(log.painted[&picture], QRegion(expected)) << step.from << " to " << step.to;
     }
   }
 }
@@ -154,9 +154,9 @@ TEST_F(MenuPaintTest, ATickPaintsTheLampsAndNothingElse) {
     log_.Deliver();
   }
   EXPECT_TRUE(PaintedOutside({sides[0], sides[1]}).isEmpty());
-  QRegion lamps;
-  for (int lamp = 0; lamp < kLampsPerSide; ++lamp) lamps += SidePicture::LampArea(lamp);
-  for (const QObject* side : sides) EXPECT_EQ(log_.painted[side], lamps) << "every lamp changes on every tick";
+  QRect lamps;
+  for (int lamp = 0; lamp < kLampsPerSide; ++lamp) lamps |= SidePicture::LampArea(lamp);
+  for (const QObject* side : sides) EXPECT_EQ(log_.painted[side], QRegion(lamps)) << "every lamp changes on every tick";
 }
 
 TEST_F(MenuPaintTest, AnAnimationIsPaintedOnlyWhenItsFrameAdvances) {
