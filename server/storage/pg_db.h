@@ -1,13 +1,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <map>
-#include <vector>
 
 #include "server/storage/lease_pool.h"
 

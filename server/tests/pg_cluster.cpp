@@ -25,11 +25,13 @@ std::filesystem::path ServerProgram(const std::string& name) {
   return name;
 }
 
-// Runs the program (as `user` when given) and returns its exit status.
-int Run(std::vector<std::string> command, const char* user) {
+// Runs the program in `folder` (as `user` when given) and returns its exit
+// status. The folder is one the user may enter, wherever the test started.
+int Run(std::vector<std::string> command, const char* user, const std::filesystem::path& folder) {
   if (user) command.insert(command.begin(), {"runuser", "-u", user, "--"});
   const pid_t pid = ::fork();
   if (pid == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
     std::vector<char*> argv;
     for (std::string& word : command) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -64,7 +66,7 @@ PgCluster::PgCluster() {
   const std::string data = (root_ / "data").string();
   if (Run({ServerProgram("initdb"), "-D", data, "-A", "trust", "-U", kPostgresUser, "-E", "SQL_ASCII",
            "--locale=C", "--no-sync"},
-          user) != 0) {
+          user, root_) != 0) {
     return;
   }
   Start();
@@ -82,14 +84,14 @@ bool PgCluster::Start() {
                               " -c full_page_writes=off -c max_connections=300";
   running_ = Run({ServerProgram("pg_ctl"), "-D", (root_ / "data").string(), "-l", (root_ / "log").string(), "-o",
                   options, "-w", "-s", "start"},
-                 ::geteuid() == 0 ? kPostgresUser : nullptr) == 0;
+                 ::geteuid() == 0 ? kPostgresUser : nullptr, root_) == 0;
   return running_;
 }
 
 void PgCluster::Stop() {
   if (!running_) return;
   Run({ServerProgram("pg_ctl"), "-D", (root_ / "data").string(), "-m", "immediate", "-s", "stop"},
-      ::geteuid() == 0 ? kPostgresUser : nullptr);
+      ::geteuid() == 0 ? kPostgresUser : nullptr, root_);
   running_ = false;
 }
 

@@ -43,8 +43,8 @@ GeneralPage::GeneralPage(OptionsEnvironment& environment, QWidget* parent)
   connect(speed_, &QPushButton::clicked, this, &GeneralPage::ChooseSpeed);
   passport_->setObjectName("passport");
   passport_->setGeometry(6, 196, 150, 26);
-  // The passport belongs to the online account, which is not part of the game yet.
-  passport_->setEnabled(false);
+  passport_->setEnabled(bool(environment_.openPassport));
+  connect(passport_, &QPushButton::clicked, this, [this] { environment_.openPassport(this); });
   MendWindowSize();
 }
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 #include "resources/runtime/resource_sources.h"
 #include "settings/store/settings_store.h"
 #include "table/layout/window_scale.h"
@@ -18,6 +20,8 @@ struct OptionsEnvironment {
   QStringList installedFonts;
   layout::ClientSize screen;  // the work area the main window may take
   std::function<void(const QString&)> showNotice;
+  // Opens the Passport window over the dialog; without it the button is off.
+  std::function<void(QWidget*)> openPassport = {};
 };
 
 }  // namespace brisknot::options

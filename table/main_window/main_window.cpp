@@ -137,9 +137,12 @@ void TForm1::OnMenuAction(MenuAction action) {
     case MenuAction::kSupportUs:
     case MenuAction::kWorldTopTen:
     case MenuAction::kStatistics:
-    case MenuAction::kAccount:
       // The windows behind these icons come later; the click is heard.
       TouchEffect();
+      return;
+    case MenuAction::kAccount:
+      TouchEffect();
+      OpenAccount();
       return;
   }
 }

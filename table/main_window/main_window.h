@@ -121,6 +121,9 @@ class TForm1 : public QWidget {
   // What the options' download buttons use, once the program offers downloads (options_opening.cpp).
   std::optional<options::AddonServices> DownloadServices();
   void OnMenuAction(MenuAction action);
+  // The club account window, and what follows it in the rated state (account_opening.cpp).
+  void OpenAccount();
+  void StartRatedMatchFromAccount();
   void BuildPopup();
   void SetMatchItemsEnabled(bool atTable);
   void OnPopupAction(PopupAction action);

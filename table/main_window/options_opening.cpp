@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 
 #include "settings/options_dialog/options_dialog.h"
+#include "table/main_window/account_opening.h"
 #include "table/main_window/main_window.h"
 
 namespace brisknot::main_window {
@@ -11,7 +12,11 @@ void OpenOptions(QWidget* parent, settings::SettingsStore& store, const resource
                  layout::ClientSize screen, std::function<void(const QString&)> showNotice,
                  std::optional<options::AddonServices> downloads) {
   auto* dialog = new options::TFormOptions(
-      options::OptionsEnvironment{store, sources, QFontDatabase::families(), screen, std::move(showNotice)}, parent);
+      options::OptionsEnvironment{store, sources, QFontDatabase::families(), screen, showNotice,
+                                  [&store, sources, showNotice](QWidget* over) {
+                                    OpenPassport(over, store, sources, showNotice);
+                                  }},
+      parent);
   if (downloads) dialog->OfferDownloads(std::move(*downloads));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();

@@ -30,7 +30,7 @@ class OptionsDialogTest : public ::testing::Test {
     store_.Set(initial);
     dialog_ = std::make_unique<TFormOptions>(OptionsEnvironment{
         store_, {&resources::BuiltInSet(), std::move(libraries)}, {"Liberation Sans", "Liberation Serif"}, screen,
-        [this](const QString& text) { notices_ << text; }});
+        [this](const QString& text) { notices_ << text; }, [this](QWidget* over) { passportOpenedOver_ = over; }});
     dialog_->show();
     return *dialog_;
   }
@@ -55,7 +55,17 @@ class OptionsDialogTest : public ::testing::Test {
   settings::SettingsStore store_;
   std::unique_ptr<TFormOptions> dialog_;
   QStringList notices_;
+  QWidget* passportOpenedOver_ = nullptr;
 };
+
+TEST_F(OptionsDialogTest, ThePassportButtonOpensThePassportOverTheDialog) {
+  Open({1920, 1080});
+  auto* passport = Find<QPushButton>("passport");
+  ASSERT_TRUE(passport->isEnabled());
+  QTest::mouseClick(passport, Qt::LeftButton);
+  ASSERT_NE(passportOpenedOver_, nullptr);
+  EXPECT_EQ(passportOpenedOver_->window(), dialog_.get());
+}
 
 TEST_F(OptionsDialogTest, TheSizeListOffersWhatTheScreenCanShow) {
   struct Case {

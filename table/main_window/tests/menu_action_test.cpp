@@ -1,5 +1,6 @@
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,6 +50,31 @@ TEST_F(MainWindowTest, TheOptionsButtonOpensTheOptionsOverTheMenu) {
   EXPECT_TRUE(options->isVisible());
   EXPECT_TRUE(options->isModal());
   EXPECT_EQ(sounds_.effects.back(), "WOpenFo");
+  options->close();
+}
+
+TEST_F(MainWindowTest, TheAccountIconOpensTheAccountWindow) {
+  TForm1& window = WindowAtMenu();
+  QTest::mouseClick(window.menu()->findChild<QLabel*>("ImAc"), Qt::LeftButton);
+  auto* account = window.findChild<QDialog*>("TFAcc1");
+  ASSERT_NE(account, nullptr);
+  EXPECT_TRUE(account->isVisible());
+  EXPECT_TRUE(account->isModal());
+  account->close();
+}
+
+TEST_F(MainWindowTest, TheOptionsPassportButtonOpensThePassport) {
+  TForm1& window = WindowAtMenu();
+  QTest::mouseClick(window.menu()->OptionsButton(), Qt::LeftButton);
+  auto* options = window.findChild<QDialog*>("TFormOptions");
+  ASSERT_NE(options, nullptr);
+  auto* passport = options->findChild<QPushButton*>("passport");
+  ASSERT_TRUE(passport && passport->isEnabled());
+  QTest::mouseClick(passport, Qt::LeftButton);
+  auto* opened = options->findChild<QDialog*>("TFormServerInfo");
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(opened->isVisible());
+  opened->close();
   options->close();
 }
 
