@@ -11,6 +11,7 @@
 #include "ui/notice_box/notice_box.h"
 #include "ui/notice_box/notice_box_window.h"
 #include "engine/table_view.h"
+#include "online/passport_window/passport_window.h"
 #include "net/password_dialog/password_dialog.h"
 #include "net/tests/wait_until.h"
 #include "ui/dialog_look/dialog_look.h"
@@ -28,6 +29,7 @@
 #include "dialogs/about/about_dialog.h"
 #include "history/history_window/history_window.h"
 #include "settings/speed_dialog/speed_dialog.h"
+#include "app/text_fit/account_window_fit.h"
 #include "app/text_fit/radio_window_fit.h"
 
 namespace brisknot::text_fit {
@@ -267,6 +269,9 @@ const std::vector<ProgramWindow>& ProgramWindows() {
     AddInEveryLook<dialogs::TFormAbout>(all, QStringLiteral("about dialog"));
     AddInEveryLook<history::TFHistory>(all, QStringLiteral("history window"));
     AddInEveryLook<RadioWindowForFit>(all, QStringLiteral("radio window"));
+    AddInEveryLook<online::TFormServerInfo>(all, QStringLiteral("passport window"));
+    AddInEveryLook<AccountWindowForFit>(all, QStringLiteral("account window"));
+    AddInEveryLook<ProfileEditorForFit>(all, QStringLiteral("profile editor"));
     return all;
   }();
   return windows;

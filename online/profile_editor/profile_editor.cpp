@@ -20,9 +20,9 @@ constexpr int kWidth = 640;
 constexpr int kRow = 28;
 constexpr int kFieldLeft = 40;
 constexpr int kFieldWidth = 360;
-constexpr int kExtraHeight = 120;
+constexpr int kExtraHeight = 180;  // fourteen rows, the note and Close in every look
 const QSize kPhoto(160, 200);
-const ui::DesignPictures kPictures{"Account", "GFormAcc", "GFormAcc", "GIcon48Opt"};
+const ui::DesignPictures kPictures{"Profile", "GFormAcc2", "GFormAcc2", "GIcon48Opt"};
 
 struct FieldLook {
   int maxLength;
@@ -96,8 +96,9 @@ void TFAcc2::PlaceControls(int top) {
   upload_->setGeometry(right, top + kPhoto.height() + 8, kPhoto.width(), 30);
   update_->setGeometry(right, top + kPhoto.height() + 46, kPhoto.width(), 30);
   auto* note = new QLabel(ui::WordText(MessageId::ProfileVisibleToMembers), this);
-  note->setWordWrap(true);
-  note->setGeometry(right, top + kPhoto.height() + 84, kWidth - right - 10, 60);
+  note->setGeometry(10, top + kProfileFieldCount * kRow + 4, kWidth - 20, 24);
+  note->setAlignment(Qt::AlignCenter);
+  note->setFont(ui::FittedFont(ui::SerifRoleFont(14), note->text(), note->width()));
   findChild<QWidget*>("ProfileClose")->setGeometry((kWidth - 120) / 2, height() - 44, 120, 34);
 }
 

@@ -30,6 +30,9 @@ constexpr DesignedWindow kWindows[] = {
     {"About", "GFormAbout", MessageId::About, {560, 520}},
     {"History", "GFormHistory", MessageId::HistoryOfGames, {770, 530}},
     {"Radio", "GFormRadio", MessageId::QelInternetRadio, {520, 490}},
+    {"Account", "GFormAcc", MessageId::ClubTitle, {600, 670}},
+    {"Profile", "GFormAcc2", MessageId::AboutMe, {640, 580}},
+    {"Passport", "GFormPassport", MessageId::Passport, {380, 300}},
 };
 
 const QColor kCentre(0x4A, 0x08, 0x88);
