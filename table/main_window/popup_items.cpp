@@ -14,7 +14,7 @@ constexpr std::array<PopupItem, 8> kItems{{
     {PopupAction::kSpeed, MessageId::Speed, PopupAvailability::kAlways, true},
     {PopupAction::kHelp, MessageId::Help, PopupAvailability::kAlways},
     {PopupAction::kAbout, MessageId::About, PopupAvailability::kAlways},
-    {PopupAction::kRadio, MessageId::Radio, PopupAvailability::kLater},
+    {PopupAction::kRadio, MessageId::Radio, PopupAvailability::kAlways},
     {PopupAction::kChat, MessageId::Chat, PopupAvailability::kLater},
 }};
 

@@ -27,7 +27,7 @@ constexpr std::array<ExpectedItem, 8> kExpected{{
     {PopupAction::kSpeed, "Speed", true, true},
     {PopupAction::kHelp, "Help", true, true},
     {PopupAction::kAbout, "About", true, true},
-    {PopupAction::kRadio, "Radio", false, false},
+    {PopupAction::kRadio, "Radio", true, true},
     {PopupAction::kChat, "Chat", false, false},
 }};
 constexpr size_t kSeparatorBefore = 3;

@@ -1,0 +1,78 @@
+// The main window's radio corner, music buttons and the radio's menu item.
+#include <QAbstractButton>
+#include <QAction>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "net/tests/wait_until.h"
+#include "table/main_window/tests/main_window_fixture.h"
+
+namespace brisknot::main_window::testing {
+namespace {
+
+constexpr int kDeadlineMs = 15000;
+
+std::vector<music::Track> Tracks(int count) {
+  std::vector<music::Track> tracks;
+  for (int i = 0; i < count; ++i) tracks.push_back({QString("http://127.0.0.1:9/musik/A~T%1.mp3").arg(i), "A", "T"});
+  return tracks;
+}
+
+class MenuMediaTest : public MainWindowTest {
+ protected:
+  // The menu, once the radio and the player have been prepared after the first paint.
+  TForm1& PreparedMenu() {
+    TForm1& window = WindowAtMenu();
+    auto* picture = window.findChild<RadioPicture*>("RadioPicture");
+    if (!picture) ADD_FAILURE() << "no radio picture";
+    if (!window.media()) ADD_FAILURE() << "no media";
+    if (!picture) return window;
+    EXPECT_TRUE(net::testing::WaitUntil([&] { return !picture->toolTip().isEmpty(); }, kDeadlineMs));
+    return window;
+  }
+  static QAction* RadioItem(const TForm1& window) {
+    for (QAction* action : window.popup()->actions()) {
+      if (action->text() == "Radio") return action;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(MenuMediaTest, WithoutTheStationListTheRadioSaysWhatIsMissing) {
+  TForm1& window = PreparedMenu();
+  ASSERT_FALSE(window.media()->radio().IsAvailable());
+  EXPECT_EQ(window.findChild<RadioPicture*>("RadioPicture")->lamp(), RadioPicture::Lamp::kUnavailable);
+  QAction* radio = RadioItem(window);
+  ASSERT_NE(radio, nullptr);
+  ASSERT_TRUE(radio->isEnabled());
+  radio->trigger();
+  ASSERT_EQ(dialogs_.notices.size(), 1u);
+  EXPECT_EQ(dialogs_.notices[0], "Can`t find QelRadio.rad + QelRadio02.dll");
+}
+
+TEST_F(MenuMediaTest, TheRadioPictureShowsFromScale16AndTheMusicButtonsFrom15WithFiveTracks) {
+  TForm1& window = PreparedMenu();
+  const double scale = window.scale().k;
+  EXPECT_EQ(window.findChild<RadioPicture*>("RadioPicture")->isVisible(), scale >= 1.6);
+  auto* play = window.findChild<QAbstractButton*>("MusicPlay");
+  window.media()->player().SetPlaylist(Tracks(4));
+  window.resize(window.size());  // the same layout, asked again
+  EXPECT_FALSE(play->isVisible());
+  window.media()->player().SetPlaylist(Tracks(5));
+  window.media()->IntroEnded();  // lays the buttons out again
+  EXPECT_EQ(play->isVisible(), scale >= 1.5);
+  EXPECT_EQ(play->toolTip(), "A  :  T");
+}
+
+TEST_F(MenuMediaTest, ADealStopsTheTuneAndHidesTheRadioCorner) {
+  TForm1& window = PreparedMenu();
+  settings_.Change([](settings::Settings& s) { s.musicOn = true; });
+  QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
+  ASSERT_EQ(window.screen(), Screen::kTable);
+  EXPECT_FALSE(window.media()->tune().IsPlaying());
+  EXPECT_FALSE(window.findChild<RadioPicture*>("RadioPicture")->isVisible());
+}
+
+}  // namespace
+}  // namespace brisknot::main_window::testing
