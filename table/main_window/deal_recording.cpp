@@ -8,12 +8,10 @@
 #include "ui/text/word_text.h"
 
 namespace brisknot::main_window {
-namespace {
-
-// Wayland lets no program read the screen.
-bool ScreenIsReadable() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-}  // namespace
+bool ScreenIsReadable(const QString& platformName) {
+  // Wayland lets no program read the screen.
+  return !platformName.startsWith(QLatin1String("wayland"));
+}
 
 bool RecordsDeals(const settings::Settings& settings) {
   return settings.saveGamesAsGif && settings.windowSize == settings::WindowSize::kSmall;
@@ -57,7 +55,7 @@ void DealRecording::TimerGifTimer() {
 
 QImage DealRecording::Picture() {
   if (store_.Get().gifCaptureArea == settings::GifCaptureArea::kWholeScreen) {
-    if (ScreenIsReadable()) {
+    if (ScreenIsReadable(QGuiApplication::platformName())) {
       const QRect frame = window_.frameGeometry();
       if (QScreen* screen = window_.screen()) {
         const QImage shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();

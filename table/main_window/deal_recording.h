@@ -25,6 +25,9 @@ inline constexpr const char* kAnimationFolderName = "GIFGame";
 // its plain colour, which keeps the frames small.
 bool RecordsDeals(const settings::Settings& settings);
 
+// Whether a program may read the screen on the windowing platform so named.
+bool ScreenIsReadable(const QString& platformName);
+
 class DealRecording : public QObject, public engine::TableView {
  public:
   // `window` is the main window; `notify` shows a notice over it.

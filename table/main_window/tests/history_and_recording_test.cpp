@@ -101,5 +101,21 @@ TEST_F(MatchHistory, EachDealIsRecordedAsAGifWhileSavingIsOn) {
   }
 }
 
+TEST_F(MatchHistory, TheScreenAreaIsRecordedOrTheWindowWithOneNoticeWhereTheScreenCannotBeRead) {
+  PlayOneMatch([](settings::Settings& s) {
+    s.saveGamesAsGif = true;
+    s.gifCaptureArea = settings::GifCaptureArea::kWholeScreen;
+  });
+  QTest::qWait(0);  // the notice is shown once the deal's operation is over
+  EXPECT_LE(dialogs_.notices.size(), 1u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "GIFGame"), fs::directory_iterator()), deals_);
+}
+
+TEST(DealRecordingScreen, WaylandLetsNoProgramReadTheScreen) {
+  EXPECT_FALSE(ScreenIsReadable(QStringLiteral("wayland")));
+  EXPECT_FALSE(ScreenIsReadable(QStringLiteral("wayland-egl")));
+  EXPECT_TRUE(ScreenIsReadable(QStringLiteral("xcb")));
+}
+
 }  // namespace
 }  // namespace brisknot::main_window::testing
