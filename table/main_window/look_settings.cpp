@@ -13,7 +13,7 @@ auto Pictures(const settings::Settings& s) {
 // What the menu and the table take from the settings besides the pictures.
 auto Screens(const settings::Settings& s) {
   return std::tie(s.networkPlay, s.newStyleButtons, s.animatedPictures, s.titleColour, s.clubTableMode,
-                  s.cardFlightSpeed, s.cardFlights);
+                  s.cardFlightSpeed, s.cardFlights, s.ownMouseCursor);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ void TForm1::OnSettingsChanged(const settings::Settings& before) {
   // The intro shows none of them; its end lays out the menu from the settings.
   if (refreshing_ || screen_ == Screen::kIntro || !LookDiffers(before, settings())) return;
   refreshing_ = true;
+  if (before.ownMouseCursor != settings().ownMouseCursor) WearCursors();
   if (PicturesDiffer(before, settings())) ApplyWindowSize();
   if (screen_ == Screen::kMenu) {
     EnterMenu();
@@ -163,11 +164,7 @@ bool TForm1::StartUp() {
   if (clubs_.message) dialogs_.ShowError(this, QString::fromStdString(*clubs_.message));
   if (!clubs_.mayGoOn) return false;
   mayWriteSettings_ = true;
-  cursors_ = std::make_unique<cursors::GameCursors>(resources::BuiltInSet(), settings().ownMouseCursor);
-  setCursor(cursors_->Arrow());
-  dialogCursors_ = std::make_unique<cursors::DialogCursors>(*cursors_);
-  qApp->installEventFilter(dialogCursors_.get());
-  cursors_->Edit().Wear(chatLine_);
+  WearCursors();
   if (clubs_.russianFlag) {
     store_.Change([](settings::Settings& s) { s.language = int(words::Language::Russian); });
     words::SetCurrentLanguage(words::Language::Russian);

@@ -112,6 +112,8 @@ class TForm1 : public QWidget {
 
   // Redraws the screen in view when a setting it shows has changed.
   void OnSettingsChanged(const settings::Settings& before);
+  // The program's own cursors or the system's, as the settings say (cursor_wearing.cpp).
+  void WearCursors();
   void ApplyWindowSize();
   void LoadPictures();
   MenuLook BuildMenuLook() const;

@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -49,6 +50,21 @@ TEST_F(MainWindowTest, TheTableTakesANewFlightSpeedWithoutLeavingTheMatch) {
   EXPECT_EQ(window.table()->Look().local_name, "Tester") << "the table still seats the same player";
   EXPECT_EQ(window.game(), game);
   EXPECT_EQ(window.screen(), Screen::kTable);
+}
+
+TEST_F(MainWindowTest, TheCursorsChosenElsewhereAreWornAtOnceAndByTheNextDialog) {
+  TForm1& window = WindowAtMenu();
+  ASSERT_EQ(window.cursor().shape(), Qt::BitmapCursor) << "the program's own arrow";
+  QDialog open(&window);
+  open.show();
+  settings_.Change([](settings::Settings& s) { s.ownMouseCursor = false; });
+  EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(open.cursor().shape(), Qt::ArrowCursor) << "an open dialog is dressed again";
+  QDialog later(&window);
+  later.show();
+  EXPECT_EQ(later.cursor().shape(), Qt::ArrowCursor);
+  settings_.Change([](settings::Settings& s) { s.ownMouseCursor = true; });
+  EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor);
 }
 
 }  // namespace
