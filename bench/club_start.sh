@@ -41,7 +41,14 @@ run() {  # $1 club port; prints ms from start to the intro's window
   start=$(date +%s%N)
   "$program" &
   pid=$!
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.01; done
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" && status=0 || status=$?
+      echo "the program ended before its window showed (exit status $status)" >&2
+      exit 1
+    fi
+    sleep 0.01
+  done
   shown=$(date +%s%N)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
