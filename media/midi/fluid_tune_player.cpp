@@ -2,6 +2,8 @@
 
 #include <fluidsynth.h>
 
+#include <vector>
+
 namespace brisknot::midi {
 
 struct FluidTunePlayer::Synth {
@@ -21,7 +23,8 @@ struct FluidTunePlayer::Synth {
   }
 };
 
-FluidTunePlayer::FluidTunePlayer(std::filesystem::path soundfont) : soundfont_(std::move(soundfont)) {}
+FluidTunePlayer::FluidTunePlayer(std::filesystem::path soundfont, Output output)
+    : soundfont_(std::move(soundfont)), output_(output) {}
 
 FluidTunePlayer::~FluidTunePlayer() = default;
 
@@ -43,7 +46,10 @@ bool FluidTunePlayer::Open() {
   if (!synth->synth || fluid_synth_sfload(synth->synth, soundfont_.c_str(), 1) == FLUID_FAILED) return false;
   // The desktop's sound server first (PulseAudio, or PipeWire speaking its
   // protocol), then ALSA's default device.
-  for (const char* driver : {"pulseaudio", "alsa"}) {
+  if (output_ == Output::kDiscarded) fluid_settings_setstr(synth->settings, "audio.file.name", "/dev/null");
+  const std::vector<const char*> drivers =
+      output_ == Output::kDiscarded ? std::vector<const char*>{"file"} : std::vector<const char*>{"pulseaudio", "alsa"};
+  for (const char* driver : drivers) {
     fluid_settings_setstr(synth->settings, "audio.driver", driver);
     synth->driver = new_fluid_audio_driver(synth->settings, synth->synth);
     if (synth->driver) break;

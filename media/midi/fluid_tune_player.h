@@ -10,7 +10,11 @@ namespace brisknot::midi {
 // or an audio output it plays nothing and says so through IsUsable().
 class FluidTunePlayer {
  public:
-  explicit FluidTunePlayer(std::filesystem::path soundfont);
+  // Where the sound goes: the desktop's sound, or nowhere at the pace of a
+  // sound card (for measuring what the synthesizer costs).
+  enum class Output { kSoundServer, kDiscarded };
+
+  explicit FluidTunePlayer(std::filesystem::path soundfont, Output output = Output::kSoundServer);
   ~FluidTunePlayer();
   FluidTunePlayer(const FluidTunePlayer&) = delete;
   FluidTunePlayer& operator=(const FluidTunePlayer&) = delete;
@@ -29,6 +33,7 @@ class FluidTunePlayer {
   bool Open();
 
   std::filesystem::path soundfont_;
+  Output output_;
   std::unique_ptr<Synth> synth_;
   bool tried_ = false;
 };
