@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -51,6 +52,16 @@ class AccountWindowFixture : public ::testing::Test {
     TypeText(edit, text);
   }
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  // Types the amount and the recipient on the Qels tab and clicks "Transfer
+  // Qels" when it is enabled.
+  void Transfer(const QString& to, int amount) {
+    auto* spin = Find<QSpinBox>("TransferAmount");
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, QString::number(amount));
+    Type("TransferRecipient", to);
+    if (Enabled("TransferQels")) Click("TransferQels");
+  }
   bool Enabled(const char* widget) { return Find<QWidget>(widget)->isEnabled(); }
   void ShowTab(const char* name) { window_->tabs().setCurrentWidget(Find<QWidget>(name)); }
 

@@ -90,14 +90,6 @@ class ClubWindowTest : public testing::AccountWindowFixture {
     Type("AccountPassword", password);
     Click("LogInOut");
   }
-  void Transfer(const QString& to, int amount) {
-    auto* spin = Find<QSpinBox>("TransferAmount");
-    spin->setFocus();
-    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(spin, QString::number(amount));
-    Type("TransferRecipient", to);
-    Click("TransferQels");
-  }
 
   static std::unique_ptr<club::testing::ClubServerProcess> server_;
   const std::filesystem::path family_ =

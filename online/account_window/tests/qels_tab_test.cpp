@@ -30,14 +30,6 @@ class QelsTabTest : public testing::AccountWindowFixture {
     desk_.current = desk_.club["Ann"].member;
     desk_.accountState = AccountState::kLoggedIn;
   }
-  void Transfer(const QString& to, int amount) {
-    auto* spin = Find<QSpinBox>("TransferAmount");
-    spin->setFocus();
-    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(spin, QString::number(amount));
-    Type("TransferRecipient", to);
-    if (Enabled("TransferQels")) Click("TransferQels");
-  }
   testing::FakeDesk desk_;
 };
 
