@@ -3,13 +3,12 @@
 #include <QDialog>
 #include <QTimer>
 
-#include <array>
 #include <chrono>
 #include <optional>
-#include <string>
 
 #include "online/club/club_link.h"
 #include "online/server_read/top_ten_views.h"
+#include "online/server_read/view_reading.h"
 #include "ui/window_design/window_design.h"
 
 class QLabel;
@@ -20,28 +19,13 @@ namespace brisknot::online {
 
 class StandingsList;
 
-// The local clubs' top tens as their club files hold them.
-class LocalTopTens {
- public:
-  virtual ~LocalTopTens() = default;
-  // Lines 6 to 15 of the club file of `club` (kLocalComputer or
-  // kLocalNetwork), Windows-1251: the name in characters 1 to 20, the score
-  // in 21 to 26. Nothing when the file cannot be read.
-  virtual std::optional<std::array<std::string, 10>> Lines(TopTenView club) = 0;
-};
-
-// A logged-in account's name in the account table, Windows-1251.
-struct AccountName {
-  std::string nick, city;
-};
-
 // What the world top ten works with, handed in by whoever opens it. The
 // Passport it shows own results for is read from the design's settings.
 struct ServerReadHost {
   ui::DesignHost design;
   club::ClubLink& club;
   LocalTopTens& localClubs;
-  std::optional<AccountName> account;  // nothing while logged out
+  std::optional<TableName> account;  // the account's nick and city; nothing while logged out
   std::chrono::milliseconds refreshDelay{10000};
 };
 
@@ -65,8 +49,9 @@ class TFormServerRead : public QDialog {
 
  private:
   void BuildViewChooser(bool decorated, int top);
+  void BuildTourKinds(int left, int top);
   void Load();
-  void ShowOwnResults(bool shown);
+  std::optional<TableName> OwnName() const;
   void OpenPassport();
 
   ServerReadHost host_;
