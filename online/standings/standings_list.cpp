@@ -1,0 +1,97 @@
+#include "online/standings/standings_list.h"
+
+#include <QPainter>
+
+#include "online/countries/country_flag.h"
+#include "ui/dialog_look/dialog_look.h"
+
+namespace brisknot::online {
+namespace {
+
+constexpr int kPlaceWidth = 34;
+constexpr int kFlagWidth = 26;
+constexpr int kSexWidth = 20;
+constexpr int kValueWidth = 74;
+const QSize kFlag(20, 14);
+
+}  // namespace
+
+QImage SexPicture(char sex, int side) {
+  QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(sex == 'W' ? QColor(0xD0, 0x50, 0x90) : QColor(0x30, 0x68, 0xC0));
+  p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+  // A head over shoulders, the woman's with long hair.
+  p.setBrush(Qt::white);
+  const qreal s = side;
+  if (sex == 'W') p.drawEllipse(QPointF(s / 2, s * 0.42), s * 0.24, s * 0.26);
+  p.setBrush(sex == 'W' ? QColor(0xF8, 0xE0, 0xC8) : QColor(Qt::white));
+  p.drawEllipse(QPointF(s / 2, s * 0.38), s * 0.16, s * 0.17);
+  p.setBrush(Qt::white);
+  p.drawChord(QRectF(s * 0.2, s * 0.62, s * 0.6, s * 0.6), 0, 180 * 16);
+  return picture;
+}
+
+StandingsList::StandingsList(QWidget* parent) : QWidget(parent) { setFont(ui::SerifRoleFont(15)); }
+
+std::pair<int, int> StandingsList::ColumnSpan(Column column) const {
+  const int nickLeft = kPlaceWidth + kFlagWidth + kSexWidth;
+  const int textWidth = width() - nickLeft - kValueWidth;
+  const int nickWidth = textWidth * 9 / 20;
+  switch (column) {
+    case Column::kPlace: return {0, kPlaceWidth};
+    case Column::kNick: return {nickLeft, nickWidth};
+    case Column::kHome: return {nickLeft + nickWidth + 8, textWidth - nickWidth - 8};
+    case Column::kValue: return {width() - kValueWidth - 4, kValueWidth};
+  }
+  return {};
+}
+
+void StandingsList::Show(std::vector<StandingRow> rows) {
+  rows_ = std::move(rows);
+  message_.clear();
+  update();
+}
+
+void StandingsList::ShowMessage(const QString& message) {
+  rows_.clear();
+  message_ = message;
+  update();
+}
+
+void StandingsList::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setPen(palette().color(QPalette::WindowText));
+  if (!message_.isEmpty()) {
+    p.drawText(rect().adjusted(0, 0, 0, -(height() - kRowHeight)), Qt::AlignCenter, message_);
+    return;
+  }
+  const QFontMetrics metrics(font());
+  const auto [nickLeft, nickWidth] = ColumnSpan(Column::kNick);
+  const auto [homeLeft, homeWidth] = ColumnSpan(Column::kHome);
+  const auto [valueLeft, valueWidth] = ColumnSpan(Column::kValue);
+  QColor band = palette().color(QPalette::WindowText);
+  band.setAlpha(18);
+  for (std::size_t index = 0; index < rows_.size(); ++index) {
+    const StandingRow& row = rows_[index];
+    const QRect line(0, int(index) * kRowHeight, width(), kRowHeight);
+    if (index % 2 == 0) p.fillRect(line, band);
+    p.drawText(QRect(2, line.top(), kPlaceWidth - 6, kRowHeight), Qt::AlignVCenter | Qt::AlignRight,
+               QString::number(row.place) + ".");
+    if (row.country) {
+      p.drawImage(kPlaceWidth, line.top() + (kRowHeight - kFlag.height()) / 2, CountryFlag(*row.country, kFlag));
+    }
+    if (row.sex) p.drawImage(kPlaceWidth + kFlagWidth, line.top() + (kRowHeight - 14) / 2, SexPicture(*row.sex));
+    p.drawText(QRect(nickLeft, line.top(), nickWidth, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft,
+               metrics.elidedText(row.nick, Qt::ElideRight, nickWidth));
+    p.drawText(QRect(homeLeft, line.top(), homeWidth, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft,
+               metrics.elidedText(row.home, Qt::ElideRight, homeWidth));
+    p.drawText(QRect(valueLeft, line.top(), valueWidth, kRowHeight), Qt::AlignVCenter | Qt::AlignRight, row.value);
+  }
+}
+
+}  // namespace brisknot::online
