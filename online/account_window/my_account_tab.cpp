@@ -145,13 +145,13 @@ void MyAccountTab::PlaceControls() {
   const int listsTop = 10 + 2 * kRow;
   AddLabel(this, ui::WordText(MessageId::Country), QRect(8, listsTop, kLabelWidth - 4, 24));
   country_->continents().setGeometry(kLabelWidth + 8, listsTop, kEditWidth, 24);
-  country_->countries().setGeometry(kColumn + kLabelWidth + 8, listsTop, kEditWidth, 24);
-  shortName_->setGeometry(kColumn + 8, listsTop, kLabelWidth - 4, 24);
+  country_->countries().setGeometry(kColumn + 8, listsTop, kLabelWidth + kEditWidth, 24);
+  shortName_->setGeometry(kColumn + kLabelWidth + 8, listsTop + kRow, kEditWidth, 24);
   AddLabel(this, ui::WordText(MessageId::Sex), QRect(8, listsTop + kRow, kLabelWidth - 4, 24));
   sex_->setGeometry(kLabelWidth + 8, listsTop + kRow, kEditWidth, 24);
-  AddLabel(this, ui::WordText(MessageId::Registration), QRect(kColumn + 8, listsTop + kRow, kLabelWidth - 4, 24));
-  registration_->setGeometry(kColumn + kLabelWidth + 8, listsTop + kRow, kEditWidth, 24);
-  const int checksTop = listsTop + 2 * kRow;
+  AddLabel(this, ui::WordText(MessageId::Registration), QRect(kColumn + 8, listsTop + 2 * kRow, kLabelWidth - 4, 24));
+  registration_->setGeometry(kColumn + kLabelWidth + 8, listsTop + 2 * kRow, kEditWidth, 24);
+  const int checksTop = listsTop + 3 * kRow;
   hidePassword_->setGeometry(8, checksTop, kColumn - 16, 24);
   rated_->setGeometry(kColumn + 8, checksTop, kColumn - 16, 24);
   members_->setGeometry(8, checksTop + kRow, 2 * kColumn - 16, 24);

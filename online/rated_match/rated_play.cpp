@@ -10,8 +10,7 @@ namespace brisknot::rated {
 
 using account::AccountState;
 
-RatedPlay::RatedPlay(club::ClubLink& link, account::Account& account, RatedVoice voice)
-    : link_(link), account_(account), voice_(std::move(voice)) {}
+RatedPlay::RatedPlay(club::ClubLink& link, account::Account& account) : link_(link), account_(account) {}
 
 bool RatedPlay::Refresh() {
   const auto read = club::ReadGameRecord(link_, account_.user().Nick, account_.user().Pw);
@@ -22,7 +21,7 @@ bool RatedPlay::Refresh() {
   return true;
 }
 
-bool RatedPlay::Register() {
+bool RatedPlay::Register(const RatedVoice& voice) {
   registered_ = running_ = false;
   if (account_.state() != AccountState::kRated) return false;
   // Without a record read there is nothing to charge: pre-set zeros saved
@@ -35,21 +34,21 @@ bool RatedPlay::Register() {
     charged.Score = 0;
     charged.R2 = WithChargeMark(record_.R2, charged.Kon);
     // The local copy stays uncharged: only the club holds the advance.
-    registered_ = SaveWithRetries(charged);
+    registered_ = SaveWithRetries(charged, voice);
   }
   if (!registered_) account_.LogOut();
   return registered_;
 }
 
-bool RatedPlay::SaveWithRetries(const club::TQelGame& charged) {
+bool RatedPlay::SaveWithRetries(const club::TQelGame& charged, const RatedVoice& voice) {
   const auto& user = account_.user();
   for (int pause : {2, 3, 0}) {
     if (club::SaveGameRecord(link_, user.Nick, user.Pw, charged)) return true;
     // A save that went through with its reply lost is found charged.
     const auto read = club::ReadGameRecord(link_, user.Nick, user.Pw);
     if (read.ok && read.game.Kon == charged.Kon && WithoutChargeMark(read.game.R2, charged.Kon)) return true;
-    voice_.wrong();
-    if (pause > 0) voice_.pause(pause);
+    voice.wrong();
+    if (pause > 0) voice.pause(pause);
   }
   return false;
 }
@@ -87,7 +86,7 @@ std::optional<Settlement> RatedPlay::TrySettle(int difference, int general) {
   return Settlement{true, completes};
 }
 
-Settlement RatedPlay::Finish(int difference, int general) {
+Settlement RatedPlay::Finish(int difference, int general, const RatedVoice& voice) {
   Settlement result;
   if (account_.state() != AccountState::kRated || !registered_) return result;
   while (true) {
@@ -95,13 +94,13 @@ Settlement RatedPlay::Finish(int difference, int general) {
       result = *settled;
       break;
     }
-    if (!voice_.askRepeat(Question::kConnectRepeat)) break;
+    if (!voice.askRepeat(Question::kConnectRepeat)) break;
   }
   registered_ = running_ = false;
   return result;
 }
 
-std::optional<CycleResult> RatedPlay::SendCycleResult(int general) {
+std::optional<CycleResult> RatedPlay::SendCycleResult(int general, const RatedVoice& voice) {
   const auto& user = account_.user();
   club::GameResult sent;
   sent.gid = club::kGidAccountResults;
@@ -121,15 +120,20 @@ std::optional<CycleResult> RatedPlay::SendCycleResult(int general) {
       if (result.reward != -1) account_.RefreshBalance();
       return result;
     }
-    if (!voice_.askRepeat(Question::kWriteRepeat)) return std::nullopt;
+    if (!voice.askRepeat(Question::kWriteRepeat)) return std::nullopt;
   }
 }
 
-RatedEnding RatedPlay::End(int difference, int general) {
+void RatedPlay::Abandon() {
+  registered_ = running_ = false;
+  if (account_.state() == AccountState::kRated) account_.SetPlayingRated(false);
+}
+
+RatedEnding RatedPlay::End(int difference, int general, const RatedVoice& voice) {
   RatedEnding ending;
   if (account_.state() != AccountState::kRated) return ending;
-  ending.settlement = Finish(difference, general);
-  if (ending.settlement.settled && ending.settlement.cycleCompleted) ending.cycle = SendCycleResult(general);
+  ending.settlement = Finish(difference, general, voice);
+  if (ending.settlement.settled && ending.settlement.cycleCompleted) ending.cycle = SendCycleResult(general, voice);
   account_.SetPlayingRated(false);
   return ending;
 }

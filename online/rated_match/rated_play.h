@@ -10,7 +10,7 @@
 // A logged-in player's matches for the global rating: the advance charged on
 // the club before the match, its settlement after it, and the result of a
 // completed rated cycle with its reward. Nothing here draws; the player is
-// spoken to through RatedVoice.
+// spoken to through the RatedVoice of the window that asks.
 namespace brisknot::rated {
 
 enum class Question {
@@ -43,7 +43,7 @@ struct RatedEnding {
 
 class RatedPlay {
  public:
-  RatedPlay(club::ClubLink& link, account::Account& account, RatedVoice voice);
+  RatedPlay(club::ClubLink& link, account::Account& account);
 
   // The own game record as last read; shown only while `recordRead()`.
   const club::TQelGame& record() const { return record_; }
@@ -60,30 +60,32 @@ class RatedPlay {
   // clears the flags and charges the advance on the club, saving up to three
   // times. False when the record could not be read or saved; the account is
   // then logged out.
-  bool Register();
+  bool Register(const RatedVoice& voice);
   void MarkRunning() { running_ = true; }
+  // The player left the match: the club keeps the charge, and the account
+  // falls back from the rated state to logged in.
+  void Abandon();
 
   // After the match: refunds the advance, counts `difference` and moves the
   // cycle on with the general score `general`, asking to repeat while the
   // club cannot be reached.
-  Settlement Finish(int difference, int general);
+  Settlement Finish(int difference, int general, const RatedVoice& voice);
 
   // The whole end of a rated match: the settlement, then, only once the
   // club accepted it as a cycle's 20th match, the cycle's result. The
   // account falls back from the rated state to logged in.
-  RatedEnding End(int difference, int general);
+  RatedEnding End(int difference, int general, const RatedVoice& voice);
 
   // Sends a completed cycle's score to the account table, asking to repeat
   // while it is not answered; nothing when the player gave up.
-  std::optional<CycleResult> SendCycleResult(int general);
+  std::optional<CycleResult> SendCycleResult(int general, const RatedVoice& voice);
 
  private:
   std::optional<Settlement> TrySettle(int difference, int general);
-  bool SaveWithRetries(const club::TQelGame& charged);
+  bool SaveWithRetries(const club::TQelGame& charged, const RatedVoice& voice);
 
   club::ClubLink& link_;
   account::Account& account_;
-  RatedVoice voice_;
   club::TQelGame record_;
   bool recordRead_ = false;
   bool registered_ = false;

@@ -28,7 +28,7 @@ class RatedPlayTest : public ClubServerTest {
     link_ = std::make_unique<club::ClubLink>(LoopbackClub(proxy_->port()));
     account_ = std::make_unique<account::Account>(*link_, family_);
     ASSERT_TRUE(account_->LogIn(nick, "secret1"));
-    play_ = std::make_unique<RatedPlay>(*link_, *account_, Voice());
+    play_ = std::make_unique<RatedPlay>(*link_, *account_);
   }
   RatedVoice Voice() {
     return {[this] { ++wrongs_; }, [](int) {},
@@ -44,9 +44,9 @@ class RatedPlayTest : public ClubServerTest {
   }
   RatedEnding PlayMatch(int difference, int general) {
     account_->SetPlayingRated(true);
-    EXPECT_TRUE(play_->Register());
+    EXPECT_TRUE(play_->Register(Voice()));
     play_->MarkRunning();
-    return play_->End(difference, general);
+    return play_->End(difference, general, Voice());
   }
 
   const std::filesystem::path family_ = std::filesystem::temp_directory_path() / "rated_play_family";
@@ -62,14 +62,14 @@ class RatedPlayTest : public ClubServerTest {
 TEST_F(RatedPlayTest, AMatchIsChargedThenSettledAndTheAccountFallsBack) {
   Enter("RayCharge");
   account_->SetPlayingRated(true);
-  ASSERT_TRUE(play_->Register());
+  ASSERT_TRUE(play_->Register(Voice()));
   EXPECT_TRUE(play_->busy());
   const club::TQelGame charged = OnClub();
   EXPECT_EQ(charged.Kon, 1);
   EXPECT_NEAR(charged.Rating, -99.95, 1e-9);
   EXPECT_EQ(play_->record().Kon, 0);  // the local copy stays uncharged
 
-  const RatedEnding ending = play_->End(40, 40);
+  const RatedEnding ending = play_->End(40, 40, Voice());
   EXPECT_TRUE(ending.settlement.settled);
   EXPECT_FALSE(ending.settlement.cycleCompleted);
   EXPECT_FALSE(ending.cycle);
@@ -86,10 +86,10 @@ TEST_F(RatedPlayTest, AMatchIsChargedThenSettledAndTheAccountFallsBack) {
 TEST_F(RatedPlayTest, ASettlementWhoseReplyWasLostIsNotRefundedTwice) {
   Enter("RayLost");
   account_->SetPlayingRated(true);
-  ASSERT_TRUE(play_->Register());
+  ASSERT_TRUE(play_->Register(Voice()));
   proxy_->DropReplyOnce("crdginkonl=1");
   repeats_ = 1;
-  EXPECT_TRUE(play_->End(40, 40).settlement.settled);
+  EXPECT_TRUE(play_->End(40, 40, Voice()).settlement.settled);
   EXPECT_EQ(questions_, std::vector{Question::kConnectRepeat});
   EXPECT_NEAR(OnClub().Rating, 40.05, 1e-9);
   EXPECT_NEAR(play_->record().Rating, 40.05, 1e-9);
@@ -105,7 +105,7 @@ TEST_F(RatedPlayTest, ARegistrationAnsweredNoSavesNothingAndLogsOut) {
   account_->SetPlayingRated(true);
   proxy_->AnswerOnce("crdginbest=0", "no");
   const std::size_t before = proxy_->bodies().size();
-  EXPECT_FALSE(play_->Register());
+  EXPECT_FALSE(play_->Register(Voice()));
   const auto bodies = proxy_->bodies();
   EXPECT_EQ(bodies.size(), before + 1);  // the read alone, no save
   EXPECT_EQ(account_->state(), AccountState::kLoggedOut);
@@ -144,9 +144,9 @@ TEST_F(RatedPlayTest, AFailedSettlementSendsNoCycle) {
   Enter("RayNoCycle");
   for (int match = 1; match < 20; ++match) PlayMatch(1, match);
   account_->SetPlayingRated(true);
-  ASSERT_TRUE(play_->Register());
+  ASSERT_TRUE(play_->Register(Voice()));
   proxy_->AnswerOnce("crdginkonl=0", "no");
-  const RatedEnding ending = play_->End(1, 20);
+  const RatedEnding ending = play_->End(1, 20, Voice());
   EXPECT_FALSE(ending.settlement.settled);
   EXPECT_FALSE(ending.cycle);
   EXPECT_EQ(questions_, std::vector{Question::kConnectRepeat});
@@ -162,8 +162,8 @@ TEST_F(RatedPlayTest, ADeadClubRegistersNothing) {
   ASSERT_TRUE(account_->LogIn("RayDead", "secret1"));
   account_->SetPlayingRated(true);
   club::ClubLink dead(LoopbackClub(addons::testing::ClosedPort()));
-  RatedPlay play(dead, *account_, Voice());
-  EXPECT_FALSE(play.Register());
+  RatedPlay play(dead, *account_);
+  EXPECT_FALSE(play.Register(Voice()));
   EXPECT_FALSE(play.registered());
   EXPECT_EQ(account_->state(), AccountState::kLoggedOut);
   EXPECT_EQ(OnClub().Kon, 0);
