@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include "online/club/club_link.h"
 #include "ui/window_design/window_design.h"
 
@@ -35,13 +37,16 @@ class TFormTourTop10 : public QDialog {
   TFormTourTop10(TourTop10Host host, QWidget* parent = nullptr);
 
   char kind() const { return kind_; }
-  void ShowKind(char kind);
+  // The own place for the kind shown; nothing when the club did not say.
+  std::optional<long long> ownPlace() const { return ownPlace_; }
 
  private:
+  void ShowKind(char kind);
   void ShowOwnPlace();
 
   TourTop10Host host_;
   char kind_ = 's';
+  std::optional<long long> ownPlace_;
   StandingsList* list_;
   QLabel* medal_;
   QLabel* place_;
