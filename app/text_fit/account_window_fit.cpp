@@ -16,6 +16,9 @@ FitAccountDesk::FitAccountDesk() {
       "max@example.org", "max.example.org", "max.skype", "ok.ru/max", "vk.com/max", "t.me/max",
       "facebook.com/max", "twitter.com/max", "instagram.com/max", "youtube.com/@max"};
   for (int field = 0; field < online::kProfileFieldCount; ++field) profile_[field] = texts[field];
+  // The president first, then the longest nicks and cities the club takes.
+  ratingList_.push_back({"Alexander", "Novosibirsk", "1-001", 'M', 1234.5});
+  for (int place = 2; place <= 10; ++place) ratingList_.push_back({"Maximilian12", "Rio-de-Janeiro", "4-003", 'W', -99.95});
 }
 
 FitAccount::FitAccount(const ui::DesignHost& design)

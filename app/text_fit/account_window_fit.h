@@ -27,12 +27,16 @@ class FitAccountDesk : public online::AccountDesk {
   bool SaveProfile(const online::Profile&) override { return true; }
   std::optional<QImage> LoadPhoto(const QString&) override { return std::nullopt; }
   bool UploadPhoto(const QString&) override { return false; }
-  std::optional<online::President> ReadPresident() override { return online::President{"Alexander", "Novosibirsk", 'M'}; }
+  std::optional<std::vector<online::RatedPlayer>> ReadRatingTop() override { return ratingList_; }
+  std::optional<online::GameStanding> ReadGameStanding() override {
+    return online::GameStanding{123456, 99999, 6172, 19, -9999, -99.95, 123456};
+  }
   QString PaymentPage() const override { return "http://127.0.0.1:8080/pay100"; }
 
  private:
   online::Member member_;
   online::Profile profile_;
+  std::vector<online::RatedPlayer> ratingList_;
 };
 
 struct FitAccount {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace brisknot::online {
 
@@ -28,9 +29,20 @@ enum class ProfileField {
 inline constexpr int kProfileFieldCount = 14;
 using Profile = std::array<QString, kProfileFieldCount>;
 
-struct President {
-  QString nick, city;
+// A player of the club's rating list; the country is its code, "1-035".
+struct RatedPlayer {
+  QString nick, city, country;
   char sex = 'M';
+  double rating = 0;
+};
+// The club's president: the first of the rating list.
+using President = RatedPlayer;
+
+// The own game record for the global rating, with its place in the list.
+struct GameStanding {
+  long long kon = 0, best = 0, sessions = 0, konL = 0, score = 0;
+  double rating = 0;
+  std::optional<long long> place;
 };
 
 enum class Creation { kCreated = 0, kNickTaken = 1, kFailed = 2 };
@@ -66,8 +78,11 @@ class AccountDesk {
   virtual std::optional<QImage> LoadPhoto(const QString& nick) = 0;
   virtual bool UploadPhoto(const QString& jpegFile) = 0;
 
-  // The club's president: the first of the rating list.
-  virtual std::optional<President> ReadPresident() = 0;
+  // The club's rating list, best first.
+  virtual std::optional<std::vector<RatedPlayer>> ReadRatingTop() = 0;
+  // The own game record and its place; nothing while logged out or when
+  // the record did not arrive.
+  virtual std::optional<GameStanding> ReadGameStanding() = 0;
   // The address of the payment page, with its amount.
   virtual QString PaymentPage() const = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "online/account_window/my_account_tab.h"
 #include "online/account_window/qels_tab.h"
+#include "online/account_window/rating_tabs.h"
 #include "online/validation/field_lamp.h"
 #include "resources/runtime/resource_sources.h"
 #include "ui/button/qel_cards_button.h"
@@ -31,13 +32,18 @@ TFAcc1::TFAcc1(AccountWindowHost& host, QWidget* parent)
   resize(kWidth, 400);
   account_ = new MyAccountTab(host_, [this] {
     if (host_.desk.state() != AccountState::kLoggedOut) ReadOwnFace();
+    results_->Reload();
     Refresh();
   }, tabs_);
+  results_ = new MyResultsTab(host_, tabs_);
+  topTen_ = new RatingTopTab(host_, tabs_);
   qels_ = new QelsTab(host_, tabs_);
   aboutMe_ = new AboutMeTab(host_, faces_, [this] { EditProfile(); }, tabs_);
   president_ = new PresidentTab(host_, faces_, tabs_);
   tabs_->setObjectName("AccountTabs");
   tabs_->addTab(account_, ui::WordText(MessageId::MyAccount));
+  tabs_->addTab(results_, ui::WordText(MessageId::MyResults));
+  tabs_->addTab(topTen_, ui::WordText(MessageId::TopTenShort));
   tabs_->addTab(qels_, ui::WordText(MessageId::Qels));
   tabs_->addTab(aboutMe_, ui::WordText(MessageId::AboutMe));
   tabs_->addTab(president_, ui::WordText(MessageId::President));
@@ -57,7 +63,9 @@ TFAcc1::TFAcc1(AccountWindowHost& host, QWidget* parent)
 }
 
 void TFAcc1::ReadOnOpening() {
+  ReadRatingList();
   ReadPresident();
+  results_->Reload();
   account_->ShowMemberCount(host_.desk.MemberCount());
   if (host_.desk.state() != AccountState::kLoggedOut) {
     ReadOwnFace();
@@ -79,8 +87,15 @@ void TFAcc1::ReadOwnFace() {
   faces_.own = host_.desk.ReadProfile(nick).value_or(Profile{});
 }
 
+// The president is the first of the rating list.
+void TFAcc1::ReadRatingList() {
+  const std::optional<std::vector<RatedPlayer>> list = host_.desk.ReadRatingTop();
+  topTen_->Show(list);
+  faces_.president.reset();
+  if (list && !list->empty()) faces_.president = list->front();
+}
+
 void TFAcc1::ReadPresident() {
-  faces_.president = host_.desk.ReadPresident();
   if (!faces_.president) return;
   faces_.presidentProfile = host_.desk.ReadProfile(faces_.president->nick).value_or(Profile{});
   faces_.presidentPhoto = host_.desk.LoadPhoto(faces_.president->nick);
@@ -97,6 +112,7 @@ void TFAcc1::Refresh() {
   lamp_->setPixmap(
       QPixmap::fromImage(resources::DecodePicture(*host_.design.sources.builtIn, AccountLampName(host_.desk.state()))));
   account_->Refresh();
+  results_->Refresh();
   qels_->Refresh();
   aboutMe_->Refresh();
   president_->Refresh();

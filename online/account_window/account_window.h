@@ -11,10 +11,12 @@ class QTabWidget;
 namespace brisknot::online {
 
 class MyAccountTab;
+class MyResultsTab;
 class QelsTab;
+class RatingTopTab;
 
-// The club's account window: "My account", "Qels", "About me" and
-// "President", with the account state's lamp beside the account icon.
+// The club's account window: "My account", "My results", "Top 10", "Qels",
+// "About me" and "President", with the account state's lamp beside the account icon.
 class TFAcc1 : public QDialog {
  public:
   explicit TFAcc1(AccountWindowHost& host, QWidget* parent = nullptr);
@@ -23,6 +25,7 @@ class TFAcc1 : public QDialog {
 
  private:
   void ReadOnOpening();
+  void ReadRatingList();
   void ReadOwnFace();
   void ReadPresident();
   void EditProfile();
@@ -34,6 +37,8 @@ class TFAcc1 : public QDialog {
   QLabel* icon_;
   QLabel* lamp_;
   MyAccountTab* account_;
+  MyResultsTab* results_;
+  RatingTopTab* topTen_;
   QelsTab* qels_;
   AboutMeTab* aboutMe_;
   PresidentTab* president_;

@@ -116,11 +116,24 @@ bool ClubAccountDesk::UploadPhoto(const QString& jpegFile) {
   return club::UploadPhoto(link_, jpegFile.toStdString(), account_.user().Nick);
 }
 
-std::optional<President> ClubAccountDesk::ReadPresident() {
+std::optional<std::vector<RatedPlayer>> ClubAccountDesk::ReadRatingTop() {
   const club::RatingTop top = club::ReadRatingTop(link_);
-  const club::TQelTop10& first = top.entries[0];
-  if (!top.ok || first.Nick.empty()) return std::nullopt;
-  return President{FromClub(first.Nick), FromClub(first.City), first.Sex};
+  if (!top.ok) return std::nullopt;
+  std::vector<RatedPlayer> players;
+  for (const club::TQelTop10& entry : top.entries) {
+    if (entry.Nick.empty()) continue;
+    players.push_back({FromClub(entry.Nick), FromClub(entry.City), FromClub(entry.Country), entry.Sex, entry.Rating});
+  }
+  return players;
+}
+
+std::optional<GameStanding> ClubAccountDesk::ReadGameStanding() {
+  if (!account_.logged_in()) return std::nullopt;
+  const club::GameRecordRead read = club::ReadGameRecord(link_, account_.user().Nick, account_.user().Pw);
+  if (!read.ok) return std::nullopt;
+  const club::TQelGame& game = read.game;
+  return GameStanding{game.Kon, game.Best, game.Sessions, game.KonL, game.Score, game.Rating,
+                      club::ReadRatingPlace(link_, game.Rating)};
 }
 
 QString ClubAccountDesk::PaymentPage() const { return QString::fromStdString(link_.addresses().payment) + "100"; }

@@ -33,7 +33,8 @@ class ClubAccountDesk : public AccountDesk {
   std::optional<QImage> LoadPhoto(const QString& nick) override;
   bool UploadPhoto(const QString& jpegFile) override;
 
-  std::optional<President> ReadPresident() override;
+  std::optional<std::vector<RatedPlayer>> ReadRatingTop() override;
+  std::optional<GameStanding> ReadGameStanding() override;
   QString PaymentPage() const override;
 
  private:

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -64,6 +65,12 @@ class AccountWindowFixture : public ::testing::Test {
   }
   bool Enabled(const char* widget) { return Find<QWidget>(widget)->isEnabled(); }
   void ShowTab(const char* name) { window_->tabs().setCurrentWidget(Find<QWidget>(name)); }
+  // Clicks the tab's title in the tab bar.
+  void ClickTab(const char* name) {
+    QTabBar* bar = window_->tabs().tabBar();
+    const int index = window_->tabs().indexOf(Find<QWidget>(name));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  }
 
   settings::SettingsStore store_;
   resources::ResourceSources sources_{&resources::BuiltInSet(), {}};

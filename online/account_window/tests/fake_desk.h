@@ -6,13 +6,15 @@
 
 namespace brisknot::online::testing {
 
-// A club in memory: members with passwords, balances and profiles.
+// A club in memory: members with passwords, balances, profiles and game
+// records; the rating list is the members in their order.
 class FakeDesk : public AccountDesk {
  public:
   struct Account {
     QString password;
     Member member;
     Profile profile;
+    GameStanding standing;
   };
   std::map<QString, Account> club;
   AccountState accountState = AccountState::kLoggedOut;
@@ -81,11 +83,20 @@ class FakeDesk : public AccountDesk {
   }
   std::optional<QImage> LoadPhoto(const QString&) override { return std::nullopt; }
   bool UploadPhoto(const QString&) override { return online; }
-  std::optional<President> ReadPresident() override {
+  std::optional<std::vector<RatedPlayer>> ReadRatingTop() override {
     ++requests;
-    if (!online || club.empty()) return std::nullopt;
-    const Member& first = club.begin()->second.member;
-    return President{first.nick, first.city, first.sex};
+    if (!online) return std::nullopt;
+    std::vector<RatedPlayer> players;
+    for (const auto& [nick, account] : club) {
+      players.push_back({nick, account.member.city, account.member.country2, account.member.sex,
+                         account.standing.rating});
+    }
+    return players;
+  }
+  std::optional<GameStanding> ReadGameStanding() override {
+    ++requests;
+    if (!online || accountState == AccountState::kLoggedOut || !club.count(current.nick)) return std::nullopt;
+    return club[current.nick].standing;
   }
   QString PaymentPage() const override { return "http://127.0.0.1:8080/pay100"; }
 };
