@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "online/account_window/account_star.h"
 #include "online/account_window/my_account_tab.h"
 #include "online/account_window/qels_tab.h"
 #include "online/account_window/rating_tabs.h"
@@ -37,6 +38,7 @@ TFAcc1::TFAcc1(AccountWindowHost& host, QWidget* parent)
   }, tabs_);
   results_ = new MyResultsTab(host_, tabs_);
   topTen_ = new RatingTopTab(host_, tabs_);
+  star_ = new AccountStar(*host_.design.sources.builtIn, account_);
   qels_ = new QelsTab(host_, tabs_);
   aboutMe_ = new AboutMeTab(host_, faces_, [this] { EditProfile(); }, tabs_);
   president_ = new PresidentTab(host_, faces_, tabs_);
@@ -111,6 +113,7 @@ void TFAcc1::EditProfile() {
 void TFAcc1::Refresh() {
   lamp_->setPixmap(
       QPixmap::fromImage(resources::DecodePicture(*host_.design.sources.builtIn, AccountLampName(host_.desk.state()))));
+  star_->Show(host_.desk.state());
   account_->Refresh();
   results_->Refresh();
   qels_->Refresh();

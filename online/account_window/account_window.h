@@ -10,13 +10,15 @@ class QTabWidget;
 
 namespace brisknot::online {
 
+class AccountStar;
 class MyAccountTab;
 class MyResultsTab;
 class QelsTab;
 class RatingTopTab;
 
 // The club's account window: "My account", "My results", "Top 10", "Qels",
-// "About me" and "President", with the account state's lamp beside the account icon.
+// "About me" and "President", with the account state's lamp beside the
+// account icon and its star on "My account".
 class TFAcc1 : public QDialog {
  public:
   explicit TFAcc1(AccountWindowHost& host, QWidget* parent = nullptr);
@@ -39,6 +41,7 @@ class TFAcc1 : public QDialog {
   MyAccountTab* account_;
   MyResultsTab* results_;
   RatingTopTab* topTen_;
+  AccountStar* star_;
   QelsTab* qels_;
   AboutMeTab* aboutMe_;
   PresidentTab* president_;

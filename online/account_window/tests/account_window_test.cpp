@@ -2,7 +2,9 @@
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
+#include <QMovie>
 
+#include "online/account_window/account_star.h"
 #include "online/account_window/profile_rows.h"
 #include "online/account_window/tests/account_window_fixture.h"
 #include "online/validation/field_lamp.h"
@@ -24,6 +26,20 @@ class AccountWindowTest : public testing::AccountWindowFixture {
     member.balance = balance;
     member.dateR = "01.02.2020";
     desk_.club[nick] = {password, member, {}};
+  }
+  // The lamp in the window's corner and the star on "My account" wear the state.
+  void ExpectStateShown(const char* lamp, const char* star) {
+    EXPECT_EQ(Find<QLabel>("AccountLamp")->pixmap().toImage(),
+              resources::DecodePicture(resources::BuiltInSet(), lamp).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const QImage firstFrame = QImage::fromData(*resources::BuiltInSet().Data(star), "gif");
+    const auto* shown = Find<AccountStar>("AccountStar");
+    EXPECT_EQ(shown->shown(), star);
+    ASSERT_NE(shown->movie(), nullptr);
+    EXPECT_EQ(shown->movie()->state(), QMovie::Running);
+    EXPECT_EQ(shown->movie()->frameCount(), 12);
+    EXPECT_EQ(shown->movie()->frameRect().size(), firstFrame.size());
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(Find<QWidget>("MyAccountTab")->rect().contains(shown->geometry()));
   }
   testing::FakeDesk desk_;
 };
@@ -71,8 +87,7 @@ TEST_F(AccountWindowTest, CreatingAnAccountLogsInWithTheDottedDate) {
   EXPECT_FALSE(Enabled("AccountNick"));
   EXPECT_EQ(Find<QPushButton>("LogInOut")->text(), ui::WordText(MessageId::SignOut));
   EXPECT_EQ(Find<QLabel>("ClubMembers")->text(), ui::WordText(MessageId::ClubMembers) + "1");
-  EXPECT_EQ(Find<QLabel>("AccountLamp")->pixmap().toImage(),
-            resources::DecodePicture(resources::BuiltInSet(), "LampY24").convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  ExpectStateShown("LampY24", "StarY0");
 
   Click("LogInOut");  // sign out
   Type("AccountNick", "Ann");
@@ -86,6 +101,7 @@ TEST_F(AccountWindowTest, CreatingAnAccountLogsInWithTheDottedDate) {
 TEST_F(AccountWindowTest, WrongPasswordFailsAndTheRatingSwitchMovesBetweenTwoAndThree) {
   AddMember("Bob", "pass1", 7);
   Open();
+  ExpectStateShown("LampR24", "StarR0");
   EXPECT_FALSE(Enabled("PlayGlobalRating"));
   Type("AccountNick", "Bob");
   Type("AccountPassword", "wrong");
@@ -101,11 +117,14 @@ TEST_F(AccountWindowTest, WrongPasswordFailsAndTheRatingSwitchMovesBetweenTwoAnd
   auto* rated = Find<QCheckBox>("PlayGlobalRating");
   QTest::mouseClick(rated, Qt::LeftButton, {}, QPoint(8, rated->height() / 2));
   EXPECT_EQ(desk_.state(), AccountState::kRated);
+  ExpectStateShown("LampG24", "StarG0");
   QTest::mouseClick(rated, Qt::LeftButton, {}, QPoint(8, rated->height() / 2));
   EXPECT_EQ(desk_.state(), AccountState::kLoggedIn);
+  ExpectStateShown("LampY24", "StarY0");
 
   Click("LogInOut");
   EXPECT_EQ(desk_.state(), AccountState::kLoggedOut);
+  ExpectStateShown("LampR24", "StarR0");
   EXPECT_EQ(desk_.user().balance, 0);
   EXPECT_TRUE(Enabled("AccountNick"));
 }

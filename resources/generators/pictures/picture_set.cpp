@@ -1,5 +1,6 @@
 #include "resources/generators/pictures/picture_set.h"
 
+#include "resources/generators/pictures/account_stars.h"
 #include "resources/generators/pictures/button_pictures.h"
 #include "resources/generators/pictures/cursors.h"
 #include "resources/generators/pictures/flags.h"
@@ -22,7 +23,7 @@ bool MakeAllPictures(ArtOutput& out) {
   MakeRadioPictures(out);
   MakePlayerButtons(out);
   MakeGraphicsLibrary(out);
-  return MakeLanguageFlags(out) && MakeMenuAnimations(out);
+  return MakeLanguageFlags(out) && MakeMenuAnimations(out) && MakeAccountStars(out);
 }
 
 }  // namespace brisknot::art

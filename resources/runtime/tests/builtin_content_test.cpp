@@ -67,7 +67,10 @@ TEST(BuiltInSet, HoldsTheIntroMenuAndButtonPictures) {
                            WithSuffixes({"R29_", "R44_", "R59_", "Q29_", "Q44_", "Q59_"}, {"L", "R", "2"}) +
                            WithSuffixes({"MP_"}, {"Play", "Pause", "Next", "Volume"})));
   ExpectResources(BuiltInSet(), {{"GifMenu1", ResourceKind::kAnimation, QSize(160, 200), 26},
-                                 {"GifMenu2", ResourceKind::kAnimation, QSize(160, 200), 26}});
+                                 {"GifMenu2", ResourceKind::kAnimation, QSize(160, 200), 26},
+                                 {"StarR0", ResourceKind::kAnimation, QSize(48, 48), 12},
+                                 {"StarY0", ResourceKind::kAnimation, QSize(48, 48), 12},
+                                 {"StarG0", ResourceKind::kAnimation, QSize(48, 48), 12}});
 }
 
 TEST(BuiltInSet, HoldsTheCursorsAsStripsOfSquareFrames) {

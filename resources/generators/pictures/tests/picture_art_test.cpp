@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "resources/generators/pictures/account_stars.h"
 #include "resources/generators/pictures/cursors.h"
 #include "resources/generators/pictures/flags.h"
 #include "resources/generators/pictures/fonts.h"
@@ -48,6 +49,21 @@ TEST(MenuAnimations, BothHave26FramesOfTheMenuSizeAndMove) {
     for (const gif::GifFrame& frame : frames) EXPECT_EQ(frame.image.size(), QSize(160, 200));
     EXPECT_NE(frames.front().image, frames.back().image);
   }
+}
+
+TEST(AccountStars, EachTwinklesThroughItsFramesInItsOwnColour) {
+  const QColor colours[] = {Qt::red, Qt::yellow, Qt::green};
+  std::vector<QRgb> middles;
+  for (const QColor& colour : colours) {
+    const std::vector<gif::GifFrame> frames = AccountStar(colour);
+    ASSERT_EQ(frames.size(), static_cast<size_t>(kAccountStarFrames));
+    for (const gif::GifFrame& frame : frames) EXPECT_EQ(frame.image.size(), QSize(kAccountStarSize, kAccountStarSize));
+    EXPECT_NE(frames[0].image, frames[kAccountStarFrames / 2].image);
+    EXPECT_EQ(qAlpha(frames[0].image.pixel(0, 0)), 0);  // the corners show the tab
+    middles.push_back(frames[0].image.pixel(kAccountStarSize / 2 + 6, kAccountStarSize / 2 + 6));
+  }
+  EXPECT_NE(middles[0], middles[1]);
+  EXPECT_NE(middles[1], middles[2]);
 }
 
 TEST(Cursors, StripsHoldSquareFramesWithTheHotSpotInside) {
