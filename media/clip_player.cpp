@@ -17,6 +17,7 @@ namespace {
 class SilentClipPlayer final : public ClipPlayer {
  public:
   void Play(const QString&, const QByteArray&) override {}
+  void Stop(const QString&) override {}
 };
 
 // QSoundEffect keeps each clip decoded and starts it with little delay; it
@@ -27,6 +28,9 @@ class SoundEffectClipPlayer final : public ClipPlayer {
   void Play(const QString& name, const QByteArray& wav) override {
     QSoundEffect* effect = EffectFor(name, wav);
     if (effect != nullptr) effect->play();
+  }
+  void Stop(const QString& name) override {
+    if (auto found = effects_.find(name); found != effects_.end()) found->second->stop();
   }
 
  private:

@@ -18,6 +18,8 @@ class ClipPlayer {
   // Starts the WAV at once and returns; other clips keep playing. `name`
   // identifies the clip, so a repeat reuses what was prepared the first time.
   virtual void Play(const QString& name, const QByteArray& wav) = 0;
+  // Silences the named clip if it is still sounding.
+  virtual void Stop(const QString& name) = 0;
 };
 
 // A low-latency player on the default output device, or a silent one when the

@@ -18,7 +18,11 @@ GameSounds::GameSounds(std::unique_ptr<ClipPlayer> player, const resources::Reso
 void GameSounds::PlayEffect(std::string_view name) {
   if (!soundOn_()) return;
   const QString effectName = QString::fromLatin1(name.data(), qsizetype(name.size()));
-  if (const std::optional<QByteArray> wav = Effect(effectName)) player_->Play(effectName, *wav);
+  const std::optional<QByteArray> wav = Effect(effectName);
+  if (!wav) return;
+  if (!lastEffect_.isEmpty() && lastEffect_ != effectName) player_->Stop(lastEffect_);
+  lastEffect_ = effectName;
+  player_->Play(effectName, *wav);
 }
 
 std::optional<QByteArray> GameSounds::Effect(const QString& name) {

@@ -29,6 +29,8 @@ class GameSounds : public SoundOutput {
              std::function<bool()> soundOn);
 
   // Silent when the switch is off or the effect is not in the built-in set.
+  // A new effect cuts off the one still sounding; spoken names, the menu tune
+  // and the streams play on under it.
   void PlayEffect(std::string_view name) override;
   // In the current language, whatever the sound switch says. Silent when the
   // voice library is missing (it is looked for again at the next card, so a
@@ -43,6 +45,7 @@ class GameSounds : public SoundOutput {
   resources::ResourceSources sources_;
   std::function<bool()> soundOn_;
   QHash<QString, QByteArray> effects_;
+  QString lastEffect_;
   // The clips of one language, copied out of the library once.
   std::optional<words::Language> voiceLanguage_;
   QHash<QString, QByteArray> voices_;

@@ -1,6 +1,7 @@
 #include "media/game_sounds.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,13 @@ using Played = std::vector<std::pair<QString, QByteArray>>;
 
 class RecordingPlayer final : public ClipPlayer {
  public:
-  explicit RecordingPlayer(Played& played) : played_(played) {}
+  RecordingPlayer(Played& played, QStringList& stopped) : played_(played), stopped_(stopped) {}
   void Play(const QString& name, const QByteArray& wav) override { played_.emplace_back(name, wav); }
+  void Stop(const QString& name) override { stopped_.push_back(name); }
 
  private:
   Played& played_;
+  QStringList& stopped_;
 };
 
 resources::ResourceContainer FixtureBuiltIn() {
@@ -34,13 +37,14 @@ class GameSoundsTest : public ::testing::Test {
   void TearDown() override { words::SetCurrentLanguage(words::Language::English); }
 
   GameSounds Sounds(std::vector<std::filesystem::path> libraryFolders = {FIXTURE_LIBRARIES}) {
-    return GameSounds(std::make_unique<RecordingPlayer>(played), {&builtIn, std::move(libraryFolders)},
+    return GameSounds(std::make_unique<RecordingPlayer>(played, stopped), {&builtIn, std::move(libraryFolders)},
                       [this] { return soundOn; });
   }
 
   const resources::ResourceContainer builtIn = FixtureBuiltIn();
   bool soundOn = true;
   Played played;
+  QStringList stopped;
 };
 
 TEST_F(GameSoundsTest, PlaysTheNamedEffectWhileTheSwitchIsOn) {
@@ -49,6 +53,19 @@ TEST_F(GameSoundsTest, PlaysTheNamedEffectWhileTheSwitchIsOn) {
   sounds.PlayEffect("WOpenFo");
   sounds.PlayEffect("WHodsDo");  // the second time from the cache
   EXPECT_EQ(played, (Played{{"WHodsDo", "effect WHodsDo"}, {"WOpenFo", "effect WOpenFo"}, {"WHodsDo", "effect WHodsDo"}}));
+}
+
+TEST_F(GameSoundsTest, ANewEffectCutsOffTheLastOneButNeverASpokenName) {
+  GameSounds sounds = Sounds();
+  sounds.PlayEffect("WHodsDo");
+  sounds.PlayEffect("WHodsDo");  // a repeat restarts itself
+  EXPECT_TRUE(stopped.isEmpty());
+  sounds.SpeakCard(*engine::FromAscii("AH"));
+  sounds.PlayEffect("WOpenFo");
+  sounds.SpeakCard(*engine::FromAscii("AH"));
+  sounds.PlayEffect("WHodsDo");
+  EXPECT_EQ(stopped, (QStringList{"WHodsDo", "WOpenFo"}));
+  EXPECT_EQ(played.size(), 6u);
 }
 
 TEST_F(GameSoundsTest, AsksTheSwitchAtEveryEffect) {
