@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <functional>
 
 #include "media/audio_library.h"
 #include "media/radio/radio.h"
+#include "media/tests/process_until.h"
 #include "server/club_server.h"
 
 namespace brisknot::radio {
@@ -24,13 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Turns the event loop until `done` or the deadline; whether it was done.
-bool ProcessUntil(const std::function<bool()>& done, int deadlineMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < deadlineMs) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
+using media::testing::ProcessUntil;
 
 // A socket that listens and never answers: a station whose server hangs.
 class SilentListener {
