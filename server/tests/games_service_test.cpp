@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "club_fixture.h"
 #include "online/cipher/text_cipher.h"
@@ -102,7 +104,15 @@ TEST_F(GamesTest, ServesPagesFilesAndOnlyValidPhotos) {
   EXPECT_EQ(client.Get("/downloads/progr/cards/QelRadio.rad").value_or("").substr(0, 4), "RUS ");
   EXPECT_FALSE(client.Get("/downloads/progr/cards/..%2Fclub.db"));
   EXPECT_FALSE(client.Get("/downloads/progr/cards/.hidden"));
-  EXPECT_EQ(client.Get("/musik/_playlist.html"), "Some_Artist~Some_Song.mp3\r\n");
+  // The club's own tracks are there from its first start; the new one joins them and the badly named one does not.
+  std::set<std::string> servable;
+  for (const auto& entry : std::filesystem::directory_iterator(data / "musik")) {
+    if (entry.path().filename() != "bad name.mp3") servable.insert(entry.path().filename().string());
+  }
+  ASSERT_TRUE(servable.count("Some_Artist~Some_Song.mp3"));
+  std::string playlist;
+  for (const std::string& name : servable) playlist += name + "\r\n";
+  EXPECT_EQ(client.Get("/musik/_playlist.html"), playlist);
 
   httplib::Client raw("127.0.0.1", server_->http_port());
   const auto range = raw.Get("/musik/Some_Artist~Some_Song.mp3", {{"Range", "bytes=2-5"}});
