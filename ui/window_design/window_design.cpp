@@ -12,6 +12,8 @@ namespace brisknot::ui {
 namespace {
 
 const QColor kGold(0xC8, 0xAF, 0x32);
+const QColor kDeepPurple(0x3A, 0x12, 0x4E);
+const QColor kDimGold(0x8C, 0x7A, 0x3C);
 
 // Falls back to the look that needs no graphics library, in the settings
 // too, and says why when the player should learn of it.
@@ -41,11 +43,18 @@ void DressButtons(QDialog& dialog, WindowLook look) {
 }
 
 void Colour(QDialog& dialog, WindowLook look) {
+  const QPalette standard;
   QPalette palette = dialog.palette();
   const bool decorated = look == WindowLook::kPurple;
-  palette.setColor(QPalette::Window, decorated ? QColor(Qt::black) : QPalette().color(QPalette::Button));
-  palette.setColor(QPalette::WindowText, decorated ? QColor(Qt::yellow) : QPalette().color(QPalette::WindowText));
-  palette.setColor(QPalette::Link, decorated ? kGold : QPalette().color(QPalette::Link));
+  palette.setColor(QPalette::Window, decorated ? QColor(Qt::black) : standard.color(QPalette::Button));
+  palette.setColor(QPalette::WindowText, decorated ? QColor(Qt::yellow) : standard.color(QPalette::WindowText));
+  palette.setColor(QPalette::Link, decorated ? kGold : standard.color(QPalette::Link));
+  // Tab pages, group frames and standard buttons are drawn in the button
+  // colour: deep purple under the yellow texts, which grey to a dim gold.
+  palette.setColor(QPalette::Button, decorated ? kDeepPurple : standard.color(QPalette::Button));
+  palette.setColor(QPalette::ButtonText, decorated ? QColor(Qt::yellow) : standard.color(QPalette::ButtonText));
+  for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    palette.setColor(QPalette::Disabled, role, decorated ? kDimGold : standard.color(QPalette::Disabled, role));
   dialog.setPalette(palette);
   dialog.setAutoFillBackground(true);
 }
