@@ -10,6 +10,8 @@
 #include "settings/options_dialog/extra_pages.h"
 #include "settings/options_dialog/game_pages.h"
 #include "settings/options_dialog/general_page.h"
+#include "ui/button/qel_cards_button.h"
+#include "ui/dialog_look/dialog_look.h"
 #include "ui/notice_box/fixed_dialog.h"
 #include "ui/text/word_text.h"
 #include "ui/window_design/window_design.h"
@@ -35,7 +37,7 @@ TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
       content_(new QWidget(this)),
       pages_(new QTabWidget(content_)),
       flag_(new QLabel(content_)),
-      ok_(new QPushButton(content_)),
+      ok_(ui::MakeDialogButton(content_, "ok", MessageId::Ok, QRect(385, 350, 100, 30), Qt::white)),
       progress_(new QProgressBar(content_)) {
   setObjectName("TFormOptions");
   setModal(true);
@@ -46,8 +48,6 @@ TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
   pages_->setGeometry(10, 120, 360, 270);
   flag_->setObjectName("largeFlag");
   flag_->setGeometry(385, 130, 100, 68);
-  ok_->setObjectName("ok");
-  ok_->setGeometry(385, 350, 100, 30);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   progress_->setObjectName("downloadProgress");
   progress_->setGeometry(385, 320, 100, 16);

@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QPushButton>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -16,6 +15,7 @@
 #include "server/tests/server_process.h"
 #include "settings/addon_download/addon_downloads.h"
 #include "settings/options_dialog/options_dialog.h"
+#include "ui/button/qel_cards_button.h"
 
 namespace brisknot::options {
 namespace {
@@ -59,7 +59,7 @@ class OptionsDownloadTest : public ::testing::Test {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(body.constData(), body.size());
   }
-  QPushButton* Button() { return dialog_->findChild<QPushButton*>("downloadCGraph1"); }
+  button::TQelCardsButton* Button() { return dialog_->findChild<button::TQelCardsButton*>("downloadCGraph1"); }
   // A click on the button, as the player makes it, until the download ends.
   bool ClickAndWait() {
     QSignalSpy finished(&*downloads_, &addons::AddonDownloads::Finished);
@@ -92,6 +92,7 @@ TEST_F(OptionsDownloadTest, AGoodLibraryIsInstalledAndItsDesignsMayBeChosenAtOnc
   EXPECT_EQ(sounds_, std::vector<std::string>{"WToMenK"});
   EXPECT_EQ(FamilyFiles(), std::vector<std::string>{"QelCGraph1.dll"});
   EXPECT_FALSE(Button()->isEnabled());
+  EXPECT_EQ(Button()->KLightSB(), 50) << "greyed half-way to white";
   EXPECT_FALSE(QApplication::overrideCursor());
   dialog_->findChild<QComboBox*>("menuDesign")->setCurrentIndex(1);
   EXPECT_EQ(store_.Get().mainMenuDesign, settings::Design::kDecorated);
@@ -113,6 +114,7 @@ TEST_P(OptionsBadDownloadTest, LeavesNothingInstalledAndTheButtonReady) {
   EXPECT_EQ(sounds_, std::vector<std::string>{"WWrongs"});
   EXPECT_TRUE(FamilyFiles().empty());
   EXPECT_TRUE(Button()->isEnabled());
+  EXPECT_EQ(Button()->KLightSB(), 0);
   EXPECT_FALSE(QApplication::overrideCursor());
   dialog_->findChild<QComboBox*>("menuDesign")->setCurrentIndex(1);
   EXPECT_EQ(store_.Get().mainMenuDesign, settings::Design::kCustomisable);
@@ -135,8 +137,9 @@ TEST(OptionsWithoutDownloads, KeepTheirButtonsDisabledWithTheirHint) {
   TFormOptions dialog(OptionsEnvironment{store, {&resources::BuiltInSet(), {}}, {}, {1920, 1080}, {}});
   const auto buttons = dialog.downloads().buttons();
   ASSERT_FALSE(buttons.empty());
-  for (const QPushButton* button : buttons) {
+  for (const button::TQelCardsButton* button : buttons) {
     EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_EQ(button->KLightSB(), 50) << button->objectName().toStdString();
     EXPECT_TRUE(button->toolTip().contains(".dll") || button->toolTip().contains(".rad"))
         << button->toolTip().toStdString();
   }
