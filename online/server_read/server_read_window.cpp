@@ -70,14 +70,22 @@ TFormServerRead::TFormServerRead(ServerReadHost host, TopTenView view, QWidget* 
   ownTitle_->setText(ui::WordText(MessageId::MyResults));
   own_ = new StandingsList(this);
   own_->setObjectName("TopTenOwnList");
-  tourKinds_ = new QWidget(this);
   auto* passport = ui::MakeDialogButton(this, "TopTenPassport", MessageId::MyPassport, QRect(), Qt::white);
   refresh_ = ui::MakeDialogButton(this, "TopTenRefresh", MessageId::Refresh, QRect(), Qt::white);
   auto* ok = ui::MakeDialogButton(this, "TopTenOk", MessageId::Ok, QRect(), Qt::white);
+  // Every button is made before the design dresses them; the look shows
+  // one of the two view choosers.
+  BuildViewButtons();
+  BuildTabs();
+  BuildTourKinds();
   const ui::WindowLook look =
       ui::WearWindowDesign(*this, ui::WordText(MessageId::WorldTopTen), kPictures, host_.design, kExtraHeight);
   const int top = ui::HeaderHeight(look);
-  BuildViewChooser(look == ui::WindowLook::kPurple, top + 6);
+  const bool decorated = look == ui::WindowLook::kPurple;
+  viewButtons_->setVisible(decorated);
+  viewButtons_->setGeometry(10, top + 6, kWidth - 20, 32);
+  tabs_->setVisible(!decorated);
+  tabs_->setGeometry(10, top + 6, kWidth - 20, 32);
   const int listsTop = top + 78;
   title_->setGeometry(10, top + 42, kWidth - 20, 30);
   top_->setGeometry(10, listsTop, kListWidth, kTopRows * StandingsList::kRowHeight);
@@ -85,7 +93,7 @@ TFormServerRead::TFormServerRead(ServerReadHost host, TopTenView view, QWidget* 
   ownTitle_->setGeometry(kSideLeft, listsTop + StandingsList::kRowHeight, kSideWidth, StandingsList::kRowHeight);
   own_->setGeometry(kSideLeft, listsTop + 2 * StandingsList::kRowHeight, kSideWidth,
                     kOwnRows * StandingsList::kRowHeight);
-  BuildTourKinds(kSideLeft, listsTop);
+  tourKinds_->setGeometry(kSideLeft, listsTop, kSideWidth, 3 * 40);
   const int buttonsY = height() - 46;
   passport->setGeometry(10, buttonsY, 200, 36);
   refresh_->setGeometry((kWidth - 200) / 2, buttonsY, 200, 36);
@@ -101,25 +109,26 @@ TFormServerRead::TFormServerRead(ServerReadHost host, TopTenView view, QWidget* 
 
 TFormServerRead::~TFormServerRead() = default;
 
-void TFormServerRead::BuildViewChooser(bool decorated, int top) {
-  if (decorated) {
-    constexpr int kButtonWidth = (kWidth - 20) / 7;
-    int x = 10;
-    for (const TopTenView view : kAllTopTenViews) {
-      auto* button = new button::TQelCardsButton(ButtonCaption(view), this);
-      button->setObjectName(QString("TopTenView%1").arg(int(view)));
-      button->setGeometry(x, top, kButtonWidth - 4, 32);
-      button->setFont(ui::FittedFont(ui::SerifRoleFont(14, true), button->text(), kButtonWidth - 16));
-      connect(button, &QPushButton::clicked, this, [this, view] { ShowView(view); });
-      x += kButtonWidth;
-    }
-    return;
+void TFormServerRead::BuildViewButtons() {
+  viewButtons_ = new QWidget(this);
+  viewButtons_->setObjectName("TopTenViewButtons");
+  constexpr int kButtonWidth = (kWidth - 20) / 7;
+  int x = 0;
+  for (const TopTenView view : kAllTopTenViews) {
+    auto* button = new button::TQelCardsButton(ButtonCaption(view), viewButtons_);
+    button->setObjectName(QString("TopTenView%1").arg(int(view)));
+    button->setGeometry(x, 0, kButtonWidth - 4, 32);
+    button->setFont(ui::FittedFont(ui::SerifRoleFont(14, true), button->text(), kButtonWidth - 16));
+    connect(button, &QPushButton::clicked, this, [this, view] { ShowView(view); });
+    x += kButtonWidth;
   }
+}
+
+void TFormServerRead::BuildTabs() {
   tabs_ = new QTabBar(this);
   tabs_->setObjectName("TopTenTabs");
   tabs_->setFont(ui::SerifRoleFont(15, true));
   tabs_->setExpanding(true);
-  tabs_->setGeometry(10, top, kWidth - 20, 32);
   for (const TopTenView view : kTabViews) {
     const int index = tabs_->addTab(ButtonCaption(view));
     if (view == TopTenView::kAccountScore) {
@@ -133,9 +142,9 @@ void TFormServerRead::BuildViewChooser(bool decorated, int top) {
   });
 }
 
-void TFormServerRead::BuildTourKinds(int left, int top) {
+void TFormServerRead::BuildTourKinds() {
+  tourKinds_ = new QWidget(this);
   tourKinds_->setObjectName("TopTenTourKinds");
-  tourKinds_->setGeometry(left, top, kSideWidth, 3 * 40);
   int y = 0;
   for (const char kind : kTourKinds) {
     auto* button = new button::TQelCardsButton(ui::WordText(KindCaption(kind)), tourKinds_);
@@ -152,10 +161,12 @@ void TFormServerRead::BuildTourKinds(int left, int top) {
 
 void TFormServerRead::ShowView(TopTenView view) {
   view_ = view;
-  if (tabs_) {
-    for (int index = 0; index < tabs_->count(); ++index) {
-      if (kTabViews[index] == view) tabs_->setCurrentIndex(index);
-    }
+  for (int index = 0; index < tabs_->count(); ++index) {
+    if (kTabViews[index] == view) tabs_->setCurrentIndex(index);
+  }
+  // The view shown is the one button that cannot be pressed.
+  for (const TopTenView each : kAllTopTenViews) {
+    viewButtons_->findChild<QWidget*>(QString("TopTenView%1").arg(int(each)))->setEnabled(each != view);
   }
   title_->setText(ui::WordText(TitleOf(view)));
   title_->setFont(ui::FittedFont(ui::SerifRoleFont(20, true), title_->text(), title_->width()));

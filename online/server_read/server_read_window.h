@@ -48,8 +48,9 @@ class TFormServerRead : public QDialog {
   void ShowView(TopTenView view);
 
  private:
-  void BuildViewChooser(bool decorated, int top);
-  void BuildTourKinds(int left, int top);
+  void BuildViewButtons();
+  void BuildTabs();
+  void BuildTourKinds();
   void Load();
   std::optional<TableName> OwnName() const;
   void OpenPassport();
@@ -57,7 +58,8 @@ class TFormServerRead : public QDialog {
   ServerReadHost host_;
   TopTenView view_;
   char tourKind_ = 's';
-  QTabBar* tabs_ = nullptr;
+  QWidget* viewButtons_;
+  QTabBar* tabs_;
   QLabel* title_;
   StandingsList* top_;
   QWidget* tourKinds_;

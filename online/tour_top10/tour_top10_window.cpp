@@ -73,9 +73,10 @@ TFormTourTop10::TFormTourTop10(TourTop10Host host, QWidget* parent)
   list_->setGeometry(10, top + 90, kWidth - 20, 10 * StandingsList::kRowHeight);
   const int bottom = top + 90 + 10 * StandingsList::kRowHeight + 6;
   medal_->setObjectName("TourTopMedal");
-  medal_->setGeometry(10, bottom, kMedalSide, kMedalSide);
+  medal_->setGeometry((kWidth - kMedalSide) / 2, bottom, kMedalSide, kMedalSide);
   place_->setObjectName("TourTopPlace");
   place_->setGeometry(10, bottom, kWidth - 20, 30);
+  place_->setAlignment(Qt::AlignCenter);
   place_->setFont(ui::SerifRoleFont(18, true));
   ok->setGeometry(kWidth - 170, height() - 46, 160, 36);
   ShowKind(kind_);
