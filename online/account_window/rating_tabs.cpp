@@ -50,6 +50,7 @@ MyResultsTab::MyResultsTab(AccountWindowHost& host, QWidget* parent) : QWidget(p
     values_[row]->setObjectName(QString("MyResultsValue%1").arg(row + 1));
     values_[row]->setGeometry(kLabelWidth + 20, y, kWidth - kLabelWidth - 28, 26);
     values_[row]->setFont(ui::SerifRoleFont(16, true));
+    values_[row]->setTextFormat(Qt::PlainText);  // a nick as the club sent it, never markup
   }
   refresh_ = AddRefresh(this, "MyResultsRefresh", 60 + kRows * kRowHeight);
   connect(refresh_, &QPushButton::clicked, this, [this] {

@@ -1,7 +1,6 @@
 #include "online/standings/standing_rows.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/codepage.h"
 
@@ -60,10 +59,10 @@ std::vector<StandingRow> RowsOfClubTopTen(const std::array<std::string, 10>& lin
 }
 
 QString RatingText(double rating) {
-  const long long thousandths = static_cast<long long>(std::nearbyint(rating * 1000));
-  const long long whole = std::llabs(thousandths) / 1000;
-  const long long fraction = std::llabs(thousandths) % 1000;
-  return QString("%1%2,%3").arg(thousandths < 0 ? "-" : "").arg(whole).arg(fraction, 3, 10, QChar('0'));
+  const double thousandths = std::nearbyint(rating * 1000);
+  // A club reply cannot be trusted to hold a number that prints.
+  if (!std::isfinite(thousandths)) return "?";
+  return QString::number(thousandths / 1000 + 0.0, 'f', 3).replace('.', ',');
 }
 
 }  // namespace brisknot::online

@@ -43,7 +43,7 @@ std::vector<StandingRow> RowsOfRatingList(const std::array<club::TQelTop10, 10>&
 std::vector<StandingRow> RowsOfClubTopTen(const std::array<std::string, 10>& lines);
 
 // A rating rounded to three decimals (halves to even) with a decimal comma:
-// 12.5 is "12,500", 3.27727 is "3,277".
+// 12.5 is "12,500", 3.27727 is "3,277"; "?" for what is no number.
 QString RatingText(double rating);
 
 }  // namespace brisknot::online

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "online/standings/standing_rows.h"
 
 namespace brisknot::online {
@@ -21,7 +23,8 @@ INSTANTIATE_TEST_SUITE_P(Ratings, RatingTextTest,
                                            RatingCase{3.27727, "3,277"}, RatingCase{-3.99545, "-3,995"},
                                            RatingCase{40.05, "40,050"}, RatingCase{-99.95, "-99,950"},
                                            RatingCase{0.0625, "0,062"}, RatingCase{-0.0004, "0,000"},
-                                           RatingCase{1234.5, "1234,500"}));
+                                           RatingCase{1234.5, "1234,500"}, RatingCase{-1e15, "-1000000000000000,000"},
+                                           RatingCase{std::nan(""), "?"}, RatingCase{1e308, "?"}));
 
 club::TQelRecord Record(int place, const char* nick, const char* country, const char* city, const char* sex, int score) {
   club::TQelRecord record;
