@@ -45,14 +45,22 @@ MessageId KindCaption(char kind) {
   return kind == 's' ? MessageId::Score : kind == 'r' ? MessageId::Rating : MessageId::Games;
 }
 
+QString ViewButtonName(TopTenView view) { return QString("TopTenView%1").arg(int(view)); }
+
+QString TourKindName(char kind) { return QString("TopTenKind_") + kind; }
+
 bool IsLocal(TopTenView view) { return view == TopTenView::kLocalComputer || view == TopTenView::kLocalNetwork; }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font) {
+QLabel* AddLabel(QWidget* parent, const char* name, const QFont& font) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->setGeometry(geometry);
   label->setFont(font);
   return label;
+}
+
+// The one button of a row that stands for what is shown cannot be pressed.
+void MarkChosen(QWidget* row, const QString& chosenName) {
+  for (auto* button : row->findChildren<QPushButton*>()) button->setEnabled(button->objectName() != chosenName);
 }
 
 }  // namespace
@@ -61,12 +69,12 @@ TFormServerRead::TFormServerRead(ServerReadHost host, TopTenView view, QWidget* 
     : QDialog(parent), host_(std::move(host)), view_(view) {
   setObjectName("TFormServerRead");
   resize(kWidth, 400);
-  title_ = AddLabel(this, "TopTenTitle", QRect(), ui::SerifRoleFont(20, true));
+  title_ = AddLabel(this, "TopTenTitle", ui::SerifRoleFont(20, true));
   title_->setAlignment(Qt::AlignCenter);
   top_ = new StandingsList(this);
   top_->setObjectName("TopTenList");
-  games_ = AddLabel(this, "TopTenGames", QRect(), ui::SerifRoleFont(15));
-  ownTitle_ = AddLabel(this, "TopTenOwnTitle", QRect(), ui::SerifRoleFont(15, true));
+  games_ = AddLabel(this, "TopTenGames", ui::SerifRoleFont(15));
+  ownTitle_ = AddLabel(this, "TopTenOwnTitle", ui::SerifRoleFont(15, true));
   ownTitle_->setText(ui::WordText(MessageId::MyResults));
   own_ = new StandingsList(this);
   own_->setObjectName("TopTenOwnList");
@@ -116,7 +124,7 @@ void TFormServerRead::BuildViewButtons() {
   int x = 0;
   for (const TopTenView view : kAllTopTenViews) {
     auto* button = new button::TQelCardsButton(ButtonCaption(view), viewButtons_);
-    button->setObjectName(QString("TopTenView%1").arg(int(view)));
+    button->setObjectName(ViewButtonName(view));
     button->setGeometry(x, 0, kButtonWidth - 4, 32);
     button->setFont(ui::FittedFont(ui::SerifRoleFont(14, true), button->text(), kButtonWidth - 16));
     connect(button, &QPushButton::clicked, this, [this, view] { ShowView(view); });
@@ -148,15 +156,17 @@ void TFormServerRead::BuildTourKinds() {
   int y = 0;
   for (const char kind : kTourKinds) {
     auto* button = new button::TQelCardsButton(ui::WordText(KindCaption(kind)), tourKinds_);
-    button->setObjectName(QString("TopTenKind_") + kind);
+    button->setObjectName(TourKindName(kind));
     button->setGeometry(0, y, kSideWidth, 34);
     button->setFont(ui::FittedFont(ui::SerifRoleFont(15, true), button->text(), kSideWidth - 20));
     connect(button, &QPushButton::clicked, this, [this, kind] {
       tourKind_ = kind;
+      MarkChosen(tourKinds_, TourKindName(kind));
       Load();
     });
     y += 40;
   }
+  MarkChosen(tourKinds_, TourKindName(tourKind_));
 }
 
 void TFormServerRead::ShowView(TopTenView view) {
@@ -164,10 +174,7 @@ void TFormServerRead::ShowView(TopTenView view) {
   for (int index = 0; index < tabs_->count(); ++index) {
     if (kTabViews[index] == view) tabs_->setCurrentIndex(index);
   }
-  // The view shown is the one button that cannot be pressed.
-  for (const TopTenView each : kAllTopTenViews) {
-    viewButtons_->findChild<QWidget*>(QString("TopTenView%1").arg(int(each)))->setEnabled(each != view);
-  }
+  MarkChosen(viewButtons_, ViewButtonName(view));
   title_->setText(ui::WordText(TitleOf(view)));
   title_->setFont(ui::FittedFont(ui::SerifRoleFont(20, true), title_->text(), title_->width()));
   const bool scores = GidOf(view).has_value();
