@@ -131,9 +131,8 @@ EndGameScene ComposeEndGame(const CycleOutcome& outcome, bool decorated) {
   for (std::size_t i = 0; i < tops.size(); ++i) scene.rows[i].top = tops[i];
 
   if (!regrets) {
-    scene.placePicture = QString("GPlace%1").arg(outcome.place, 2, 10, QChar('0'));
-    scene.medal = !decorated;
-    scene.placeAt = decorated ? QPoint(248, 27) : QPoint(173, rewarded ? 240 : 370);
+    scene.medalPlace = int(outcome.place);
+    scene.medalAt = decorated ? QPoint(248, 27) : QPoint(173, rewarded ? 240 : 370);
   }
   if (rewarded) scene.reward = RewardOf(outcome.reward, decorated);
   scene.emblem = Emblem(outcome.kind, decorated);

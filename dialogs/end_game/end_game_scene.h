@@ -53,9 +53,8 @@ struct EndGameScene {
   SceneAnimation animation;
   std::array<SceneText, 4> rows;
   int rowsLeft = 0, rowsRight = 0;  // the room every row is centred in
-  QString placePicture;             // "GPlace01".."GPlace10"; empty outside the top ten
-  bool medal = false;               // "GMedal" under the place (plain look)
-  QPoint placeAt;
+  int medalPlace = 0;  // the place on the medal, 1 to 10; 0 outside the top ten
+  QPoint medalAt;
   std::optional<SceneReward> reward;
   QString emblem;       // the club's animated emblem
   bool accountBadge = false;  // "Account48" at 32 x 32

@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_parts/dialog_animation.h"
 #include "dialogs/dialog_parts/painted_area.h"
+#include "online/standings/medal_picture.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -108,8 +109,7 @@ void TFormEndGame::DrawResult(QPainter& painter) const {
 }
 
 void TFormEndGame::DrawPlaceAndCoins(QPainter& painter) const {
-  if (scene_.medal) painter.drawImage(scene_.placeAt, Picture("GMedal"));
-  if (!scene_.placePicture.isEmpty()) painter.drawImage(scene_.placeAt, Picture(scene_.placePicture));
+  if (scene_.medalPlace > 0) painter.drawImage(scene_.medalAt, online::MedalPicture(scene_.medalPlace));
   if (!scene_.reward) return;
   const SceneReward& reward = *scene_.reward;
   painter.drawImage(reward.coin, Picture("GQels128"));

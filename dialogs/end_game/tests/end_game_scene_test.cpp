@@ -11,7 +11,7 @@ struct Case {
   const char* sound;
   const char* animation;
   std::array<const char*, 4> rows;
-  const char* placePicture;  // "" outside the top ten
+  int medalPlace;  // 0 outside the top ten
   const char* emblem;
   bool rewardLine;
   int firstRowTop;
@@ -19,26 +19,26 @@ struct Case {
 
 const Case kCases[] = {
     {"ClubCycleEqualToTheFifthEntersAtFive", {CycleKind::kComputer, 5, 125, 0}, "WFiGood", "GEndGood",
-     {"CONGRATULATIONS!!!", "Good result!", "Result: 125", "You have hitted in top ten players!"}, "GPlace05",
+     {"CONGRATULATIONS!!!", "Good result!", "Result: 125", "You have hitted in top ten players!"}, 5,
      "GClubF", false, 100},
     {"ClubCycleOutsideTheTopTen", {CycleKind::kComputer, 0, -30, 0}, "WFiBads", "GEndBads",
      {"Our regrets...", "Your result keeps to wish best", "Result: -30", "You have not hitted in ten best players..."},
-     "", "GClubF", false, 100},
+     0, "GClubF", false, 100},
     {"ComputerCycleOfALoggedInMemberIsAMaster", {CycleKind::kComputer, 1, 410, 0}, "WFiBest", "GEndBest",
      {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 410", "You become a Master of the Order!"},
-     "GPlace01", "GClubF", false, 100},
+     1, "GClubF", false, 100},
     {"NetworkCycleIsABachelor", {CycleKind::kNetwork, 1, 90, 0}, "WFiBest", "GEndBest",
      {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 90", "You become a Bachelor of the Order!"},
-     "GPlace01", "GClubG", false, 100},
+     1, "GClubG", false, 100},
     {"AccountCycleAtFourteen", {CycleKind::kAccount, 14, 200, 0}, "WFiBads", "GEndBads",
      {"Our regrets...", "Your result keeps to wish best", "Result: 200 ; Place: 14",
       "You have not hitted in ten best players..."},
-     "", "GClubB", false, 100},
+     0, "GClubB", false, 100},
     {"AccountCycleFirstWithItsReward", {CycleKind::kAccount, 1, 300, 25}, "WFiBest", "GEndBest",
      {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 300", "You become the Vice-President of the order!"},
-     "GPlace01", "GClubB", true, 80},
+     1, "GClubB", true, 80},
     {"AccountRewardNotCreditedShowsNoRewardLine", {CycleKind::kAccount, 4, 150, -1}, "WFiGood", "GEndGood",
-     {"CONGRATULATIONS!!!", "Good result!", "Result: 150", "You have hitted in top ten players!"}, "GPlace04",
+     {"CONGRATULATIONS!!!", "Good result!", "Result: 150", "You have hitted in top ten players!"}, 4,
      "GClubB", false, 100},
 };
 
@@ -50,8 +50,7 @@ TEST_P(EndGameSceneTest, ChoosesTheSoundPicturesAndTexts) {
   EXPECT_STREQ(scene.sound, c.sound);
   EXPECT_EQ(scene.animation.name, c.animation);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(scene.rows[i].text, c.rows[i]) << "row " << i + 1;
-  EXPECT_EQ(scene.placePicture, c.placePicture);
-  EXPECT_EQ(scene.medal, !scene.placePicture.isEmpty());
+  EXPECT_EQ(scene.medalPlace, c.medalPlace);
   EXPECT_EQ(scene.emblem, c.emblem);
   EXPECT_EQ(scene.reward.has_value(), c.rewardLine);
   EXPECT_EQ(scene.rows[0].top, c.firstRowTop);
@@ -65,13 +64,13 @@ TEST(EndGameScene, ARewardRaisesTheRowsAndLiftsTheMedal) {
   const EndGameScene scene = ComposeEndGame({CycleKind::kAccount, 1, 300, 25}, false);
   EXPECT_EQ((std::array{scene.rows[0].top, scene.rows[1].top, scene.rows[2].top, scene.rows[3].top}),
             (std::array{80, 120, 160, 200}));
-  EXPECT_EQ(scene.placeAt, QPoint(173, 240));
+  EXPECT_EQ(scene.medalAt, QPoint(173, 240));
   ASSERT_TRUE(scene.reward);
   EXPECT_EQ(scene.reward->line.text, "You get 25 Qels!!!");
   EXPECT_EQ(scene.reward->line.top, 360);
   EXPECT_EQ(scene.reward->amount.text, "25");
   EXPECT_EQ(scene.reward->amount.pixels, 44);
-  EXPECT_EQ(ComposeEndGame({CycleKind::kComputer, 3, 10, 0}, false).placeAt, QPoint(173, 370));
+  EXPECT_EQ(ComposeEndGame({CycleKind::kComputer, 3, 10, 0}, false).medalAt, QPoint(173, 370));
 }
 
 TEST(EndGameScene, TheAnimationHoldsOnItsLastFrameOrLoops) {
@@ -91,9 +90,8 @@ TEST(EndGameScene, TheDecoratedLookHasItsOwnColoursPlacesAndEmblems) {
   EXPECT_EQ(top.rows[0].colour, QColor(Qt::yellow));
   EXPECT_EQ(top.rows[2].colour, QColor(0, 200, 0));
   EXPECT_EQ(top.rows[0].top, 40);
-  EXPECT_FALSE(top.medal);
-  EXPECT_EQ(top.placePicture, "GPlace02");
-  EXPECT_EQ(top.placeAt, QPoint(248, 27));
+  EXPECT_EQ(top.medalPlace, 2);
+  EXPECT_EQ(top.medalAt, QPoint(248, 27));
   EXPECT_EQ(top.emblem, "GifB");
   EXPECT_EQ(top.rowsLeft, 0);
   ASSERT_TRUE(top.reward);
