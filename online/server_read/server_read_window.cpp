@@ -204,6 +204,7 @@ void TFormServerRead::Load() {
   }
   games_->setText(ui::WordText(MessageId::NumberOfGames) + ": " +
                   (content.games ? QString::number(*content.games) : ui::WordText(MessageId::NoConnect)));
+  games_->setFont(ui::FittedFont(ui::SerifRoleFont(15), games_->text(), games_->width()));
   if (content.own) {
     std::vector<StandingRow> own = *content.own;
     if (own.size() > kOwnRows) own.resize(kOwnRows);
