@@ -90,16 +90,21 @@ TEST_F(ServerWriteTest, AfterThePassportOnlyALatinNameIsSent) {
   EXPECT_FALSE(SendOf(window)->isEnabled());
 }
 
+// A closed port, and a club that takes the request and never answers.
 TEST_F(ServerWriteTest, ADeadClubIsToldAndSendStaysOn) {
   Passport("Walker", "Riga");
-  club::ClubLink dead(LoopbackClub(addons::testing::ClosedPort()));
-  TFormServerWrite window(Host(), dead, 77);
-  window.show();
-  QTest::mouseClick(SendOf(window), Qt::LeftButton);
-  EXPECT_FALSE(window.place());
-  EXPECT_EQ(notices_, QStringList{"Unable to write the result of the game!"});
-  EXPECT_TRUE(SendOf(window)->isEnabled());
-  EXPECT_FALSE(PlaceOf(window)->isVisible());
+  addons::testing::MisbehavingPeer silent;
+  for (const int port : {addons::testing::ClosedPort(), silent.port()}) {
+    notices_.clear();
+    club::ClubLink dead(LoopbackClub(port));
+    TFormServerWrite window(Host(), dead, 77);
+    window.show();
+    QTest::mouseClick(SendOf(window), Qt::LeftButton);
+    EXPECT_FALSE(window.place());
+    EXPECT_EQ(notices_, QStringList{"Unable to write the result of the game!"});
+    EXPECT_TRUE(SendOf(window)->isEnabled());
+    EXPECT_FALSE(PlaceOf(window)->isVisible());
+  }
 }
 
 }  // namespace
