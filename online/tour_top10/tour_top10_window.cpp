@@ -53,7 +53,7 @@ TFormTourTop10::TFormTourTop10(TourTop10Host host, QWidget* parent)
   auto* ok = ui::MakeDialogButton(this, "TourTopOk", MessageId::Ok, QRect(), Qt::white);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   const ui::WindowLook look =
-      ui::WearWindowDesign(*this, ui::WordText(MessageId::OnlineTopTenHeader), kPictures, host_.design, kExtraHeight);
+      ui::WearWindowDesign(*this, ui::WordText(MessageId::TopTenShort), kPictures, host_.design, kExtraHeight);
   const int top = ui::HeaderHeight(look) + 6;
   title->setObjectName("TourTopTitle");
   title->setGeometry(10, top, kWidth - 20, 30);
