@@ -116,7 +116,7 @@ QPoint AccountAt(ui::WindowLook look) {
     case ui::WindowLook::kPurple:
       break;
   }
-  return {270, 22};
+  return {356, 34};  // beside the decorated title, clear of it
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ constexpr DesignedWindow kWindows[] = {
     {"WorldTop", "GFormServerRead", MessageId::WorldTopTen, {760, 490}},
     {"TourTop", "GFormTourTop", MessageId::TopTenShort, {520, 650}},
     {"EndGame", "GFormEndG", MessageId::CompletionOfGame, {620, 720}},
-    {"CountInfo", "GFormCount", MessageId::InformationAboutGame, {370, 500}},
+    {"CountInfo", "GFormCount", MessageId::InformationAboutGame, {420, 500}},
     {"ServerWrite", "GFormServerWrite", MessageId::WorldTopTen, {460, 400}},
 };
 
