@@ -13,7 +13,8 @@ auto Pictures(const settings::Settings& s) {
 // What the menu and the table take from the settings besides the pictures.
 auto Screens(const settings::Settings& s) {
   return std::tie(s.networkPlay, s.newStyleButtons, s.animatedPictures, s.titleColour, s.clubTableMode,
-                  s.cardFlightSpeed, s.cardFlights, s.ownMouseCursor);
+                  s.cardFlightSpeed, s.cardFlights, s.ownMouseCursor, s.decorativeFont, s.serifFont,
+                  s.firstSpecialFont, s.secondSpecialFont);
 }
 
 }  // namespace
@@ -22,6 +23,10 @@ bool PicturesDiffer(const settings::Settings& a, const settings::Settings& b) { 
 
 bool LookDiffers(const settings::Settings& a, const settings::Settings& b) {
   return PicturesDiffer(a, b) || Screens(a) != Screens(b);
+}
+
+table::FontRole TableFontRole(const settings::FontSetting& font) {
+  return {QString::fromStdString(font.name), font.scalePercent};
 }
 
 }  // namespace brisknot::main_window

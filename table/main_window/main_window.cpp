@@ -269,6 +269,8 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
                                                   settings().networkPlay ? table::SeriesKind::kSeries
                                                                         : table::SeriesKind::kNone);
   look.hand_cursor = &cursors_->Hand();
+  look.decor = TableFontRole(settings().decorativeFont);
+  look.serif = TableFontRole(settings().serifFont);
   return look;
 }
 

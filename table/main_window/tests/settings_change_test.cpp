@@ -4,6 +4,7 @@
 
 #include "table/club/initial_club.h"
 #include "table/main_window/tests/main_window_fixture.h"
+#include "ui/button/qel_cards_button.h"
 
 // The window follows a change of the settings made elsewhere, as by an
 // options window that knows only the settings store.
@@ -39,15 +40,26 @@ TEST_P(NewSizeTest, TheWindowAndTheScreenInViewTakeANewSizeChosenElsewhere) {
 INSTANTIATE_TEST_SUITE_P(Screens, NewSizeTest, ::testing::Values(Screen::kMenu, Screen::kTable),
                          [](const auto& info) { return info.param == Screen::kMenu ? "menu" : "table"; });
 
-TEST_F(MainWindowTest, TheTableTakesANewFlightSpeedWithoutLeavingTheMatch) {
+TEST_F(MainWindowTest, TheTableTakesANewFlightSpeedAndNewFontsWithoutLeavingTheMatch) {
   TForm1& window = WindowAtMenu();
   window.ChooseMember(kNewPlayerSlot);
   ASSERT_EQ(window.screen(), Screen::kTable);
   const engine::Game* game = window.game();
+  const auto buttons = window.table()->findChildren<button::TQelCardsButton*>();
+  ASSERT_FALSE(buttons.empty());
+  const int captionPixels = buttons.front()->font().pixelSize();
   const int faster = window.settings().cardFlightSpeed % 6 + 1;
-  settings_.Change([faster](settings::Settings& s) { s.cardFlightSpeed = faster; });
-  EXPECT_EQ(window.table()->Look().flight_speed, faster);
-  EXPECT_EQ(window.table()->Look().local_name, "Tester") << "the table still seats the same player";
+  settings_.Change([faster](settings::Settings& s) {
+    s.cardFlightSpeed = faster;
+    s.decorativeFont.scalePercent = 150;
+    s.serifFont.name = "Courier New";
+  });
+  const table::TableLook& look = window.table()->Look();
+  EXPECT_EQ(look.flight_speed, faster);
+  EXPECT_EQ(look.decor.percent, 150);
+  EXPECT_EQ(look.serif.family, "Courier New");
+  EXPECT_EQ(buttons.front()->font().pixelSize(), captionPixels * 3 / 2) << "the captions are set again at once";
+  EXPECT_EQ(look.local_name, "Tester") << "the table still seats the same player";
   EXPECT_EQ(window.game(), game);
   EXPECT_EQ(window.screen(), Screen::kTable);
 }
