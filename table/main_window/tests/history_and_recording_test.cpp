@@ -10,6 +10,7 @@
 #include "history/files/history_file.h"
 #include "history/gif/tests/gif_reading.h"
 #include "platform/atomic_file.h"
+#include "table/main_window/match_history.h"
 #include "table/main_window/tests/main_window_fixture.h"
 #include "ui/button/qel_cards_button.h"
 
@@ -109,6 +110,28 @@ TEST_F(MatchHistory, TheScreenAreaIsRecordedOrTheWindowWithOneNoticeWhereTheScre
   QTest::qWait(0);  // the notice is shown once the deal's operation is over
   EXPECT_LE(dialogs_.notices.size(), 1u);
   EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "GIFGame"), fs::directory_iterator()), deals_);
+}
+
+TEST(FinishedMatchRecord, AGameOfTwoPeopleNamesBothJoinedBySlash) {
+  engine::DealState state;
+  state.opponent_name = "Boris";
+  state.deal_counter = 7;
+  state.match_difference = -112;
+  const QDateTime ended(QDate(2024, 5, 17), QTime(9, 5, 30));
+  // The sums worked out by hand: the letter at position 90 counts in all three.
+  struct Case {
+    history::GameType type;
+    std::string names, sums;
+  };
+  const Case cases[] = {{history::GameType::kLocal, "Anna", "039270192601336"},
+                        {history::GameType::kNetwork, "Anna/Boris", "042950209501445"},
+                        {history::GameType::kAccount, "Anna/Boris", "042820208201432"},
+                        {history::GameType::kTournament, "Anna/Boris", "043010210101451"}};
+  for (const Case& c : cases) {
+    const std::string expected = "09:0517.05.2024" + c.names + std::string(51 - c.names.size(), ' ') + "  7" +
+                                 "      -112" + "      0,05" + static_cast<char>(c.type) + "#########" + c.sums;
+    EXPECT_EQ(history::RecordLine(FinishedMatchRecord(state, "Anna", 0.05, c.type, ended)), expected);
+  }
 }
 
 TEST(DealRecordingScreen, WaylandLetsNoProgramReadTheScreen) {
