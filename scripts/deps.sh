@@ -21,6 +21,8 @@ packages=(
   fonts-comic-neue fonts-liberation fonts-terminus fonts-wqy-microhei fonts-dejavu-core
   # looking at the running game
   xvfb xauth xdotool bc imagemagick
+  # the Debian packages and their checks (a fresh root, the server's system user)
+  lintian appstream desktop-file-utils curl systemd
 )
 missing=()
 for p in "${packages[@]}"; do
