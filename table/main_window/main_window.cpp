@@ -136,7 +136,6 @@ void TForm1::OnMenuAction(MenuAction action) {
     case MenuAction::kDownload:
     case MenuAction::kHelp:
     case MenuAction::kSupportUs:
-    case MenuAction::kWorldTopTen:
     case MenuAction::kStatistics:
       // The windows behind these icons come later; the click is heard.
       TouchEffect();
@@ -144,6 +143,9 @@ void TForm1::OnMenuAction(MenuAction action) {
     case MenuAction::kAccount:
       TouchEffect();
       OpenAccount();
+      return;
+    case MenuAction::kWorldTopTen:
+      OpenWorldTopTenFromMenu();
       return;
   }
 }

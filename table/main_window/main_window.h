@@ -17,6 +17,7 @@
 #include "media/sound_output.h"
 #include "net/lan_connection.h"
 #include "net/lan_table_link.h"
+#include "online/server_read/top_ten_views.h"
 #include "settings/inifile/settings.h"
 #include "settings/options_dialog/addon_services.h"
 #include "settings/store/settings_store.h"
@@ -125,6 +126,11 @@ class TForm1 : public QWidget {
   void OnMenuAction(MenuAction action);
   // The club account window, and what follows it in the rated state (account_opening.cpp).
   void OpenAccount();
+  // The world top ten on `view`: the menu opens it on the results table
+  // chosen last, the decorated design's "Top Ten" on the local club
+  // (world_top_ten_opening.cpp).
+  void OpenWorldTopTen(online::TopTenView view);
+  void OpenWorldTopTenFromMenu();
   void StartRatedMatchFromAccount();
   void BuildPopup();
   void SetMatchItemsEnabled(bool atTable);
@@ -189,6 +195,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<DealRecording> recording_;
   resources::TableBackground plainBackground_;
   int historyShown_ = 0;  // the history file shown last in this run
+  online::TopTenView worldTopTenView_ = online::TopTenView::kWindowsScore;
   RevealCode reveal_;
   std::unique_ptr<ClubSession> clubSession_;
   addons::AddonDownloads* addonDownloads_ = nullptr;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "online/club/account_requests.h"
-#include "online/club/tests/club_fixture.h"
+#include "online/club/club_addresses.h"
 
 namespace brisknot::online::testing {
 namespace {
@@ -39,7 +39,9 @@ club::TQelUser Member(const char* nick, char sex) {
 
 std::unique_ptr<club::testing::ClubServerProcess> KnownResultsClub::server_;
 
-club::ClubAddresses KnownResultsClub::Addresses() { return club::testing::LoopbackClub(server_->http_port()); }
+std::string KnownResultsClub::BaseUrl() { return "http://127.0.0.1:" + std::to_string(server_->http_port()); }
+
+club::ClubAddresses KnownResultsClub::Addresses() { return *club::AddressesOf(BaseUrl()); }
 
 std::unique_ptr<club::ClubLink> KnownResultsClub::Link() { return std::make_unique<club::ClubLink>(Addresses()); }
 

@@ -27,6 +27,8 @@ class KnownResultsClub {
 
   static std::unique_ptr<club::ClubLink> Link();
   static club::ClubAddresses Addresses();
+  // "http://127.0.0.1:PORT", as ClubAddress.txt names a club.
+  static std::string BaseUrl();
   // The server's storage, for standings a suite adds to the known ones.
   static std::unique_ptr<server::SqliteStorage> Storage();
 
