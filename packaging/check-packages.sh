@@ -32,6 +32,8 @@ fail() {
 }
 step() { echo "-- $*"; }
 
+[ "$(id -u)" = 0 ] || fail "run as root: dpkg installs into the root with its owners"
+
 step "making the packages"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/debs" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack failed"; }
