@@ -141,6 +141,7 @@ void TForm1::OnMenuAction(MenuAction action) {
       TouchEffect();
       return;
     case MenuAction::kAccount:
+      sounds_.PlayEffect("WOpenFo");
       TouchEffect();
       OpenAccount();
       return;

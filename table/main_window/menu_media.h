@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "media/audio_library.h"
 #include "media/midi/menu_tune.h"
@@ -33,6 +34,7 @@ class MenuMedia : public QObject {
     std::function<void(const QString&)> errorBox;  // an error message box
     std::function<QRect()> radioArea;              // where the radio picture is centred on the menu
     std::function<double()> scale;                 // the window's general scale
+    std::function<void(std::string_view)> effect;  // a sound effect by name
   };
 
   MenuMedia(QWidget& window, settings::SettingsStore& store, const resources::ResourceSources& sources,

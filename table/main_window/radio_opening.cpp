@@ -30,9 +30,11 @@ void MenuMedia::PrepareRadio() {
 
 void MenuMedia::OpenRadioWindow() {
   if (!radio_.IsAvailable()) {
+    hooks_.effect("WWrongs");
     hooks_.notice(ui::WordText(words::MessageId::CannotFindPrefix) + radio::kDiskListFile + " + QelRadio02.dll");
     return;
   }
+  hooks_.effect("WOpenFo");
   auto* window = new radio::TFormRadio(radio_, ui::DesignHost{store_, sources_, hooks_.notice}, &window_);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->open();
@@ -57,7 +59,8 @@ void TForm1::StartMenuMedia() {
         const int top = menu_->MemberButton(5)->geometry().bottom();
         return QRect(newPlayer.left() - 260, top, 260, height() - top);
       },
-      [this] { return scale_.k; }};
+      [this] { return scale_.k; },
+      [this](std::string_view effect) { sounds_.PlayEffect(effect); }};
   media_ = std::make_unique<MenuMedia>(*this, store_, sources_, programFolder_.parent_path(), std::move(hooks));
   if (addonDownloads_) {
     connect(addonDownloads_, &addons::AddonDownloads::Finished, media_.get(), [this] { media_->PrepareRadio(); });

@@ -60,6 +60,7 @@ TEST_F(MainWindowTest, TheAccountIconOpensTheAccountWindow) {
   ASSERT_NE(account, nullptr);
   EXPECT_TRUE(account->isVisible());
   EXPECT_TRUE(account->isModal());
+  EXPECT_EQ(sounds_.effects.back(), "WOpenFo");
   account->close();
 }
 

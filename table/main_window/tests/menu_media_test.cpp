@@ -49,6 +49,7 @@ TEST_F(MenuMediaTest, WithoutTheStationListTheRadioSaysWhatIsMissing) {
   radio->trigger();
   ASSERT_EQ(dialogs_.notices.size(), 1u);
   EXPECT_EQ(dialogs_.notices[0], "Can`t find QelRadio.rad + QelRadio02.dll");
+  EXPECT_EQ(sounds_.effects.back(), "WWrongs");
 }
 
 TEST_F(MenuMediaTest, TheRadioPictureShowsFromScale16AndTheMusicButtonsFrom15WithFiveTracks) {
@@ -63,6 +64,30 @@ TEST_F(MenuMediaTest, TheRadioPictureShowsFromScale16AndTheMusicButtonsFrom15Wit
   window.media()->IntroEnded();  // lays the buttons out again
   EXPECT_EQ(play->isVisible(), scale >= 1.5);
   EXPECT_EQ(play->toolTip(), "A  :  T");
+}
+
+TEST_F(MenuMediaTest, TheMusicButtonsPlayPauseSkipAndTurnTheVolumeWhereClicked) {
+  TForm1& window = PreparedMenu();
+  music::MusicPlayer& player = window.media()->player();
+  player.SetPlaylist(Tracks(5));
+  window.media()->IntroEnded();
+  auto* play = window.findChild<QAbstractButton*>("MusicPlay");
+  auto* next = window.findChild<QAbstractButton*>("MusicNext");
+  auto* volume = window.findChild<QAbstractButton*>("MusicVolume");
+  ASSERT_TRUE(play && next && volume);
+  QTest::mouseClick(play, Qt::LeftButton);
+  EXPECT_TRUE(player.IsPlaying());
+  QTest::mouseClick(play, Qt::LeftButton);
+  EXPECT_FALSE(player.IsPlaying());
+  QTest::mouseClick(next, Qt::LeftButton);
+  EXPECT_TRUE(player.IsPlaying());
+  const int before = player.Volume();
+  QTest::mouseClick(volume, Qt::LeftButton, {}, QPoint(50, 30));  // the right part raises it
+  EXPECT_EQ(player.Volume(), before + 5);
+  QTest::mouseClick(volume, Qt::LeftButton, {}, QPoint(30, 30));  // the middle leaves it
+  EXPECT_EQ(player.Volume(), before + 5);
+  QTest::mouseClick(volume, Qt::LeftButton, {}, QPoint(10, 30));  // the left part lowers it
+  EXPECT_EQ(player.Volume(), before);
 }
 
 TEST_F(MenuMediaTest, ADealStopsTheTuneAndHidesTheRadioCorner) {
