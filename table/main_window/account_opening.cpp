@@ -7,10 +7,14 @@
 #include "online/account_window/club_account_desk.h"
 #include "online/passport_window/passport_window.h"
 #include "online/profile_editor/profile_editor.h"
+#include "dialogs/end_game/end_game_scene.h"
+#include "table/main_window/club_rated_match.h"
 #include "table/main_window/main_window.h"
+#include "ui/text/word_text.h"
 
 namespace brisknot::main_window {
-namespace {
+
+using words::MessageId;
 
 // What the account window works with; it lives as long as the window.
 struct AccountOpening {
@@ -20,6 +24,8 @@ struct AccountOpening {
   online::AccountWindowHost host;
   QPointer<QWidget> over;  // the window, once it is there: messages show over it
 };
+
+namespace {
 
 QString ChooseJpeg(QWidget* parent) {
   return QFileDialog::getOpenFileName(parent, QString(), QString(), "JPEG (*.jpg *.jpeg)");
@@ -34,8 +40,7 @@ void OpenPassport(QWidget* parent, settings::SettingsStore& store, const resourc
   passport->open();
 }
 
-void TForm1::OpenAccount() {
-  if (!clubSession_) return;
+std::shared_ptr<AccountOpening> TForm1::NewAccountOpening() {
   auto opening = std::make_shared<AccountOpening>(clubSession_->account(), clubSession_->link(),
                                                   ui::DesignHost{store_, sources_, NoticeOverWindow()});
   online::AccountWindowHost& host = opening->host;
@@ -48,13 +53,46 @@ void TForm1::OpenAccount() {
     online::TFAcc2 editor(shared->host, ChooseJpeg, parent);
     editor.exec();
   };
-  auto* window = new online::TFAcc1(host, this);
+  return opening;
+}
+
+void TForm1::OpenAccount() {
+  if (!clubSession_) return;
+  auto opening = NewAccountOpening();
+  auto* window = new online::TFAcc1(opening->host, this);
   opening->over = window;
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &QDialog::finished, this, [this, opening] {
     if (clubSession_->account().state() == account::AccountState::kRated) StartRatedMatchFromAccount();
   });
   window->open();
+}
+
+bool TForm1::ChargeRatedMatch() {
+  if (!clubSession_ || !clubSession_->account().logged_in() || settings().networkPlay) return true;
+  auto opening = NewAccountOpening();
+  {
+    online::TFAcc1 window(opening->host, this);
+    opening->over = &window;
+    window.exec();
+  }
+  opening->over = this;
+  if (clubSession_->account().state() != account::AccountState::kRated) return true;
+  rated::RatedPlay& rated = clubSession_->rated();
+  if (rated.Register(RatedVoiceOver(this, dialogs_, sounds_))) {
+    rated.MarkRunning();
+    return true;
+  }
+  dialogs_.ShowNotice(this, ui::WordText(MessageId::CouldNotConnectToServer));
+  return false;
+}
+
+void TForm1::SettleRatedMatch(int difference, int general) {
+  if (!clubSession_ || !clubSession_->rated().busy()) return;
+  const rated::RatedEnding ending = clubSession_->rated().End(difference, general, RatedVoiceOver(this, dialogs_, sounds_));
+  if (!ending.cycle) return;
+  if (ending.cycle->reward < 0) dialogs_.ShowNotice(this, ui::WordText(MessageId::RewardNotCredited));
+  ShowCycleEnd({dialogs::CycleKind::kAccount, ending.cycle->place, ending.cycle->score, ending.cycle->reward});
 }
 
 // The rated online match begins here once the world ratings are part of the

@@ -6,6 +6,7 @@
 #include "online/account/account.h"
 #include "online/club/club_link.h"
 #include "online/club/window_wait.h"
+#include "online/rated_match/rated_play.h"
 #include "table/main_window/account_lamp.h"
 
 namespace brisknot::main_window {
@@ -22,6 +23,8 @@ class ClubSession {
 
   club::ClubLink& link() { return link_; }
   account::Account& account() { return account_; }
+  // The matches for the global rating, on this account.
+  rated::RatedPlay& rated() { return rated_; }
   // The start has run.
   bool started() const { return started_; }
   AccountLamp& lamp() { return *lamp_; }
@@ -33,6 +36,7 @@ class ClubSession {
   club::WindowRunner runner_;
   club::ClubLink link_;
   account::Account account_;
+  rated::RatedPlay rated_{link_, account_};
   AccountLamp* lamp_;  // owned by the menu
   bool starting_ = false;
   bool started_ = false;

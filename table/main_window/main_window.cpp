@@ -128,6 +128,9 @@ void TForm1::OnMenuAction(MenuAction action) {
     case MenuAction::kHistory:
       ShowHistory();
       return;
+    case MenuAction::kTopTen:
+      OpenTopTen();
+      return;
     case MenuAction::kTournament:
       TouchEffect();
       dialogs_.ShowNotice(this, ui::WordText(MessageId::LogInToAccount));
@@ -339,6 +342,7 @@ std::function<void(const QString&)> TForm1::NoticeOverWindow() {
 }
 
 void TForm1::OnPopupAction(PopupAction action) {
+  if (action == PopupAction::kGeneralScore) OpenGeneralScore();
   if (action == PopupAction::kExitToMenu) QuitToMenu();
   if (action == PopupAction::kChangeName) ChangeName();
   if (action == PopupAction::kHelp) OpenHelp(this, dialogs_, ProgramHelpRoots());

@@ -44,7 +44,14 @@ namespace brisknot::addons {
 class AddonDownloads;
 }
 
+namespace brisknot::dialogs {
+struct CountInputs;
+struct CycleOutcome;
+}
+
 namespace brisknot::main_window {
+
+struct AccountOpening;
 
 // The main loop's pace on the intro and menu, and during a deal.
 inline constexpr int kMenuInterval = 20;
@@ -126,6 +133,21 @@ class TForm1 : public QWidget {
   void OnMenuAction(MenuAction action);
   // The club account window, and what follows it in the rated state (account_opening.cpp).
   void OpenAccount();
+  std::shared_ptr<AccountOpening> NewAccountOpening();
+  // A match against the computer while logged in offers the global rating;
+  // false when a rated match could not be charged. After the match, its
+  // settlement and a completed cycle's result.
+  bool ChargeRatedMatch();
+  void SettleRatedMatch(int difference, int general);
+  // A completed cycle's window; after a club cycle against the computer, the
+  // offer to send its score to the world top ten (cycle_end.cpp).
+  void ShowCycleEnd(const dialogs::CycleOutcome& outcome);
+  void EndClubCycle(const Match::Result& result, int general);
+  // The right-click "General score" (general_score_opening.cpp) and the
+  // menu's "Top Ten" (top_ten_opening.cpp).
+  dialogs::CountInputs CountInputsNow() const;
+  void OpenGeneralScore();
+  void OpenTopTen();
   // The world top ten on `view`: the menu opens it on the results table
   // chosen last, the decorated design's "Top Ten" on the local club
   // (world_top_ten_opening.cpp).

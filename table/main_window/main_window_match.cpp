@@ -34,6 +34,11 @@ void TForm1::ChooseMember(int slot) {
   if (!entry) return;
   member.name = entry->name;
   member.password = entry->password;
+  if (!ChargeRatedMatch()) return;
+  if (clubSession_ && clubSession_->rated().busy()) {
+    member.slot = kRatedSlot;
+    member.before.reset();
+  }
   StartMatch(std::move(member));
 }
 
@@ -45,7 +50,11 @@ void TForm1::StartMatch(SeatedMember member) {
   // A LAN game's moves made here go to the peer through the link.
   auto game = lan ? std::make_unique<engine::Game>(link_, view_) : std::make_unique<engine::Game>(view_);
   game->SetVariant(engine::RulesVariant(settings().rulesVariant));
-  game->SetGeneralScoreBefore(member.before ? member.before->cycleScore : 0);
+  // A rated match goes on with the account's cycle, any other with the member's.
+  const int generalBefore = member.slot == kRatedSlot ? clubSession_->rated().record().Score
+                            : member.before             ? member.before->cycleScore
+                                                        : 0;
+  game->SetGeneralScoreBefore(generalBefore);
   game->SetMode(engine::PlayMode{lan ? lan_.role() : engine::LanRole::Alone});
   if (lan) game->SetOpponentName(platform::Utf8ToCp1251(PeerName().toStdString()).value_or(std::string()));
   table_->setGeometry(QRect(QPoint(0, 0), client_));
@@ -74,6 +83,7 @@ void TForm1::QuitToMenu() {
   if (!AskWithTheLoopHeld(question) || screen_ != Screen::kTable) return;
   recording_->Finish();
   ForfeitRunningMatch();
+  if (clubSession_) clubSession_->rated().Abandon();
   HideTable();
   match_->Close();
   EnterMenu();
@@ -97,14 +107,19 @@ void TForm1::ForfeitRunningMatch() {
 void TForm1::FinishMatch() {
   if (!match_ || !match_->game().state().match_over) return;
   HideTable();
+  const bool rated = clubSession_ && clubSession_->rated().busy();
+  const int general = match_->game().state().general_score_now;
   const Match::Result result = match_->Record();
   if (!result.completesCycle && result.difference != 0) {
     sounds_.PlayEffect(result.difference > 0 ? "WKoGood" : "WKoBads");
   }
   ReportClubUpdate(result.update);
   AddToHistory(result.ratingAfter);
-  // The usage report and the end-of-cycle window join here once those parts
-  // of the game exist.
+  // The usage report joins here once the statistics are part of the game.
+  if (rated)
+    SettleRatedMatch(result.difference, general);
+  else if (result.completesCycle)
+    EndClubCycle(result, general);
   match_->game().LeaveTable();
   match_->Close();
   EnterMenu();

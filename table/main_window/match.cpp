@@ -16,10 +16,13 @@ Match::Result Match::Record() {
   result.difference = game_->state().match_difference;
   const club::MemberRecord record =
       RecordAfterMatch(seated_.before, {seated_.name, seated_.password, result.difference});
-  result.completesCycle = CompletesCycle(record);
   result.ratingAfter = record.rating;
+  if (seated_.slot == kRatedSlot) return result;
+  result.completesCycle = CompletesCycle(record);
   const auto cycle = result.completesCycle ? club::CycleState::kCompleted : club::CycleState::kRunning;
-  result.update = ReplaceClubRecord(club_.file, seated_.slot, record, cycle, club_.access).update;
+  const club::InsertOutcome outcome = ReplaceClubRecord(club_.file, seated_.slot, record, cycle, club_.access);
+  result.update = outcome.update;
+  result.topTen = outcome.topTen;
   return result;
 }
 

@@ -13,9 +13,11 @@ namespace brisknot::main_window {
 
 // The member seated at the table for a match against the computer.
 inline constexpr int kNewPlayerSlot = 6;
+// A match for the global rating: the account keeps it, the club file does not.
+inline constexpr int kRatedSlot = 7;
 
 struct SeatedMember {
-  int slot = kNewPlayerSlot;  // 1 to 5 a club member, 6 a new player
+  int slot = kNewPlayerSlot;  // 1 to 5 a club member, 6 a new player, 7 rated
   std::string name;      // Windows-1251
   std::string password;  // plain
   std::optional<club::MemberRecord> before;
@@ -61,8 +63,9 @@ class Match {
     bool completesCycle = false;
     club::ClubUpdate update = club::ClubUpdate::kUnchanged;
     double ratingAfter = 0;  // the member's club rating with this match
+    std::optional<club::TopTenEntry> topTen;  // where a completed cycle entered the club's top ten
   };
-  // The finished match enters the club file.
+  // The finished match enters the club file; a rated one leaves it as it is.
   Result Record();
 
   // A new name and password for the player; a member's record keeps its

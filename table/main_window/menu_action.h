@@ -11,6 +11,7 @@ enum class MenuAction {
   kTitleColour,  // the next colour of the title
   kOptions,
   kHistory,
+  kTopTen,  // the club's own top ten
   kOtherGames,
   kDownload,
   kHelp,

@@ -68,13 +68,12 @@ MenuScreen::MenuScreen(QWidget* parent)
   }
   header_->setEnabled(false);
   header_->SetGrayDis(false);  // the header is never pressed, but reads in its own colour
-  // The window behind this button is not part of the game yet.
-  topTen_->setEnabled(false);
   const std::pair<QPushButton*, MenuAction> buttons[] = {{newPlayer_, MenuAction::kNewPlayer},
                                                          {exit_, MenuAction::kExit},
                                                          {mode_, MenuAction::kViewMode},
                                                          {options_, MenuAction::kOptions},
-                                                         {history_, MenuAction::kHistory}};
+                                                         {history_, MenuAction::kHistory},
+                                                         {topTen_, MenuAction::kTopTen}};
   for (const auto& [button, action] : buttons) {
     connect(button, &QPushButton::clicked, this, [this, action] { Q_EMIT ActionChosen(action); });
   }

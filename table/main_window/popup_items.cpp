@@ -8,7 +8,7 @@ namespace {
 using words::MessageId;
 
 constexpr std::array<PopupItem, 8> kItems{{
-    {PopupAction::kGeneralScore, MessageId::GeneralScore, PopupAvailability::kLater},
+    {PopupAction::kGeneralScore, MessageId::GeneralScore, PopupAvailability::kAtTable},
     {PopupAction::kExitToMenu, MessageId::ExitToMenu, PopupAvailability::kAtTable},
     {PopupAction::kChangeName, MessageId::ChangeName, PopupAvailability::kAtTable},
     {PopupAction::kSpeed, MessageId::Speed, PopupAvailability::kAlways, true},

@@ -21,7 +21,7 @@ struct ExpectedItem {
 
 // The right-click menu in its order; a separator stands before "Speed".
 constexpr std::array<ExpectedItem, 8> kExpected{{
-    {PopupAction::kGeneralScore, "General score", false, false},
+    {PopupAction::kGeneralScore, "General score", false, true},
     {PopupAction::kExitToMenu, "Exit to menu", false, true},
     {PopupAction::kChangeName, "To change a name", false, true},
     {PopupAction::kSpeed, "Speed", true, true},

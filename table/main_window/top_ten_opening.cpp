@@ -1,0 +1,41 @@
+#include "dialogs/top_ten/top_ten_window.h"
+#include "platform/codepage.h"
+#include "table/main_window/main_window.h"
+#include "ui/window_design/look.h"
+
+// The menu's "Top Ten": the current club's ten best cycles, in the plain
+// design on the club's scroll, in the decorated one as the world top ten's
+// view of the local club.
+namespace brisknot::main_window {
+namespace {
+
+// Characters 1 to 20 of a top-ten line are the name, 21 to 26 the score.
+dialogs::TopTenRows RowsOf(const club::ClubLines& lines) {
+  dialogs::TopTenRows rows;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string& line = lines.topTen[i];
+    rows[i].name = QString::fromStdString(platform::Cp1251ToUtf8(club::Columns(line, 1, 20))).trimmed();
+    rows[i].score = QString::fromStdString(std::string(club::Columns(line, 21, 26))).trimmed();
+  }
+  return rows;
+}
+
+}  // namespace
+
+void TForm1::OpenTopTen() {
+  sounds_.PlayEffect("WOpenFo");
+  TouchEffect();
+  if (ui::LookOf(settings()) == ui::WindowLook::kPurple && clubSession_) {
+    OpenWorldTopTen(settings().networkPlay ? online::TopTenView::kLocalNetwork : online::TopTenView::kLocalComputer);
+    return;
+  }
+  const std::filesystem::path file = CurrentClubFile();
+  const auto lines = club::ReadClubLines(file);
+  // The file was sound at start-up; one spoilt since is named, and the list stays empty.
+  if (!lines) ReportClubUpdate(std::filesystem::exists(file) ? club::ClubUpdate::kDamaged : club::ClubUpdate::kMissing);
+  dialogs::TFormTopTen window(lines ? RowsOf(*lines) : dialogs::TopTenRows{}, settings().networkPlay, store_,
+                              sources_, this);
+  window.exec();
+}
+
+}  // namespace brisknot::main_window
