@@ -2,7 +2,7 @@
 # Start to intro window with the club reachable (a brisknot-server with a
 # saved log-in), unreachable (an address that drops packets), silent (a port
 # that accepts and never answers) and absent (a closed port), five runs each.
-# Usage: xvfb-run -a bench/club_start.sh build/bin/brisknot build/bin/brisknot-server build/bin/brisknot-cipher
+# Usage: xvfb-run -a -s -noreset bench/club_start.sh build/bin/brisknot build/bin/brisknot-server build/bin/brisknot-cipher
 set -eu
 program=${1:-build/bin/brisknot}
 server=${2:-build/bin/brisknot-server}
