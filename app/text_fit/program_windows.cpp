@@ -30,6 +30,7 @@
 #include "history/history_window/history_window.h"
 #include "settings/speed_dialog/speed_dialog.h"
 #include "app/text_fit/account_window_fit.h"
+#include "app/text_fit/cycle_windows_fit.h"
 #include "app/text_fit/radio_window_fit.h"
 
 namespace brisknot::text_fit {
@@ -272,6 +273,13 @@ const std::vector<ProgramWindow>& ProgramWindows() {
     AddInEveryLook<online::TFormServerInfo>(all, QStringLiteral("passport window"));
     AddInEveryLook<AccountWindowForFit>(all, QStringLiteral("account window"));
     AddInEveryLook<ProfileEditorForFit>(all, QStringLiteral("profile editor"));
+    AddInEveryLook<ClubCycleInTopTen>(all, QStringLiteral("end of a club cycle in the top ten"));
+    AddInEveryLook<ClubCycleOutside>(all, QStringLiteral("end of a club cycle outside the top ten"));
+    AddInEveryLook<AccountCycleRewarded>(all, QStringLiteral("end of an account cycle with a reward"));
+    AddInEveryLook<AccountCycleOutside>(all, QStringLiteral("end of an account cycle outside the top ten"));
+    AddInEveryLook<CountForFit>(all, QStringLiteral("general score"));
+    AddInEveryLook<ServerWriteForFit>(all, QStringLiteral("world top ten sending"));
+    all.push_back({QStringLiteral("club top ten"), [] { return Designed<TopTenForFit>(ui::WindowLook::kAristocratic); }});
     return all;
   }();
   return windows;

@@ -22,6 +22,7 @@ constexpr int kLabelLeft = 20;
 constexpr int kLabelWidth = 272;
 constexpr int kValueLeft = 300;
 constexpr int kValueWidth = 110;
+constexpr int kValueHeight = 25;  // the closest two values stand 25 apart
 constexpr int kGenCountStill = 14;
 constexpr QSize kEmblemSize(60, 75);
 constexpr QSize kOkSize(120, 30);
@@ -108,7 +109,7 @@ const char* LampOf(int accountState) {
 QPoint AccountAt(ui::WindowLook look) {
   switch (look) {
     case ui::WindowLook::kConcise:
-      return {23, 0};
+      return {4, 12};  // left of the title plaque
     case ui::WindowLook::kAristocratic:
       return {25, 7};
     case ui::WindowLook::kRibbons:
@@ -151,7 +152,7 @@ TFormCount::TFormCount(const CountFacts& facts, const ui::DesignHost& host, QWid
     AddText(this, QString("CountLabel%1").arg(i + 1), ui::WordText(kPairs[i].label), labelFont,
             QRect(kLabelLeft, rows.labels[i], kLabelWidth, 22), decorated ? ink : QColor(Qt::black));
     AddText(this, QString("CountValue%1").arg(i + 1), QString::fromStdString(facts.count.*kPairs[i].value),
-            ui::SerifRoleFont(24), QRect(kValueLeft, rows.values[i], kValueWidth, 30), ink);
+            ui::SerifRoleFont(24), QRect(kValueLeft, rows.values[i], kValueWidth, kValueHeight), ink);
   }
 
   const int animationsTop = rows.labels.back() + 30;
