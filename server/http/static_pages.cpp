@@ -8,6 +8,7 @@
 #include "online/cipher/text_cipher.h"
 #include "platform/atomic_file.h"
 #include "server/http/jpeg_check.h"
+#include "server/services/club_news.h"
 #include "server/text/field_rules.h"
 
 namespace brisknot::server {
@@ -81,9 +82,10 @@ std::string ConfigPageText(const ServerConfig& config, int http_port) {
 }
 
 std::string NewsPageText(const ServerConfig& config) {
+  const ClubNews news = CurrentNews(config);
   char marker[16];
-  std::snprintf(marker, sizeof marker, "QelNews%05d", config.news_number);
-  return SimplePage("Club news", config.news_text + "</p><p class=\"marker\">" + marker);
+  std::snprintf(marker, sizeof marker, "QelNews%05d", news.number);
+  return SimplePage("Club news", news.text + "</p><p class=\"marker\">" + marker);
 }
 
 std::string PlaylistText(const ServerConfig& config) {

@@ -68,7 +68,10 @@ std::string WriteResult(ServiceContext& context, int gid, const protocol::FormBo
     return std::string(kRefused);
   }
   r.score = *score;
-  if (gid == kChatGid) return reply::Number(context.storage.AddChatMessage(r, kChatMessagesKept));
+  if (gid == kChatGid) {
+    if (!context.chat_flood->Admit(peer, context.now_ms())) return std::string(kRefused);
+    return reply::Number(context.storage.AddChatMessage(r, kChatMessagesKept));
+  }
   if (gid == kAccountGid) return WriteCycleResult(context, r, form, peer);
   return reply::Number(context.storage.AddResult(r, kResultsKeptPerPlayer));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "server/auth/password_hash.h"
 #include "server/config/server_config.h"
+#include "server/services/chat_flood_gate.h"
 #include "online/protocol/form_body.h"
 #include "server/storage/storage.h"
 
@@ -18,6 +20,7 @@ struct ServiceContext {
   PasswordChecker& passwords;
   const ServerConfig& config;
   std::function<long long()> now_ms;
+  std::shared_ptr<ChatFloodGate> chat_flood = std::make_shared<ChatFloodGate>();
 };
 
 // One request of a service: its form and the caller's address. The reply

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "online/chat_window/chat_list_picture.h"
+#include "online/chat_window/chat_window.h"
+#include "online/club/tests/club_fixture.h"
+#include "online/news/chat_file.h"
+#include "online/news/chat_room.h"
+#include "online/news/transport_text.h"
+#include "online/validation/tests/type_text.h"
+#include "resources/runtime/builtin_set.h"
+#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "ui/button/qel_cards_button.h"
+#include "ui/text/word_text.h"
+
+namespace brisknot::chat {
+namespace {
+
+using words::MessageId;
+
+// Whether the band's upper line carries text: maroon strokes over the pink
+// gradient, between the face and the "new" mark.
+bool BandHasText(const QImage& list, int band) {
+  const int y0 = (band - 1) * 50;
+  for (int y = y0 + 3; y < y0 + 23; ++y) {
+    for (int x = 110; x < 640; ++x) {
+      const QColor c = list.pixelColor(x, y);
+      if (c.red() < 200 && c.green() < 120) return true;
+    }
+  }
+  return false;
+}
+
+// "No Connect" in red, centred at the top of the list.
+bool ShowsNoConnect(const QImage& list) {
+  for (int y = 4; y < 24; ++y) {
+    for (int x = 250; x < 450; ++x) {
+      const QColor c = list.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
+    }
+  }
+  return false;
+}
+
+// The chat window over a real club server, with the Passport of a valid player.
+class ChatWindowTest : public club::testing::ClubServerTest {
+ protected:
+  void SetUp() override {
+    store_.Change([](settings::Settings& s) {
+      s.nick = "Anna";
+      s.city = "Oslo";
+      s.country = "1-035";
+      s.sex = 'W';
+    });
+  }
+  std::unique_ptr<TFormChat> Open(club::ClubLink& link) {
+    bulletins_ = std::make_unique<news::ClubBulletins>(link, family_.path().toStdString());
+    bulletins_->CheckChat();
+    ChatWindowHost host{ui::DesignHost{store_, sources_, [this](const QString& text) { notices_.push_back(text); }},
+                        *bulletins_, [](std::string_view) {}, [this](QWidget*) { passportOpened_(); }};
+    auto window = std::make_unique<TFormChat>(std::move(host));
+    window->show();
+    return window;
+  }
+  template <typename T>
+  T* Find(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void TypeAndEnter(TFormChat& window, const QString& text) {
+    QLineEdit* line = Find<QLineEdit>(window, "Edit1");
+    line->setFocus();
+    online::testing::TypeText(line, text);
+    QTest::keyClick(line, Qt::Key_Return);
+  }
+
+  QTemporaryDir family_;
+  settings::SettingsStore store_;
+  resources::ResourceSources sources_{&resources::BuiltInSet(), {}};
+  std::vector<QString> notices_;
+  std::function<void()> passportOpened_ = [] {};
+  std::unique_ptr<news::ClubBulletins> bulletins_;
+};
+
+TEST_F(ChatWindowTest, EnterPostsTheLineWhichShowsAsSeenAndTheLineWaitsForTheNextPeriod) {
+  auto link = Link();
+  auto window = Open(*link);
+  QLineEdit* line = Find<QLineEdit>(*window, "Edit1");
+  ASSERT_TRUE(line->isEnabled());
+  EXPECT_EQ(line->maxLength(), TFormChat::kLineLength);
+  TypeAndEnter(*window, QString::fromUtf16(u"Привет & hello"));
+  EXPECT_TRUE(notices_.empty());
+  EXPECT_TRUE(line->text().isEmpty());
+  EXPECT_FALSE(line->isEnabled());
+  EXPECT_FALSE(Find<QWidget>(*window, "Image3")->isVisible());
+  const club::TopTenRead read = news::ReadChat(*link);
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.entries[0].Nick, "Anna");
+  EXPECT_EQ(news::ShownForm(read.entries[0].R10), "Привет   hello");
+  EXPECT_EQ(bulletins_->last_seen(), read.entries[0].Score);
+  EXPECT_EQ(news::ReadChatFile(family_.path().toStdString()).last_seen, read.entries[0].Score);
+  EXPECT_TRUE(BandHasText(window->ListPicture(), 1));
+
+  window->RefreshTick();
+  EXPECT_TRUE(line->isEnabled());
+  EXPECT_TRUE(Find<QWidget>(*window, "Image3")->isVisible());
+}
+
+TEST_F(ChatWindowTest, TheNewestAtTheBottomIsKeptInTheChatFileAndTurnsTheList) {
+  auto link = Link();
+  ASSERT_TRUE(news::PostChatMessage(*link, {"Boris", "Kyiv", "1-002", 'M'}, "one line", "Gin Rummy"));
+  auto window = Open(*link);
+  EXPECT_TRUE(BandHasText(window->ListPicture(), 1));
+  EXPECT_FALSE(BandHasText(window->ListPicture(), 10));
+  QCheckBox* bottom = Find<QCheckBox>(*window, "CheckBox1");
+  QTest::mouseClick(bottom, Qt::LeftButton, {}, QPoint(8, bottom->height() / 2));
+  EXPECT_TRUE(BandHasText(window->ListPicture(), 10));
+  EXPECT_FALSE(BandHasText(window->ListPicture(), 1));
+  EXPECT_FALSE(bottom->isEnabled());  // until the next period
+  QCheckBox* autoOpen = Find<QCheckBox>(*window, "CheckBox2");
+  QTest::mouseClick(autoOpen, Qt::LeftButton, {}, QPoint(8, autoOpen->height() / 2));
+  const news::ChatFileState file = news::ReadChatFile(family_.path().toStdString());
+  EXPECT_TRUE(file.bottom);
+  EXPECT_TRUE(file.auto_open);
+  EXPECT_EQ(file.last_seen, bulletins_->newest());
+
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(bulletins_->chat_new());
+}
+
+TEST_F(ChatWindowTest, AnInvalidPassportKeepsTheLineShutUntilThePassportMendsIt) {
+  store_.Change([](settings::Settings& s) { s.city = "X"; });
+  auto link = Link();
+  passportOpened_ = [this] { store_.Change([](settings::Settings& s) { s.city = "Bergen"; }); };
+  auto window = Open(*link);
+  QLineEdit* line = Find<QLineEdit>(*window, "Edit1");
+  EXPECT_FALSE(line->isEnabled());
+  window->RefreshTick();
+  EXPECT_FALSE(line->isEnabled());
+  QTest::mouseClick(Find<QWidget>(*window, "Button2"), Qt::LeftButton);
+  EXPECT_TRUE(line->isEnabled());
+}
+
+TEST_F(ChatWindowTest, ADeadClubShowsNoConnectAndASendFailsKeepingTheText) {
+  for (const bool silent : {false, true}) {
+    SCOPED_TRACE(silent ? "a club that never answers" : "a closed port");
+    std::unique_ptr<addons::testing::MisbehavingPeer> peer;
+    if (silent) peer = std::make_unique<addons::testing::MisbehavingPeer>();
+    const int port = silent ? peer->port() : addons::testing::ClosedPort();
+    club::ClubLink link(club::testing::LoopbackClub(port));
+    notices_.clear();
+    auto window = Open(link);
+    EXPECT_TRUE(ShowsNoConnect(window->ListPicture()));
+    TypeAndEnter(*window, "anyone?");
+    EXPECT_EQ(notices_, std::vector<QString>{ui::WordText(MessageId::CannotSendMessage)});
+    EXPECT_EQ(Find<QLineEdit>(*window, "Edit1")->text(), "anyone?");
+  }
+}
+
+}  // namespace
+}  // namespace brisknot::chat
