@@ -32,6 +32,7 @@
 #include "app/text_fit/account_window_fit.h"
 #include "app/text_fit/cycle_windows_fit.h"
 #include "app/text_fit/radio_window_fit.h"
+#include "app/text_fit/top_tens_fit.h"
 
 namespace brisknot::text_fit {
 namespace {
@@ -273,6 +274,9 @@ const std::vector<ProgramWindow>& ProgramWindows() {
     AddInEveryLook<online::TFormServerInfo>(all, QStringLiteral("passport window"));
     AddInEveryLook<AccountWindowForFit>(all, QStringLiteral("account window"));
     AddInEveryLook<ProfileEditorForFit>(all, QStringLiteral("profile editor"));
+    AddInEveryLook<ServerReadForFit<online::TopTenView::kWindowsScore>>(all, QStringLiteral("world top ten"));
+    AddInEveryLook<ServerReadForFit<online::TopTenView::kLocalComputer>>(all, QStringLiteral("world top ten, local club"));
+    AddInEveryLook<TourTop10ForFit>(all, QStringLiteral("tournament top ten"));
     AddInEveryLook<ClubCycleInTopTen>(all, QStringLiteral("end of a club cycle in the top ten"));
     AddInEveryLook<ClubCycleOutside>(all, QStringLiteral("end of a club cycle outside the top ten"));
     AddInEveryLook<AccountCycleRewarded>(all, QStringLiteral("end of an account cycle with a reward"));
