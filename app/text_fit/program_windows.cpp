@@ -205,17 +205,18 @@ void AddInEveryLook(std::vector<ProgramWindow>& windows, const QString& name) {
     windows.push_back({name + ", " + lookName, [look] { return Designed<Dialog>(look); }});
 }
 
-// The options at a stored window size, then each of its other pages.
+// The options at a stored window size in a look, then each of its other pages.
 struct OptionsKeeper {
   settings::SettingsStore store;
   std::unique_ptr<options::TFormOptions> dialog;
 };
 
-OpenedWindow Options(settings::WindowSize size) {
+OpenedWindow Options(settings::WindowSize size, ui::WindowLook look = ui::WindowLook::kAristocratic) {
   auto keeper = std::make_shared<OptionsKeeper>();
-  keeper->store.Change([size](settings::Settings& s) {
+  keeper->store.Change([size, look](settings::Settings& s) {
     s.windowSize = size;
     s.language = int(words::CurrentLanguage());
+    ui::StoreLook(s, look);
   });
   keeper->dialog = std::make_unique<options::TFormOptions>(options::OptionsEnvironment{
       keeper->store, {&resources::BuiltInSet(), resources::LibrarySearchFolders()}, {"DejaVu Sans"}, {1920, 1080}, {}});
@@ -266,6 +267,9 @@ const std::vector<ProgramWindow>& ProgramWindows() {
       {QStringLiteral("question box"), [] { return MessageBox(dialogs::MakeQuestionBox, MessageId::AllDataWillBeLost); }},
       {QStringLiteral("options at size 1"), [] { return Options(settings::WindowSize::kSmall); }},
       {QStringLiteral("options at size 3"), [] { return Options(settings::WindowSize::kMedium1); }},
+      {QStringLiteral("options, gray concise"), [] { return Options(settings::WindowSize::kSmall, ui::WindowLook::kConcise); }},
+      {QStringLiteral("options, gray with red ribbons"), [] { return Options(settings::WindowSize::kSmall, ui::WindowLook::kRibbons); }},
+      {QStringLiteral("options, purple"), [] { return Options(settings::WindowSize::kSmall, ui::WindowLook::kPurple); }},
     };
     AddInEveryLook<settings::TFormSpeed>(all, QStringLiteral("speed dialog"));
     AddInEveryLook<dialogs::TFormAbout>(all, QStringLiteral("about dialog"));
