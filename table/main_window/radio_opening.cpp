@@ -20,7 +20,8 @@ void MenuMedia::PrepareRadio() {
   const bool fromServer = store_.Get().radioListFromServer;
   // The server's list is fetched once a run, never while a station plays.
   if (fromServer && !serverListFetched_ && !radio_.IsPlaying() && !clubBase_.empty()) {
-    const std::string url = clubBase_ + "/downloads/progr/cards/" + radio::kServerListFile;
+    // The club serves the list under the name it has on disk; here it is kept as the server's.
+    const std::string url = clubBase_ + "/downloads/progr/cards/" + radio::kDiskListFile;
     serverListFetched_ = addons::FetchToFile(url, familyFolder_ / radio::kServerListFile, kListFetchLimits,
                                              [](const QByteArray& bytes) { return !bytes.isEmpty(); }, {})
                              .ok;

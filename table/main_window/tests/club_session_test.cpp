@@ -11,6 +11,7 @@
 #include "online/club/club_addresses.h"
 #include "online/club/tests/club_server_process.h"
 #include "resources/runtime/builtin_set.h"
+#include "resources/runtime/library_search.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
 #include "table/main_window/tests/main_window_fixture.h"
 
@@ -22,11 +23,11 @@ using Clock = std::chrono::steady_clock;
 // A main window whose family folder names the club at `base`.
 class ClubSessionTest : public MainWindowTest {
  protected:
-  TForm1& WindowOfClub(const std::string& base) {
+  TForm1& WindowOfClub(const std::string& base, std::vector<std::filesystem::path> libraryFolders = {}) {
     std::ofstream(Folder() / club::kClubAddressFileName) << base << "\n";
     std::filesystem::create_directories(Folder() / "Brisknot");
     window_ = std::make_unique<TForm1>(Folder() / "Brisknot", settings_, sounds_, dialogs_,
-                                       resources::ResourceSources{&resources::BuiltInSet(), {}});
+                                       resources::ResourceSources{&resources::BuiltInSet(), std::move(libraryFolders)});
     return *window_;
   }
 
@@ -67,6 +68,24 @@ TEST_F(ClubSessionTest, SavedLogInAtStartLightsTheAccountLamp) {
   EXPECT_TRUE(lamp.isVisible());
   window.clubSession()->account().LogOut();
   EXPECT_STREQ(lamp.picture(), "LampR24");
+}
+
+// The radio's station list comes from the club unless the settings say
+// otherwise: the club's own stations make the radio available at start.
+TEST_F(ClubSessionTest, TheClubsStationListMakesTheRadioAvailable) {
+  club::testing::ClubServerProcess server;
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(settings_.Get().radioListFromServer);
+  TForm1& window =
+      WindowOfClub("http://127.0.0.1:" + std::to_string(server.http_port()), resources::LibrarySearchFolders());
+  ASSERT_TRUE(window.StartUp());
+  window.show();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return window.media()->radio().IsAvailable(); }));
+  EXPECT_TRUE(std::filesystem::exists(Folder() / radio::kServerListFile));
+  window.EndIntro();
+  const std::vector<radio::ListedStation>& listed = window.media()->radio().ChooseCountry(0);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0].name, "Brisknot Lounge");
 }
 
 // The club accepts and never answers: the intro is up at once and keeps
