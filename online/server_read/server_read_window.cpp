@@ -208,6 +208,9 @@ void TFormServerRead::Load() {
   if (content.own) {
     std::vector<StandingRow> own = *content.own;
     if (own.size() > kOwnRows) own.resize(kOwnRows);
+    // Every own result bears the own nick and city: the narrow list keeps
+    // to places and scores.
+    for (StandingRow& row : own) row.nick = row.home = QString();
     own_->Show(std::move(own));
   } else {
     own_->ShowMessage(OwnName() ? failure : QString());

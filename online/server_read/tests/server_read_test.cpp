@@ -194,6 +194,7 @@ TEST_F(ServerReadTest, PassportChangesTheOwnResults) {
   auto link = KnownResultsClub::Link();
   Open(*link, TopTenView::kWindowsScore);
   EXPECT_EQ(Values(Own()), (QStringList{"120", "50"}));
+  EXPECT_EQ(Own().rows()[0].place, 3);
   QTimer::singleShot(0, [] {
     auto* passport = dynamic_cast<TFormServerInfo*>(QApplication::activeModalWidget());
     ASSERT_NE(passport, nullptr);
@@ -208,7 +209,8 @@ TEST_F(ServerReadTest, PassportChangesTheOwnResults) {
   });
   Click("TopTenPassport");
   EXPECT_EQ(store_.Get().nick, "Ann");
-  EXPECT_EQ(Nicks(Own()), QStringList{"Ann"});
+  ASSERT_EQ(Own().rows().size(), 1u);
+  EXPECT_EQ(Own().rows()[0].place, 1);  // Ann's 420 leads the table
   EXPECT_EQ(Values(Own()), QStringList{"420"});
 }
 
