@@ -40,8 +40,10 @@ TFormAbout::TFormAbout(const ui::DesignHost& host, QWidget* parent) : QDialog(pa
 
   AddLine(*this, "AboutVersion", "Brisknot " + ProgramVersion(), ui::SerifRoleFont(22, true))
       ->setGeometry(kMargin, top, inner, 28);
-  auto* home = AddLine(*this, "AboutHome", QString("<a href=\"%1\">%1</a>").arg(ProjectHome()),
-                       ui::DecorativeRoleFont(14));
+  // Rich text draws links in its own blue unless told the look's link colour.
+  const QString link = QString("<a href=\"%1\" style=\"color:%2\">%1</a>")
+                           .arg(ProjectHome(), palette().color(QPalette::Link).name());
+  auto* home = AddLine(*this, "AboutHome", link, ui::DecorativeRoleFont(14));
   home->setOpenExternalLinks(true);
   home->setGeometry(kMargin, top + 30, inner, 22);
 
