@@ -30,6 +30,7 @@
 #include "history/history_window/history_window.h"
 #include "settings/speed_dialog/speed_dialog.h"
 #include "app/text_fit/account_window_fit.h"
+#include "app/text_fit/chat_and_stats_fit.h"
 #include "app/text_fit/cycle_windows_fit.h"
 #include "app/text_fit/radio_window_fit.h"
 #include "app/text_fit/top_tens_fit.h"
@@ -278,6 +279,8 @@ const std::vector<ProgramWindow>& ProgramWindows() {
     AddInEveryLook<online::TFormServerInfo>(all, QStringLiteral("passport window"));
     AddInEveryLook<AccountWindowForFit>(all, QStringLiteral("account window"));
     AddInEveryLook<ProfileEditorForFit>(all, QStringLiteral("profile editor"));
+    AddInEveryLook<ChatWindowForFit>(all, QStringLiteral("chat window"));
+    AddInEveryLook<StatWindowForFit>(all, QStringLiteral("statistics window"));
     AddInEveryLook<ServerReadForFit<online::TopTenView::kWindowsScore>>(all, QStringLiteral("world top ten"));
     AddInEveryLook<ServerReadForFit<online::TopTenView::kLocalComputer>>(all, QStringLiteral("world top ten, local club"));
     AddInEveryLook<TourTop10ForFit>(all, QStringLiteral("tournament top ten"));

@@ -24,11 +24,12 @@ constexpr int kSendSide = 30;
 constexpr int kLineHeight = 28;
 constexpr int kButtonWidth = 150;
 constexpr int kButtonHeight = 30;
+constexpr int kCheckHeight = 22;
 // Below the list: the line, the check boxes, the buttons and the window's bottom.
 constexpr int kLineBelowList = 505;
-constexpr int kChecksBelowList = 535;
-constexpr int kButtonsBelowList = 555;
-constexpr int kBottomBelowList = 590;
+constexpr int kChecksBelowList = 534;
+constexpr int kButtonsBelowList = 558;
+constexpr int kBottomBelowList = 593;
 const ui::DesignPictures kPictures{"QelGamesChat", "GFormChat", "GFormChat", "GIcon48Opt"};
 
 // Where the list starts in each look, in the order of ui::WindowLook.
@@ -108,8 +109,8 @@ void TFormChat::PlaceControls(int listTop) {
   send_->setFont(ui::DecorativeRoleFont(18));
   const int half = (kWidth - 3 * kMargin) / 2;
   const int checksTop = listTop + kChecksBelowList;
-  bottom_->setGeometry(kMargin, checksTop, half, 22);
-  autoOpen_->setGeometry(2 * kMargin + half, checksTop, half, 22);
+  bottom_->setGeometry(kMargin, checksTop, half, kCheckHeight);
+  autoOpen_->setGeometry(2 * kMargin + half, checksTop, half, kCheckHeight);
   for (QCheckBox* box : {bottom_, autoOpen_}) box->setFont(ui::FittedFont(windowFont, box->text(), half - 24));
   const int buttonsTop = listTop + kButtonsBelowList;
   findChild<QWidget*>("Button2")->setGeometry(kMargin, buttonsTop, kButtonWidth, kButtonHeight);

@@ -125,13 +125,14 @@ void TFStat::ShowRows() {
     if (decorated_) {
       const int y = kDecoratedRows[std::size_t(row)] - kDecoratedRows[0];
       nameCell->setGeometry(kDecoratedNameX - grid_->x(), y, kDecoratedValueX - kDecoratedNameX - 4, kRowHeight);
-      valueCell->setGeometry(kDecoratedValueX - grid_->x(), y, kWidth - kDecoratedValueX - kInset, kRowHeight);
+      const int valueLeft = kDecoratedValueX - grid_->x();
+      valueCell->setGeometry(valueLeft, y, grid_->width() - valueLeft, kRowHeight);
     } else {
       nameCell->setGeometry(0, row * kRowHeight, kNameWidth, kRowHeight);
-      valueCell->setGeometry(kNameWidth - 1, row * kRowHeight, kValueWidth + 1, kRowHeight);
+      valueCell->setGeometry(kNameWidth, row * kRowHeight, kValueWidth, kRowHeight);
     }
     for (QLabel* cell : {nameCell, valueCell}) {
-      cell->setFont(ui::FittedFont(font, cell->text(), cell->width() - 2 * kInset));
+      cell->setFont(ui::FittedFont(font, cell->text(), cell->width() - 2 * kInset - 6));
       cell->setStyleSheet(
           decorated_ ? QStringLiteral("QLabel { color: %1; background: transparent; }").arg(kGold.name())
                      : QStringLiteral("QLabel { color: #000080; border: 1px solid #808080; padding: 0 %1px;"

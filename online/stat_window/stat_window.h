@@ -9,6 +9,7 @@
 
 #include "online/club/club_link.h"
 #include "online/club/records.h"
+#include "online/club/statistics_requests.h"
 #include "ui/window_design/window_design.h"
 
 class QLabel;

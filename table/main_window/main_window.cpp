@@ -139,7 +139,6 @@ void TForm1::OnMenuAction(MenuAction action) {
     case MenuAction::kDownload:
     case MenuAction::kHelp:
     case MenuAction::kSupportUs:
-    case MenuAction::kStatistics:
       // The windows behind these icons come later; the click is heard.
       TouchEffect();
       return;
@@ -150,6 +149,9 @@ void TForm1::OnMenuAction(MenuAction action) {
       return;
     case MenuAction::kWorldTopTen:
       OpenWorldTopTenFromMenu();
+      return;
+    case MenuAction::kStatistics:
+      OpenStatistics();
       return;
   }
 }
@@ -186,6 +188,7 @@ bool TForm1::StartUp() {
   // After the first paint: the intro never waits for the club.
   clubSession_ = std::make_unique<ClubSession>(programFolder_.parent_path(), &cursors_->Wait(), menu_);
   QTimer::singleShot(0, this, [this] { clubSession_->Start(); });
+  StartBulletins();
   StartMenuMedia();
   return true;
 }
@@ -281,12 +284,14 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
 }
 
 void TForm1::EnterMenu() {
+  const bool entering = screen_ != Screen::kMenu;
   timer1_.setInterval(kMenuInterval);
   SetMatchItemsEnabled(false);
   menu_->Build(BuildMenuLook());
   if (clubSession_) clubSession_->lamp().Place();
   ShowScreen(Screen::kMenu);
   if (media_) media_->MenuShown();
+  ShowBulletins(entering);
 }
 
 void TForm1::ShowScreen(Screen screen) {
@@ -347,6 +352,7 @@ void TForm1::OnPopupAction(PopupAction action) {
   if (action == PopupAction::kChangeName) ChangeName();
   if (action == PopupAction::kHelp) OpenHelp(this, dialogs_, ProgramHelpRoots());
   if (action == PopupAction::kRadio && media_) media_->OpenRadioWindow();
+  if (action == PopupAction::kChat && bulletins_) bulletins_->OpenChat();
   if (action == PopupAction::kSpeed || action == PopupAction::kAbout) {
     OpenPopupWindow(action, *this,
                     ui::DesignHost{store_, sources_, NoticeOverWindow()});

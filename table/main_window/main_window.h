@@ -52,6 +52,8 @@ struct CycleOutcome;
 namespace brisknot::main_window {
 
 struct AccountOpening;
+class MenuBulletins;
+class StatisticsDial;
 
 // The main loop's pace on the intro and menu, and during a deal.
 inline constexpr int kMenuInterval = 20;
@@ -109,6 +111,9 @@ class TForm1 : public QWidget {
   // The radio, the music player and the menu tune; made by StartUp.
   MenuMedia* media() const { return media_.get(); }
   QPushButton* chatSend() const { return chatSend_; }
+  // The news and chat sirens and the statistics dial; made by StartUp.
+  MenuBulletins* bulletins() const { return bulletins_; }
+  StatisticsDial* statisticsDial() const { return dial_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -169,6 +174,14 @@ class TForm1 : public QWidget {
   void Timer2Timer();
   // The radio, the music player and the tune, once the settings are read (radio_opening.cpp).
   void StartMenuMedia();
+  // The club's news and chat, the statistics dial, the statistics window and
+  // the usage reports (bulletins_opening.cpp).
+  void StartBulletins();
+  void ShowBulletins(bool enteringMenu);
+  void WriteSettingsNow();
+  void ReportStartToClub();
+  void ReportFinishedMatch();
+  void OpenStatistics();
 
   // The LAN game's welcome, chat line and lost connection (main_window_lan.cpp).
   void BuildLanControls();
@@ -222,6 +235,8 @@ class TForm1 : public QWidget {
   std::unique_ptr<ClubSession> clubSession_;
   addons::AddonDownloads* addonDownloads_ = nullptr;
   std::unique_ptr<MenuMedia> media_;
+  MenuBulletins* bulletins_ = nullptr;  // owned by the window
+  StatisticsDial* dial_ = nullptr;      // owned by the menu's dial face
 };
 
 }  // namespace brisknot::main_window

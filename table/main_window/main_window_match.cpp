@@ -115,7 +115,7 @@ void TForm1::FinishMatch() {
   }
   ReportClubUpdate(result.update);
   AddToHistory(result.ratingAfter);
-  // The usage report joins here once the statistics are part of the game.
+  ReportFinishedMatch();
   if (rated)
     SettleRatedMatch(result.difference, general);
   else if (result.completesCycle)

@@ -15,7 +15,7 @@ constexpr std::array<PopupItem, 8> kItems{{
     {PopupAction::kHelp, MessageId::Help, PopupAvailability::kAlways},
     {PopupAction::kAbout, MessageId::About, PopupAvailability::kAlways},
     {PopupAction::kRadio, MessageId::Radio, PopupAvailability::kAlways},
-    {PopupAction::kChat, MessageId::Chat, PopupAvailability::kLater},
+    {PopupAction::kChat, MessageId::Chat, PopupAvailability::kAlways},
 }};
 
 }  // namespace

@@ -33,6 +33,8 @@ constexpr DesignedWindow kWindows[] = {
     {"Account", "GFormAcc", MessageId::ClubTitle, {600, 670}},
     {"Profile", "GFormAcc2", MessageId::AboutMe, {640, 580}},
     {"Passport", "GFormPassport", MessageId::Passport, {380, 300}},
+    {"QelGamesChat", "GFormChat", MessageId::QelGamesChat, {710, 725}},
+    {"WorldStats", "GFormStat", MessageId::Statistics, {420, 494}},
     {"WorldTop", "GFormServerRead", MessageId::WorldTopTen, {760, 490}},
     {"TourTop", "GFormTourTop", MessageId::TopTenShort, {520, 650}},
     {"EndGame", "GFormEndG", MessageId::CompletionOfGame, {620, 720}},

@@ -28,7 +28,7 @@ constexpr std::array<ExpectedItem, 8> kExpected{{
     {PopupAction::kHelp, "Help", true, true},
     {PopupAction::kAbout, "About", true, true},
     {PopupAction::kRadio, "Radio", true, true},
-    {PopupAction::kChat, "Chat", false, false},
+    {PopupAction::kChat, "Chat", true, true},
 }};
 constexpr size_t kSeparatorBefore = 3;
 

@@ -1,0 +1,178 @@
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "online/chat_window/chat_window.h"
+#include "online/club/club_addresses.h"
+#include "online/club/statistics_requests.h"
+#include "online/club/tests/club_server_process.h"
+#include "online/news/chat_file.h"
+#include "online/news/chat_room.h"
+#include "online/news/news_file.h"
+#include "online/statistics/match_report.h"
+#include "platform/atomic_file.h"
+#include "resources/runtime/builtin_set.h"
+#include "settings/inifile/settings_reader.h"
+#include "table/main_window/menu_bulletins.h"
+#include "table/main_window/tests/main_window_fixture.h"
+#include "ui/button/qel_cards_button.h"
+#include "ui/text/word_text.h"
+
+namespace brisknot::main_window::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using words::MessageId;
+
+const news::ChatAuthor kOther{"Boris", "Kyiv", "1-002", 'M'};
+
+// The game at the menu of a real club on loopback, with the news and the
+// chat room the test prepared.
+class ClubBulletinsTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(server_.Start());
+    base_ = "http://127.0.0.1:" + std::to_string(server_.http_port());
+  }
+  club::ClubLink& Link() {
+    if (!link_) link_ = std::make_unique<club::ClubLink>(*club::AddressesOf(base_));
+    return *link_;
+  }
+  void Post(const char* text) { ASSERT_TRUE(news::PostChatMessage(Link(), kOther, text, "Gin Rummy")); }
+  TForm1& WindowOfClub() {
+    std::ofstream(Folder() / club::kClubAddressFileName) << base_ << "\n";
+    std::filesystem::create_directories(Folder() / "Brisknot");
+    window_ = std::make_unique<TForm1>(Folder() / "Brisknot", settings_, sounds_, dialogs_,
+                                       resources::ResourceSources{&resources::BuiltInSet(), {}});
+    EXPECT_TRUE(window_->StartUp());
+    window_->show();
+    // The club's start and the start report run once the window shows.
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    while (!window_->clubSession()->started() && Clock::now() < deadline) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::processEvents();
+    return *window_;
+  }
+  void Click(const QWidget& widget) { QTest::mouseClick(const_cast<QWidget*>(&widget), Qt::LeftButton); }
+  club::TQelStat Stats() {
+    const club::StatsRead read = club::ReadStats(Link(), statistics::kStatisticsGid);
+    EXPECT_TRUE(read.ok);
+    return read.stat;
+  }
+
+  club::testing::ClubServerProcess server_;
+  std::string base_;
+  std::unique_ptr<club::ClubLink> link_;
+};
+
+TEST_F(ClubBulletinsTest, TheSirensCallToTheNewsAndTheChatAndFallSilentOnceOpened) {
+  ASSERT_TRUE(platform::WriteFileAtomically(server_.data_dir() / "news.txt", "42\nA new deck of cards.\n"));
+  ASSERT_TRUE(news::WriteNewsFile(Folder(), 41));
+  Post("first");
+  Post("second");  // a fresh family has seen message 1
+  TForm1& window = WindowOfClub();
+  window.EndIntro();
+  MenuBulletins& bulletins = *window.bulletins();
+  EXPECT_FALSE(bulletins.panel().isVisible());  // the small menu has no panel
+  ASSERT_TRUE(bulletins.newsSiren().isVisible());
+  ASSERT_TRUE(bulletins.chatSiren().isVisible());
+  EXPECT_TRUE(bulletins.newsSiren().animating());
+  EXPECT_TRUE(bulletins.chatSiren().animating());
+  EXPECT_EQ(bulletins.newsSiren().toolTip(), ui::WordText(MessageId::QelNewsHint));
+
+  Click(bulletins.newsSiren());
+  ASSERT_EQ(dialogs_.opened.size(), 1u);
+  EXPECT_EQ(dialogs_.opened[0].toString().toStdString(), base_ + "/news.html");
+  EXPECT_EQ(news::ReadNewsFile(Folder()), 42);
+  EXPECT_FALSE(bulletins.newsSiren().isVisible());
+  EXPECT_EQ(sounds_.effects.back(), "WOpenFo");
+
+  Click(bulletins.chatSiren());
+  chat::TFormChat* chat = bulletins.chatWindow();
+  ASSERT_NE(chat, nullptr);
+  EXPECT_TRUE(chat->isVisible());
+  EXPECT_FALSE(bulletins.chatSiren().isVisible());
+  EXPECT_EQ(news::ReadChatFile(Folder()).last_seen, 2);
+  chat->close();
+  EXPECT_FALSE(bulletins.bulletins().chat_new());
+
+  window.EnterMenu();  // a new window size: nothing is checked again
+  EXPECT_FALSE(bulletins.newsSiren().isVisible());
+  EXPECT_FALSE(bulletins.chatSiren().isVisible());
+}
+
+TEST_F(ClubBulletinsTest, AMessageDuringAMatchOpensTheChatOverTheTableWhenThePlayerAskedForIt) {
+  ASSERT_TRUE(news::WriteChatFile(Folder(), {0, false, true}));
+  TForm1& window = WindowOfClub();
+  window.EndIntro();
+  QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
+  ASSERT_EQ(window.screen(), Screen::kTable);
+  Post("are you there?");
+  MenuBulletins& bulletins = *window.bulletins();
+  for (int tick = 1; tick <= 90; ++tick) bulletins.TimerCalTick();
+  EXPECT_EQ(bulletins.chatWindow(), nullptr);  // the chat is checked at the 91st tick
+  bulletins.TimerCalTick();
+  ASSERT_NE(bulletins.chatWindow(), nullptr);
+  EXPECT_TRUE(bulletins.chatWindow()->isVisible());
+  EXPECT_NE(std::find(sounds_.effects.begin(), sounds_.effects.end(), "WToMenK"), sounds_.effects.end());
+  bulletins.chatWindow()->close();
+}
+
+TEST_F(ClubBulletinsTest, APausedChatSaysSoAndOpensNothing) {
+  club::testing::ClubServerProcess paused;
+  std::ofstream(paused.data_dir().parent_path() / "club.conf", std::ios::app) << "pause_chat = yes\n";
+  ASSERT_TRUE(paused.Start());
+  base_ = "http://127.0.0.1:" + std::to_string(paused.http_port());
+  TForm1& window = WindowOfClub();
+  window.EndIntro();
+  const QList<QAction*> actions = window.popup()->actions();
+  const auto chat = std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->text() == "Chat"; });
+  ASSERT_NE(chat, actions.end());
+  ASSERT_TRUE((*chat)->isEnabled());
+  (*chat)->trigger();
+  EXPECT_EQ(dialogs_.notices, std::vector<QString>{ui::WordText(MessageId::ChatUnavailable)});
+  EXPECT_EQ(window.bulletins()->chatWindow(), nullptr);
+}
+
+TEST_F(ClubBulletinsTest, TheStartAndEveryMatchAreCountedAndTheStatisticsIconShowsThem) {
+  TForm1& window = WindowOfClub();
+  EXPECT_TRUE(window.settings().uniqueStartReported);
+  const settings::Settings written =
+      settings::ReadSettings(Folder() / "Brisknot" / "Brisknot.ini", {}).settings;
+  EXPECT_TRUE(written.uniqueStartReported);
+  club::TQelStat stat = Stats();
+  EXPECT_EQ(stat.Stat1, 1);
+  EXPECT_EQ(stat.Stat2, 1);
+
+  window.EndIntro();
+  QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
+  ASSERT_EQ(window.screen(), Screen::kTable);
+  PlayMatchToTheEnd(window);
+  const int difference = window.game()->state().match_difference;
+  for (auto* button : window.table()->findChildren<button::TQelCardsButton*>()) {
+    if (button->text() == "Exit to menu" && button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
+  }
+  ASSERT_EQ(window.screen(), Screen::kMenu);
+  stat = Stats();
+  EXPECT_EQ(stat.StatX[0], 1);
+  EXPECT_EQ(stat.StatX[1], 0);
+  EXPECT_EQ(stat.StatX[2], std::max(difference, 0));
+  EXPECT_EQ(stat.StatX[3], std::max(-difference, 0));
+
+  QTest::mouseClick(window.menu()->findChild<QLabel*>("ImageAdvR3"), Qt::LeftButton);
+  auto* statistics = window.findChild<QDialog*>("TFStat");
+  ASSERT_NE(statistics, nullptr);
+  EXPECT_TRUE(statistics->isVisible());
+  EXPECT_EQ(statistics->findChild<QLabel*>("StatValue5")->text(), "1");
+  statistics->close();
+}
+
+}  // namespace
+}  // namespace brisknot::main_window::testing
