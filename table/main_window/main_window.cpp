@@ -21,6 +21,7 @@
 #include "table/main_window/popup_windows.h"
 #include "resources/runtime/builtin_set.h"
 #include "table/main_window/member_labels.h"
+#include "table/main_window/menu_bulletins.h"
 #include "table/main_window/title_colour.h"
 #include "table/main_window/touch_effect.h"
 
