@@ -11,6 +11,9 @@ RelayConnection::RelayConnection(QObject* parent) : QObject(parent) {
   connect(&socket_, &QTcpSocket::disconnected, this, &RelayConnection::OnDisconnected);
 }
 
+// The socket goes after this object's own part: it tells nothing any more.
+RelayConnection::~RelayConnection() { disconnect(&socket_, nullptr, this, nullptr); }
+
 void RelayConnection::Open(const QString& address, int first_port, int table, int seat) {
   Close();
   table_ = table;
@@ -33,7 +36,8 @@ void RelayConnection::Send(std::string_view payload) {
 }
 
 void RelayConnection::Leave() {
-  if (state_ == State::Connected && socket_.isOpen()) {
+  // A connection the relay has closed already hears nothing more.
+  if (state_ == State::Connected && socket_.state() == QAbstractSocket::ConnectedState) {
     const std::string record = protocol::relay::FrameLeave(seat_);
     socket_.write(record.data(), static_cast<qint64>(record.size()));
   }

@@ -21,6 +21,7 @@ class RelayConnection : public QObject {
   enum class State { None, Connecting, Connected };
 
   explicit RelayConnection(QObject* parent = nullptr);
+  ~RelayConnection() override;
 
   void Open(const QString& address, int first_port, int table, int seat);
   // Frames the payload as a 50-byte record of this seat; nothing when not connected.

@@ -165,6 +165,17 @@ void RelayTableLink::End(Ending ending) {
   Q_EMIT Ended(ending);
 }
 
+void RelayTableLink::Leave() {
+  // Closing before the relay has recorded the result would read as leaving.
+  const bool finished = game_ && game_->state().match_over;
+  game_ = nullptr;  // the table's game goes with it
+  over_ = true;
+  waiting_.clear();
+  ticker_.stop();
+  clock_.Stop();
+  if (!finished) connection_.Close();
+}
+
 void RelayTableLink::FollowTurn() {
   if (!game_ || over_) return;
   if (game_->state().match_over) {
@@ -172,6 +183,7 @@ void RelayTableLink::FollowTurn() {
     ticker_.stop();
     clock_.Stop();
     ShowClock();
+    Q_EMIT MatchSummedUp();
     return;
   }
   if (clock_.Follow(game_->state())) {

@@ -44,6 +44,9 @@ class RelayTableLink : public QObject, public engine::MoveReports {
   void StartMatch(engine::Game& game);
   // The clock follows the table: call after anything that may have moved.
   void FollowTurn();
+  // The player leaves the table: a game still running is left (the relay
+  // tells the other seat), a finished one is the relay's to close.
+  void Leave();
   bool dealt() const { return dealt_; }
   bool over() const { return over_; }
   const TurnClock& clock() const { return clock_; }
@@ -69,6 +72,8 @@ class RelayTableLink : public QObject, public engine::MoveReports {
   // `seat` 1 or 2: the colour of the line. Windows-1251 text.
   void ChatReceived(int seat, const std::string& text);
   void Ended(brisknot::relay::Ending ending);
+  // The match was summed up; the relay records it and closes both seats.
+  void MatchSummedUp();
   // Seconds -1: that side's clock is cleared.
   void ClockShown(engine::Seat side, int seconds);
   void ClockSound(const QString& name);

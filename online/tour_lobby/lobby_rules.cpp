@@ -11,7 +11,8 @@ SeatLook LookOfSeat(const club::TQelTable& record, int table, int seat, const He
   const club::TQelClient& client = record.Seats[seat - 1];
   const bool first_taken = !SeatEmpty(record.Seats[0]);
   if (!SeatEmpty(client)) {
-    if (seat == 1 && held.table == table && held.seat == 1) return {SeatCaption::kLogOff, {}, true};
+    // The own seat, also the second one: the lobby is open only before the first deal.
+    if (held.table == table && held.seat == seat) return {SeatCaption::kLogOff, {}, true};
     return {SeatCaption::kOccupant, client.Nick + " : " + std::to_string(client.Score), false};
   }
   if (seat == 1) return {SeatCaption::kTakeThePlace, {}, !held.Any()};

@@ -25,8 +25,8 @@ struct SeatLook {
   bool enabled = false;
 };
 
-// A seat button of table `table` (1 to 10). Seat 1 is always taken first,
-// and a player in seat 2 leaves through the game, never from here.
+// A seat button of table `table` (1 to 10). Seat 1 is always taken first;
+// the player frees the seat he holds, either one, until the game begins.
 SeatLook LookOfSeat(const club::TQelTable& record, int table, int seat, const HeldSeat& held, bool server_on);
 
 // The table's rules: classic at tables 1 to 4, Oklahoma at 5 to 7, straight at 8 to 10.

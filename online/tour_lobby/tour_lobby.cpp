@@ -6,6 +6,7 @@
 #include "online/club/club_pages.h"
 #include "online/club/request_runner.h"
 #include "online/club/tournament_requests.h"
+#include "online/tour_top10/tour_top10_window.h"
 #include "platform/codepage.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
@@ -93,14 +94,13 @@ TFTour::TFTour(TourLobbyHost host, QWidget* parent)
   refresh_ = ui::MakeDialogButton(this, "TourRefresh", MessageId::Refresh, QRect(10, buttons_y, 150, 34), Qt::white);
   top_ten_ = ui::MakeDialogButton(this, "TourTopTen", MessageId::TopTenShort, QRect(170, buttons_y, 150, 34),
                                   Qt::white);
-  // The tournament's top ten window comes with the ratings.
-  top_ten_->setEnabled(false);
   close_ = ui::MakeDialogButton(this, "TourClose", MessageId::Close, QRect(kWidth - 160, buttons_y, 150, 34),
                                 Qt::white);
   connect(refresh_, &QPushButton::clicked, this, [this] {
     Refresh();
     DrawOwnPanel();
   });
+  connect(top_ten_, &QPushButton::clicked, this, &TFTour::OpenTopTen);
   connect(close_, &QPushButton::clicked, this, &TFTour::reject);
 
   connect(&host_.table_link, &relay::RelayTableLink::FirstDealArrived, this, &TFTour::OnFirstDeal);
@@ -124,7 +124,7 @@ TFTour::~TFTour() = default;
 void TFTour::BuildOwnIdentity() {
   own_.Nick = host_.user.Nick;
   const club::TourRating rating = club::ReadTourRating(host_.club, own_.Nick);
-  own_.Score = static_cast<std::int32_t>(std::max(rating.score, 0LL));
+  own_.Score = static_cast<std::int32_t>(rating.score);  // a lost game's score is below zero
   own_.Kon = rating.kon;
   own_.Rating = rating.rating;
   own_.Country = host_.user.Country1;
@@ -171,6 +171,7 @@ void TFTour::Refresh() {
   welcome_->setText(welcome);
   const bool locked = HoldingWhileServerOn();
   refresh_->setEnabled(!locked);
+  top_ten_->setEnabled(!locked);
   close_->setEnabled(!locked);
 }
 
@@ -184,6 +185,11 @@ void TFTour::DrawTables() {
       button->setEnabled(look.enabled);
     }
   }
+}
+
+void TFTour::OpenTopTen() {
+  TFormTourTop10 window({host_.design, host_.club, {own_.Score, own_.Rating, own_.Kon}}, this);
+  window.exec();
 }
 
 bool TFTour::HoldingWhileServerOn() const { return held_.Any() && server_on_; }

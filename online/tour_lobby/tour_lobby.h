@@ -47,10 +47,13 @@ class TFTour : public QDialog {
 
   QPushButton* SeatButton(int table, int seat) const { return seats_[table - 1][seat - 1]; }
   QPushButton* RefreshButton() const { return refresh_; }
+  QPushButton* TopTenButton() const { return top_ten_; }
   QPushButton* CloseButton() const { return close_; }
   const HeldSeat& held() const { return held_; }
   // The nick across the table when the game began, Windows-1251.
   const std::string& opponent() const { return opponent_; }
+  // The own tournament standing as the lobby read it.
+  const club::TQelClient& own() const { return own_; }
 
   // The tournament operator may send players to another relay address.
   static constexpr std::string_view kOperatorNick = "Operator";
@@ -66,6 +69,8 @@ class TFTour : public QDialog {
   void ClickSeat(int table, int seat);
   void TakeSeat(int table, int seat);
   void FreeHeldSeat();
+  // The tournament's top ten over the lobby, with the own place.
+  void OpenTopTen();
   void ReleaseOnServer(int table, int seat, club::SeatAction action, char sex);
   void CheckConnectionError();
   void OnTableEnded(relay::Ending ending);

@@ -17,6 +17,7 @@ club::TQelTable TableWith(const std::string& first, const std::string& second) {
 TEST(LobbyRulesTest, SeatButtonsFollowWhoSitsAndWhatThePlayerHolds) {
   const HeldSeat none;
   const HeldSeat own_first{5, 1};
+  const HeldSeat own_second{5, 2};
   struct Case {
     const char* name;
     club::TQelTable table;
@@ -35,6 +36,10 @@ TEST(LobbyRulesTest, SeatButtonsFollowWhoSitsAndWhatThePlayerHolds) {
       {"someone in the second seat", TableWith("Ann", "Bob"), 2, none, true, SeatCaption::kOccupant, false,
        "Bob : -3"},
       {"the own first seat", TableWith("Me", "X"), 1, own_first, true, SeatCaption::kLogOff, true, ""},
+      {"the own second seat before the game", TableWith("Ann", "Me"), 2, own_second, true, SeatCaption::kLogOff,
+       true, ""},
+      {"the first seat across the own second", TableWith("Ann", "Me"), 1, own_second, true, SeatCaption::kOccupant,
+       false, "Ann : 12"},
       {"a free seat while holding one", TableWith("X", "X"), 1, own_first, true, SeatCaption::kTakeThePlace, false,
        ""},
       {"a second seat while holding one", TableWith("Ann", "X"), 2, own_first, true, SeatCaption::kTakeThePlace,

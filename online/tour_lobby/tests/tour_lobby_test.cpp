@@ -1,8 +1,10 @@
 #include "online/tour_lobby/tour_lobby.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 
 #include "net/tests/wait_until.h"
 #include "online/club/tournament_requests.h"
+#include "online/tour_top10/tour_top10_window.h"
 #include "resources/runtime/builtin_set.h"
 #include "settings/store/settings_store.h"
 #include "tools/lanbot/tests/tour_club.h"
@@ -99,6 +102,7 @@ TEST_F(TourLobbyTest, HoldingASeatLocksTheLobbyUntilItIsFreed) {
   EXPECT_TRUE(lobby->SeatButton(5, 1)->isEnabled());
   EXPECT_FALSE(lobby->SeatButton(6, 1)->isEnabled());
   EXPECT_FALSE(lobby->CloseButton()->isEnabled());
+  EXPECT_FALSE(lobby->TopTenButton()->isEnabled());
   QTest::keyClick(lobby.get(), Qt::Key_Escape);
   EXPECT_TRUE(lobby->isVisible()) << "the window stays while a seat is held";
   QTest::mouseClick(lobby->SeatButton(5, 1), Qt::LeftButton);
@@ -118,6 +122,25 @@ TEST_F(TourLobbyTest, TakingTheSeatOppositeABotStartsTheGameAndClosesTheLobby) {
   EXPECT_TRUE(table_link_.dealt());
   EXPECT_FALSE(lobby->opponent().empty());
   bot->Stop();
+}
+
+TEST_F(TourLobbyTest, TopTenOpensTheTournamentsTopTenOverTheLobby) {
+  const auto lobby = OpenLobby(club_->BaseUrl());
+  // The window asks the club while it is built; it is looked at once it waits for the player.
+  bool opened = false;
+  QWidget* over = nullptr;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* top_ten = dynamic_cast<TFormTourTop10*>(QApplication::activeModalWidget());
+    if (!top_ten) return;
+    opened = true;
+    over = top_ten->parentWidget();
+    top_ten->close();
+  });
+  watch.start(5);
+  QTest::mouseClick(lobby->TopTenButton(), Qt::LeftButton);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(over, lobby.get());
 }
 
 TEST_F(TourLobbyTest, ADeadClubShowsEverySeatOff) {

@@ -1,12 +1,10 @@
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "net/tests/wait_until.h"
+#include "tools/lanbot/tests/move_times.h"
 #include "tools/lanbot/tests/splitting_proxy.h"
 #include "tools/lanbot/tests/tour_club.h"
 
@@ -136,37 +134,22 @@ TEST_F(TourBotTest, ADroppedOrSilentPlayerLosesTheMatch) {
     }
     ASSERT_TRUE(WaitUntil([&] { return Finished(*pair.first); }, kMatchDeadlineMs)) << c.name;
     ASSERT_EQ(pair.first->endings(), std::vector<Ending>{c.first_sees}) << c.name;
-    if (!drop) EXPECT_EQ(pair.second->endings(), std::vector<Ending>{c.second_sees}) << c.name;
+    if (!drop) {
+      EXPECT_EQ(pair.second->endings(), std::vector<Ending>{c.second_sees}) << c.name;
+    }
     EXPECT_TRUE(WaitUntil([&] { return club_->TourScore(pair.first_nick) > 0; }, 5000)) << c.name;
     EXPECT_LT(club_->TourScore(pair.second_nick), 0) << c.name;
   }
 }
 
-// The time from a move leaving one seat to its being played at the other.
-void RecordMoveTimes(TourBot& from, TourBot& to, std::vector<qint64>& sent, std::vector<qint64>& played,
-                     const QElapsedTimer& clock) {
-  QObject::connect(&from.link(), &relay::RelayTableLink::MoveSent, [&] { sent.push_back(clock.nsecsElapsed()); });
-  QObject::connect(&to.link(), &relay::RelayTableLink::OpponentMoved,
-                   [&] { played.push_back(clock.nsecsElapsed()); });
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(fraction * (values.size() - 1))];
-}
-
 TEST_F(TourBotTest, TenTablesPlayAtOnceAndEveryMatchCompletes) {
   constexpr int kTables = 10;
+  MoveTimes moves;
   std::vector<Pair> pairs;
-  QElapsedTimer clock;
-  clock.start();
-  // Per table and direction: when each move left and when it was played.
-  std::vector<std::vector<qint64>> sent(2 * kTables), played(2 * kTables);
   for (int table = 1; table <= kTables; ++table) {
     pairs.push_back(SitDown(table));
-    Pair& pair = pairs.back();
-    RecordMoveTimes(*pair.first, *pair.second, sent[2 * table - 2], played[2 * table - 2], clock);
-    RecordMoveTimes(*pair.second, *pair.first, sent[2 * table - 1], played[2 * table - 1], clock);
+    moves.Follow(*pairs.back().first, *pairs.back().second);
+    moves.Follow(*pairs.back().second, *pairs.back().first);
   }
   for (Pair& pair : pairs) {
     pair.first->Start();
@@ -178,19 +161,14 @@ TEST_F(TourBotTest, TenTablesPlayAtOnceAndEveryMatchCompletes) {
                            [](const Pair& p) { return Finished(*p.first) && Finished(*p.second); });
       },
       4 * kMatchDeadlineMs));
-  std::vector<double> delays_ms;
-  for (std::size_t i = 0; i < sent.size(); ++i) {
-    const Pair& pair = pairs[i / 2];
-    ASSERT_EQ(pair.first->results().size(), 1u) << "table " << i / 2 + 1;
-    ASSERT_EQ(pair.second->results().size(), 1u) << "table " << i / 2 + 1;
-    ASSERT_EQ(sent[i].size(), played[i].size()) << "every move arrives once, table " << i / 2 + 1;
-    for (std::size_t move = 0; move < sent[i].size(); ++move) {
-      delays_ms.push_back((played[i][move] - sent[i][move]) / 1e6);
-    }
+  for (int table = 1; table <= kTables; ++table) {
+    const Pair& pair = pairs[table - 1];
+    ASSERT_EQ(pair.first->results().size(), 1u) << "table " << table;
+    ASSERT_EQ(pair.second->results().size(), 1u) << "table " << table;
+    ExpectMirrored(pair.first->results()[0], pair.second->results()[0]);
   }
-  ASSERT_FALSE(delays_ms.empty());
-  std::printf("relay move latency over %zu moves at ten tables: p50 %.3f ms, p99 %.3f ms\n", delays_ms.size(),
-              Percentile(delays_ms, 0.5), Percentile(delays_ms, 0.99));
+  EXPECT_TRUE(moves.EveryMoveArrivedOnce());
+  EXPECT_FALSE(moves.DelaysMs().empty());
 }
 
 }  // namespace

@@ -11,9 +11,11 @@ TourClub::TourClub() : started_(server_.Start()) {
 
 std::string TourClub::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server_.http_port()); }
 
-std::string TourClub::NewMember(const std::string& stem) {
+std::string TourClub::NewMember(const std::string& stem) { return NewMemberNamed(stem + std::to_string(++members_)); }
+
+std::string TourClub::NewMemberNamed(const std::string& nick) {
   club::TQelUser user;
-  user.Nick = stem + std::to_string(++members_);
+  user.Nick = nick;
   user.Pw = kPassword;
   user.City = "Moscow";
   user.Country1 = "Russia";

@@ -20,6 +20,8 @@ class TourClub {
 
   // A new member; the nick is made unique with a running number.
   std::string NewMember(const std::string& stem);
+  // A new member of exactly that nick; empty when the club refused it.
+  std::string NewMemberNamed(const std::string& nick);
   long long TourScore(const std::string& nick);
 
   // A bot for `nick` at that table and seat, playing fast.
