@@ -1,11 +1,20 @@
 #include "table/main_window/account_lamp.h"
 
 #include "table/main_window/builtin_pictures.h"
+#include "table/main_window/side_picture.h"
 
 namespace brisknot::main_window {
 namespace {
 
 constexpr int kLampSize = 24;
+
+bool CoversASidePicture(const QWidget& menu, const QRect& place) {
+  for (const QObject* child : menu.children()) {
+    const auto* side = dynamic_cast<const SidePicture*>(child);
+    if (side && side->geometry().intersects(place)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -36,8 +45,11 @@ void AccountLamp::Show(account::AccountState state) {
 void AccountLamp::Place() {
   const auto* icon = parentWidget()->findChild<QWidget*>("ImAc");
   if (!icon) return;
-  // Left of the icon, level with its lower half.
-  move(icon->x() - kLampSize, icon->y() + icon->height() - kLampSize);
+  // Left of the icon, level with its lower half; where the icon column stands
+  // close to a side picture (the small window), on the icon's outer corner.
+  QRect place(icon->x() - kLampSize, icon->y() + icon->height() - kLampSize, kLampSize, kLampSize);
+  if (CoversASidePicture(*parentWidget(), place)) place.moveRight(icon->geometry().right());
+  move(place.topLeft());
   raise();
 }
 

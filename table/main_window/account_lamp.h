@@ -16,7 +16,8 @@ class AccountLamp : public QLabel {
   explicit AccountLamp(QWidget* menu);
 
   void Show(account::AccountState state);
-  // Beside the icon, wherever the menu's last layout put it.
+  // Beside the icon, wherever the menu's last layout put it, clear of the
+  // side pictures.
   void Place();
   const char* picture() const { return picture_; }
 

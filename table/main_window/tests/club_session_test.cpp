@@ -66,6 +66,14 @@ TEST_F(ClubSessionTest, SavedLogInAtStartLightsTheAccountLamp) {
   AccountLamp& lamp = window.clubSession()->lamp();
   EXPECT_STREQ(lamp.picture(), "LampY24");
   EXPECT_TRUE(lamp.isVisible());
+  // At the account icon, covering neither side picture.
+  const QWidget* icon = window.menu()->findChild<QWidget*>("ImAc");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(lamp.geometry().adjusted(-1, -1, 1, 1).intersects(icon->geometry()));
+  for (const QObject* child : window.menu()->children()) {
+    if (const auto* side = dynamic_cast<const SidePicture*>(child))
+      EXPECT_FALSE(side->geometry().intersects(lamp.geometry()));
+  }
   window.clubSession()->account().LogOut();
   EXPECT_STREQ(lamp.picture(), "LampR24");
 }
