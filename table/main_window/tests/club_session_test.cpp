@@ -96,6 +96,28 @@ TEST_F(ClubSessionTest, TheClubsStationListMakesTheRadioAvailable) {
   EXPECT_EQ(listed[0].name, "Brisknot Lounge");
 }
 
+// A radio that played at the last exit plays on once the start picture goes,
+// and the menu tune gives way to it: the music switch is turned off.
+TEST_F(ClubSessionTest, ARadioThatPlayedAtTheLastExitResumesAndTheTuneGivesWay) {
+  club::testing::ClubServerProcess server;
+  ASSERT_TRUE(server.Start());
+  const std::string base = "http://127.0.0.1:" + std::to_string(server.http_port());
+  std::ofstream(Folder() / radio::kStateFile) << "Brisknot Lounge\r\n" << base << "/lounge\r\nRussian Federation\r\n"
+                                              << "RRADIO_LOGO_BRK0001\r\n1\r\n40\r\n0\r\n";
+  settings_.Change([](settings::Settings& s) { s.musicOn = true; });
+  TForm1& window = WindowOfClub(base, resources::LibrarySearchFolders());
+  ASSERT_TRUE(window.StartUp());
+  window.show();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return window.media()->radio().IsAvailable(); }));
+  EXPECT_TRUE(settings_.Get().musicOn);
+  window.EndIntro();
+  EXPECT_FALSE(settings_.Get().musicOn);
+  EXPECT_FALSE(window.media()->tune().IsPlaying());
+  EXPECT_TRUE(window.media()->radio().IsPlaying());
+  EXPECT_EQ(window.media()->radio().State().volume, 40);
+  EXPECT_EQ(window.findChild<RadioPicture*>("RadioPicture")->lamp(), RadioPicture::Lamp::kPlaying);
+}
+
 // The club accepts and never answers: the intro is up at once and keeps
 // being drawn while the start waits for the club.
 TEST_F(ClubSessionTest, SilentClubHoldsNeitherTheIntroNorTheWindow) {
