@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QInputDialog>
 
+#include "online/club/request_runner.h"
 #include "online/passport_window/passport_window.h"
 #include "online/stat_window/stat_window.h"
 #include "online/statistics/match_report.h"
@@ -21,6 +22,17 @@ using words::MessageId;
 
 // The series a LAN match agrees on: the welcome dialog offers one match.
 constexpr int kLanSeriesMatches = 1;
+constexpr int kStartPollMs = 50;
+
+// The club's own start comes first: a program makes one request at a time,
+// and a timer may fire while the start's request waits.
+void AfterClubStart(QObject& window, const ClubSession& session, const std::function<void()>& then) {
+  if (session.started() && !club::RequestRunning()) {
+    then();
+    return;
+  }
+  QTimer::singleShot(kStartPollMs, &window, [&window, &session, then] { AfterClubStart(window, session, then); });
+}
 
 }  // namespace
 
@@ -45,8 +57,8 @@ void TForm1::StartBulletins() {
     const account::Account& account = clubSession_->account();
     return statistics::DialAccount{account.logged_in(), account.user().Nick, account.user().Pw};
   });
-  // Once the club's own start has run: the window shows first.
-  QTimer::singleShot(0, this, [this] {
+  // The window shows first, then the club's start, then the report.
+  AfterClubStart(*this, *clubSession_, [this] {
     ReportStartToClub();
     bulletins_->Start();
   });

@@ -64,6 +64,7 @@ class MenuBulletins : public QObject {
 
   // The 10-second timer runs from now on.
   void Start() { timerCal_.start(kTimerCalMs); }
+  bool polling() const { return timerCal_.isActive(); }
   // The menu was built; `entering` when it was not showing before: the
   // news and the chat are checked then.
   void MenuEntered(bool entering);

@@ -52,12 +52,12 @@ class ClubBulletinsTest : public MainWindowTest {
                                        resources::ResourceSources{&resources::BuiltInSet(), {}});
     EXPECT_TRUE(window_->StartUp());
     window_->show();
-    // The club's start and the start report run once the window shows.
+    // The club's start, then the start report, run once the window shows.
     const auto deadline = Clock::now() + std::chrono::seconds(15);
-    while (!window_->clubSession()->started() && Clock::now() < deadline) {
+    while (!window_->bulletins()->polling() && Clock::now() < deadline) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(window_->bulletins()->polling());
     return *window_;
   }
   void Click(const QWidget& widget) { QTest::mouseClick(const_cast<QWidget*>(&widget), Qt::LeftButton); }
