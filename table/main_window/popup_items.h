@@ -9,9 +9,8 @@ namespace brisknot::main_window {
 // The items of the main window's right-click menu.
 enum class PopupAction { kGeneralScore, kExitToMenu, kChangeName, kSpeed, kHelp, kAbout, kRadio, kChat };
 
-// When an item may be chosen: never yet (its window is not part of the game
-// so far), while a match is on the table, or always.
-enum class PopupAvailability { kLater, kAtTable, kAlways };
+// When an item may be chosen: while a match is on the table, or always.
+enum class PopupAvailability { kAtTable, kAlways };
 
 struct PopupItem {
   PopupAction action;
