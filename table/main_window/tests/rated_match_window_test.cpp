@@ -70,6 +70,7 @@ class RatedMatchWindowTest : public MainWindowTest {
     while (!window_->clubSession()->started() && std::chrono::steady_clock::now() < deadline)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     window_->EndIntro();
+    window_->hide();  // the cards need not fly on a screen nobody sees
     EXPECT_EQ(window_->clubSession()->account().state(), AccountState::kLoggedIn);
     return *window_;
   }
@@ -119,6 +120,20 @@ TEST_F(RatedMatchWindowTest, AMatchIsChargedPlayedAndSettledOnTheAccountOnly) {
   // The club file knows nothing of it.
   for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club::ReadMember(ClubFile(), slot)) << slot;
   EXPECT_TRUE(dialogs_.notices.empty());
+  EXPECT_TRUE(dialogs_.questions.empty()) << dialogs_.questions.front().toStdString();  // settled at once
+}
+
+TEST_F(RatedMatchWindowTest, AMatchLeftEarlyKeepsItsChargeAndTheAccountFallsBack) {
+  TForm1& window = MemberAtMenu("RayLeaves");
+  StartRatedMatch(window);
+  ASSERT_EQ(window.screen(), Screen::kTable);
+  window.popup()->actions()[1]->trigger();  // "Exit to menu", answered Yes
+  EXPECT_EQ(window.screen(), Screen::kMenu);
+  EXPECT_EQ(window.clubSession()->account().state(), AccountState::kLoggedIn);
+  EXPECT_FALSE(window.clubSession()->rated().busy());
+  const club::TQelGame left = OnClub("RayLeaves");
+  EXPECT_EQ(left.Kon, 1);  // lost by the advance
+  EXPECT_NEAR(left.Rating, -99.95, 1e-9);
 }
 
 TEST_F(RatedMatchWindowTest, TheTwentiethRatedMatchShowsTheAccountsCycleWithItsReward) {
