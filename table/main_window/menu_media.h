@@ -58,6 +58,9 @@ class MenuMedia : public QObject {
   radio::Radio& radio() { return radio_; }
   music::MusicPlayer& player() { return player_; }
   midi::MenuTune& tune() { return tune_; }
+  // The music switch is on and the start picture or the menu shows: the tune
+  // plays, and starts again within a second whenever it stops.
+  bool TuneWanted() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,7 +71,6 @@ class MenuMedia : public QObject {
   void Relayout();
   void ShowRadioState();
   void ShowPlayerState();
-  bool TuneWanted() const;
 
   QWidget& window_;
   settings::SettingsStore& store_;

@@ -92,9 +92,15 @@ TEST_F(MenuMediaTest, TheMusicButtonsPlayPauseSkipAndTurnTheVolumeWhereClicked) 
 
 TEST_F(MenuMediaTest, ADealStopsTheTuneAndHidesTheRadioCorner) {
   TForm1& window = PreparedMenu();
-  settings_.Change([](settings::Settings& s) { s.musicOn = true; });
+  // The options' music box: the tune follows it in the menu.
+  const auto music = [this](bool on) { settings_.Change([on](settings::Settings& s) { s.musicOn = on; }); };
+  music(false);
+  EXPECT_FALSE(window.media()->TuneWanted());
+  music(true);
+  EXPECT_TRUE(window.media()->TuneWanted());
   QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
   ASSERT_EQ(window.screen(), Screen::kTable);
+  EXPECT_FALSE(window.media()->TuneWanted());
   EXPECT_FALSE(window.media()->tune().IsPlaying());
   EXPECT_FALSE(window.findChild<RadioPicture*>("RadioPicture")->isVisible());
 }
