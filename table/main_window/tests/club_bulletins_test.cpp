@@ -108,21 +108,29 @@ TEST_F(ClubBulletinsTest, TheSirensCallToTheNewsAndTheChatAndFallSilentOnceOpene
   EXPECT_FALSE(bulletins.chatSiren().isVisible());
 }
 
-TEST_F(ClubBulletinsTest, AMessageDuringAMatchOpensTheChatOverTheTableWhenThePlayerAskedForIt) {
+// A new message found at the menu only calls; at the table it opens the chat
+// over the match when the player asked for that.
+TEST_F(ClubBulletinsTest, ANewMessageCallsAtTheMenuAndOpensTheChatOverTheTable) {
   ASSERT_TRUE(news::WriteChatFile(Folder(), {0, false, true}));
   TForm1& window = WindowOfClub();
   window.EndIntro();
+  MenuBulletins& bulletins = *window.bulletins();
+  EXPECT_FALSE(bulletins.chatSiren().isVisible());
+  Post("are you there?");
+  for (int tick = 1; tick <= 90; ++tick) bulletins.TimerCalTick();
+  EXPECT_FALSE(bulletins.chatSiren().isVisible());  // the chat is checked at the 91st tick
+  bulletins.TimerCalTick();
+  EXPECT_TRUE(bulletins.chatSiren().animating());
+  EXPECT_EQ(sounds_.effects.back(), "WToMenK");
+  EXPECT_EQ(bulletins.chatWindow(), nullptr);
+
   QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
   ASSERT_EQ(window.screen(), Screen::kTable);
-  Post("are you there?");
-  MenuBulletins& bulletins = *window.bulletins();
-  for (int tick = 1; tick <= 90; ++tick) bulletins.TimerCalTick();
-  EXPECT_EQ(bulletins.chatWindow(), nullptr);  // the chat is checked at the 91st tick
   bulletins.TimerCalTick();
   ASSERT_NE(bulletins.chatWindow(), nullptr);
   EXPECT_TRUE(bulletins.chatWindow()->isVisible());
-  EXPECT_NE(std::find(sounds_.effects.begin(), sounds_.effects.end(), "WToMenK"), sounds_.effects.end());
   bulletins.chatWindow()->close();
+  EXPECT_FALSE(bulletins.bulletins().chat_new());
 }
 
 TEST_F(ClubBulletinsTest, APausedChatSaysSoAndOpensNothing) {
