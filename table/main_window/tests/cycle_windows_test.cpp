@@ -1,43 +1,15 @@
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-#include <vector>
 
 #include "dialogs/end_game/end_game_window.h"
 #include "table/club/club_file.h"
 #include "table/main_window/tests/main_window_fixture.h"
+#include "table/main_window/tests/modal_script.h"
 #include "ui/button/qel_cards_button.h"
 
 namespace brisknot::main_window::testing {
 namespace {
-
-// Answers the modal windows as they open, one handler each, in order, and
-// keeps the object names of those it met.
-class ModalScript {
- public:
-  explicit ModalScript(std::vector<std::function<void(QDialog&)>> steps) : steps_(std::move(steps)) {
-    poll_.setInterval(5);
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog || dialog == last_ || next_ >= steps_.size()) return;
-      last_ = dialog;
-      met.push_back(dialog->objectName());
-      steps_[next_++](*dialog);
-    });
-    poll_.start();
-  }
-  QStringList met;
-
- private:
-  std::vector<std::function<void(QDialog&)>> steps_;
-  std::size_t next_ = 0;
-  QDialog* last_ = nullptr;
-  QTimer poll_;
-};
 
 QPushButton* ButtonReading(QWidget& parent, const QString& caption) {
   for (auto* button : parent.findChildren<button::TQelCardsButton*>())

@@ -1,8 +1,6 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +18,7 @@
 #include "online/rated_match/rated_play.h"
 #include "resources/runtime/builtin_set.h"
 #include "table/main_window/tests/main_window_fixture.h"
+#include "table/main_window/tests/modal_script.h"
 #include "ui/button/qel_cards_button.h"
 
 namespace brisknot::main_window::testing {
@@ -77,13 +76,12 @@ class RatedMatchWindowTest : public MainWindowTest {
 
   // Chooses "New Player" and, in the account window that opens, ticks "Play global rating".
   void StartRatedMatch(TForm1& window) {
-    QTimer::singleShot(0, [] {
-      QWidget* account = QApplication::activeModalWidget();
-      ASSERT_NE(account, nullptr);
-      QTest::mouseClick(account->findChild<QCheckBox*>("PlayGlobalRating"), Qt::LeftButton, {}, QPoint(5, 12));
-      QTest::keyClick(account, Qt::Key_Escape);
-    });
+    ModalScript script({[](QDialog& account) {
+      QTest::mouseClick(account.findChild<QCheckBox*>("PlayGlobalRating"), Qt::LeftButton, {}, QPoint(5, 12));
+      QTest::keyClick(&account, Qt::Key_Escape);
+    }});
     QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
+    EXPECT_EQ(script.met, QStringList{"TFAcc1"});
   }
 
   club::TQelGame OnClub(const std::string& nick) const {
@@ -158,16 +156,16 @@ TEST_F(RatedMatchWindowTest, TheTwentiethRatedMatchShowsTheAccountsCycleWithItsR
 
   dialogs::CycleOutcome shown;
   QString caption;
-  QTimer::singleShot(0, [&] {
-    auto* end = dynamic_cast<dialogs::TFormEndGame*>(QApplication::activeModalWidget());
-    ASSERT_NE(end, nullptr);
-    caption = end->scene().rows[3].text;
-    shown.result = end->scene().rows[2].text == QString("Result: %1").arg(general) ? general : 0;
-    shown.place = end->scene().medalPlace;
-    shown.reward = end->scene().reward ? end->scene().reward->amount.text.toInt() : 0;
-    QTest::keyClick(end, Qt::Key_Escape);
-  });
+  ModalScript script({[&](QDialog& dialog) {
+    const auto& end = dynamic_cast<dialogs::TFormEndGame&>(dialog);
+    caption = end.scene().rows[3].text;
+    shown.result = end.scene().rows[2].text == QString("Result: %1").arg(general) ? general : 0;
+    shown.place = end.scene().medalPlace;
+    shown.reward = end.scene().reward ? end.scene().reward->amount.text.toInt() : 0;
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  }});
   QTest::mouseClick(ButtonReading(*window.table(), "Exit to menu"), Qt::LeftButton);
+  EXPECT_EQ(script.met, QStringList{"TFormEndGame"});
   EXPECT_EQ(caption, "You become the Vice-President of the order!");
   EXPECT_EQ(shown.result, general);
   EXPECT_EQ(shown.place, 1);
