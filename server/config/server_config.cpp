@@ -70,6 +70,7 @@ const std::map<std::string, Setter>& Setters() {
       {"news_text", Text(&ServerConfig::news_text)},
       {"pause_top_ten", Flag(&ServerConfig::pause_top_ten)},
       {"pause_chat", Flag(&ServerConfig::pause_chat)},
+      {"chat_lines_per_minute", Number(&ServerConfig::chat_lines_per_minute, 0, 1000000)},
       {"seat_connect_timeout_ms", Number(&ServerConfig::seat_connect_timeout_ms, 1, 3600000)},
       {"http_threads", Number(&ServerConfig::http_threads, 1, 1024)},
       {"http_request_deadline_ms", Number(&ServerConfig::http_request_deadline_ms, 100, 3600000)},

@@ -40,6 +40,7 @@ struct ServerConfig {
   std::string news_text = "The club is open.";
   bool pause_top_ten = false;
   bool pause_chat = false;
+  int chat_lines_per_minute = 10;  // from one address; 0: no cap
   int seat_connect_timeout_ms = 60000;
   int http_threads = 4;                       // threads working on requests
   int http_request_deadline_ms = 5000;        // headers and body, and the keep-alive idle time

@@ -11,6 +11,7 @@ constexpr std::size_t kAddressesBeforeSweep = 4096;
 }  // namespace
 
 bool ChatFloodGate::Admit(std::string_view address, long long now_ms) {
+  if (per_minute_ == 0) return true;
   std::lock_guard lock(mutex_);
   if (windows_.size() >= kAddressesBeforeSweep) ForgetOld(now_ms);
   Window& window = windows_[std::string(address)];

@@ -8,11 +8,11 @@
 namespace brisknot::server {
 
 // Keeps one address from flooding the chat room: at most `per_minute`
-// messages in any minute; the rest are refused. The game lets a player
-// post once in 15 seconds, so only a misbehaving client meets the limit.
+// messages in any minute (0: no cap); the rest are refused. The game lets a
+// player post once in 15 seconds, so only a misbehaving client meets the limit.
 class ChatFloodGate {
  public:
-  explicit ChatFloodGate(int per_minute = 10) : per_minute_(per_minute) {}
+  explicit ChatFloodGate(int per_minute) : per_minute_(per_minute) {}
 
   // Whether `address` may post now; counts the post when it may.
   bool Admit(std::string_view address, long long now_ms);

@@ -20,7 +20,7 @@ struct ServiceContext {
   PasswordChecker& passwords;
   const ServerConfig& config;
   std::function<long long()> now_ms;
-  std::shared_ptr<ChatFloodGate> chat_flood = std::make_shared<ChatFloodGate>();
+  std::shared_ptr<ChatFloodGate> chat_flood = std::make_shared<ChatFloodGate>(config.chat_lines_per_minute);
 };
 
 // One request of a service: its form and the caller's address. The reply

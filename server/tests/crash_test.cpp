@@ -9,7 +9,8 @@ namespace {
 // Killed without warning right after its answers, the server comes back
 // with everything it said "ok" to.
 TEST(CrashTest, NothingAnsweredIsLostWhenKilled) {
-  ServerProcess server;
+  // Twenty chat lines from one address: more than the flood cap lets through.
+  ServerProcess server("chat_lines_per_minute = 0");
   ASSERT_TRUE(server.Start());
   {
     const ClubClient client(server.http_port());

@@ -17,10 +17,13 @@ constexpr int kRacers = 8;
 class SharedStorageTest : public ClubTest {
  protected:
   // The first instance runs the relay; the second shares its storage.
+  // The racers post more chat lines from one address than the flood cap lets through.
   static void SetUpTestSuite() {
-    ClubTest::SetUpTestSuite();
+    server_ = std::make_unique<ServerProcess>("chat_lines_per_minute = 0");
+    ASSERT_TRUE(server_->Start());
     second_ = std::make_unique<ServerProcess>("data_dir = " + server_->data_dir().string() +
-                                              "\nstorage = " + server_->storage() + "\nrelay = no");
+                                              "\nstorage = " + server_->storage() +
+                                              "\nrelay = no\nchat_lines_per_minute = 0");
     ASSERT_TRUE(second_->Start());
   }
   static void TearDownTestSuite() {
