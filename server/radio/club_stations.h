@@ -17,9 +17,22 @@ struct ClubStation {
 
 const std::vector<ClubStation>& ClubStations();
 
+// A public broadcaster's stream, listed beside the club's own stations for
+// players who reach the internet.
+struct PublicStation {
+  std::string id;  // seven characters, unique in a station list
+  std::string name;
+  std::string country_code;  // one of the radio's country filter codes
+  std::string country_name;
+  std::string address;
+};
+
+const std::vector<PublicStation>& PublicStations();
+
 // The station list the game downloads as QelRadio.rad: one line per club
 // station, "RUS#<id>#<name>#Russian Federation#<address>#RRADIO_LOGO_<id>",
-// under a first comment line that marks it as the server's own.
+// then the public stations in the same form, under a first comment line that
+// marks it as the server's own.
 std::string StationListText(const std::string& host, int radio_port);
 
 // Writes the list into the downloads folder unless the operator put a list

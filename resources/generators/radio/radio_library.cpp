@@ -107,10 +107,14 @@ struct Logo {
   QRgb colour;
 };
 
-// The club's own stations (as the club server lists them) and the unknown one.
-constexpr std::array<Logo, 3> kLogos = {{
+// The club's own stations and the public ones (as the club server lists
+// them), and the unknown one.
+constexpr std::array<Logo, 6> kLogos = {{
     {"RRADIO_LOGO_BRK0001", "Lounge", 0xFF2A7A5A},
     {"RRADIO_LOGO_BRK0002", "Night", 0xFF2A3A8A},
+    {"RRADIO_LOGO_FRA0001", "FIP", 0xFFC02A6A},
+    {"RRADIO_LOGO_FRA0002", "Jazz", 0xFF8A4A1A},
+    {"RRADIO_LOGO_FRA0003", "Nova", 0xFF3A3A3A},
     {"RRADIO_LOGO_RADIOUN", "?", 0xFF606060},
 }};
 

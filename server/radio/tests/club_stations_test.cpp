@@ -27,10 +27,10 @@ std::vector<std::string> Fields(const std::string& line) {
 
 TEST(ClubStations, TheListNamesEachStationAtThePlayersAddress) {
   const std::vector<std::string> lines = Lines(StationListText("club.example.org", 8091));
-  ASSERT_EQ(lines.size(), ClubStations().size() + 1);
+  ASSERT_EQ(lines.size(), ClubStations().size() + PublicStations().size() + 1);
   EXPECT_EQ(lines[0][0], '#');  // a comment the game skips
   std::set<std::string> ids;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
+  for (std::size_t i = 1; i <= ClubStations().size(); ++i) {
     const ClubStation& station = ClubStations()[i - 1];
     // Country code in characters 1 to 3, the identifier in 5 to 11.
     EXPECT_EQ(lines[i].substr(0, 3), "RUS");
@@ -43,7 +43,21 @@ TEST(ClubStations, TheListNamesEachStationAtThePlayersAddress) {
     EXPECT_EQ(fields[5], "RRADIO_LOGO_" + station.id);
     ids.insert(station.id);
   }
-  EXPECT_EQ(ids.size(), ClubStations().size());
+  // Then the public broadcasters, each under its own country.
+  for (std::size_t i = 0; i < PublicStations().size(); ++i) {
+    const PublicStation& station = PublicStations()[i];
+    const std::string& line = lines[1 + ClubStations().size() + i];
+    EXPECT_EQ(line.substr(0, 3), station.country_code);
+    EXPECT_EQ(line.substr(4, 7), station.id);
+    const std::vector<std::string> fields = Fields(line);
+    ASSERT_GE(fields.size(), 6u) << line;
+    EXPECT_EQ(fields[2], station.name);
+    EXPECT_EQ(fields[3], station.country_name);
+    EXPECT_EQ(fields[4], station.address);
+    EXPECT_EQ(fields[5], "RRADIO_LOGO_" + station.id);
+    ids.insert(station.id);
+  }
+  EXPECT_EQ(ids.size(), ClubStations().size() + PublicStations().size());
 }
 
 TEST(ClubStations, PublishingRewritesOurListButNeverTheOperators) {

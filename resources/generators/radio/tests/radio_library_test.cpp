@@ -20,7 +20,8 @@ TEST(RadioLibrary, EveryPictureTheRadioAsksForAtItsSize) {
   EXPECT_EQ(sizes["RRADIO_MAING"], QSize(145, 90));
   EXPECT_EQ(sizes["RRADIO_MAINR"], QSize(145, 90));
   EXPECT_EQ(sizes["RRADIO_RAMKA"], QSize(180, 180));
-  for (const char* logo : {"RRADIO_LOGO_RADIOUN", "RRADIO_LOGO_BRK0001", "RRADIO_LOGO_BRK0002"}) {
+  for (const char* logo : {"RRADIO_LOGO_RADIOUN", "RRADIO_LOGO_BRK0001", "RRADIO_LOGO_BRK0002", "RRADIO_LOGO_FRA0001",
+                           "RRADIO_LOGO_FRA0002", "RRADIO_LOGO_FRA0003"}) {
     EXPECT_EQ(sizes[logo], QSize(150, 150)) << logo;
   }
   for (int step = 0; step <= 10; ++step) {
