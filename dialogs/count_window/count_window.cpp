@@ -130,7 +130,9 @@ TFormCount::TFormCount(const CountFacts& facts, const ui::DesignHost& host, QWid
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setDefault(true);
   const QString caption = ui::WordText(MessageId::ScoreInfoPlayer) + ":  " + facts.player;
-  look_ = ui::WearWindowDesign(*this, caption, kPictures, host);
+  // The ribbon reads "INFO"; the caption names the player.
+  look_ = ui::WearWindowDesign(*this, ui::WordText(MessageId::InfoHeader), kPictures, host);
+  setWindowTitle(caption);
   const bool decorated = look_ == ui::WindowLook::kPurple;
   setFixedSize(kWidth, CountHeight(look_));
   const Rows rows = RowsOf(look_);
@@ -141,7 +143,9 @@ TFormCount::TFormCount(const CountFacts& facts, const ui::DesignHost& host, QWid
     const QImage scroll = resources::DecodePicture(*host.sources.builtIn, "GSvitok");
     auto* panel = new PaintedArea([scroll](QPainter& painter) { painter.drawImage(painter.window(), scroll); }, this);
     panel->setObjectName("CountScroll");
-    panel->setGeometry(5, rows.heading - 10, kWidth - 10, rows.labels.back() + 130 - rows.heading);
+    // From above the heading to below the animations, the rolls clear of the texts.
+    const int top = rows.heading - 36;
+    panel->setGeometry(5, top, kWidth - 10, rows.labels.back() + 124 - top);
   }
   AddText(this, "CountHeading", ui::WordText(MessageId::InformationAboutGame), ui::SerifRoleFont(20),
           QRect(10, rows.heading, kWidth - 20, 26), ink);

@@ -3,6 +3,7 @@
 #include "resources/generators/pictures/account_stars.h"
 #include "resources/generators/pictures/button_pictures.h"
 #include "resources/generators/pictures/cursors.h"
+#include "resources/generators/pictures/cycle_pictures.h"
 #include "resources/generators/pictures/flags.h"
 #include "resources/generators/pictures/graphics_library.h"
 #include "resources/generators/pictures/intro_pictures.h"
@@ -23,7 +24,8 @@ bool MakeAllPictures(ArtOutput& out) {
   MakeRadioPictures(out);
   MakePlayerButtons(out);
   MakeGraphicsLibrary(out);
-  return MakeLanguageFlags(out) && MakeMenuAnimations(out) && MakeAccountStars(out);
+  return MakeLanguageFlags(out) && MakeMenuAnimations(out) && MakeAccountStars(out) &&
+         MakeCyclePictures(out);
 }
 
 }  // namespace brisknot::art
