@@ -64,3 +64,26 @@ INSTANTIATE_TEST_SUITE_P(Looks, EndGameWindowTest,
 
 }  // namespace
 }  // namespace brisknot::dialogs
+
+namespace brisknot::dialogs {
+namespace {
+
+// With animated pictures off, the result stands still on its frame.
+TEST(EndGameWindow, WithoutAnimationsTheResultStandsOnItsFrame) {
+  settings::SettingsStore store;
+  store.Change([](settings::Settings& s) { s.animatedPictures = false; });
+  const resources::ResourceSources sources{&resources::BuiltInSet(), {}};
+  const std::pair<long long, int> places[] = {{1, 25}, {6, 24}, {0, 3}};
+  for (const auto& [place, frame] : places) {
+    TFormEndGame window({CycleKind::kComputer, place, 10, 0}, {store, sources, [](const QString&) {}},
+                        [](std::string_view) {});
+    const auto* animation = window.findChild<DialogAnimation*>("EndGameAnimation");
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->frame(), frame) << "place " << place;
+    EXPECT_FALSE(animation->running());
+    EXPECT_TRUE(window.findChild<DialogAnimation*>("EndGameEmblem")->running());  // the emblem always runs
+  }
+}
+
+}  // namespace
+}  // namespace brisknot::dialogs
