@@ -22,12 +22,15 @@ void DrawCentredText(QPainter& painter, int left, int width, int top, const QStr
 
 }  // namespace
 
-QFont ElementContext::Font(const FontRole& role, int base, bool bold) const {
+QFont RoleFont(const FontRole& role, int base, bool bold) {
+  fonts::EnsureSubstituteFontsLoaded();
   QFont font(role.family);
   font.setPixelSize(std::max(1, layout::RoundHalfEven(base * role.percent / 100.0)));
   font.setBold(bold);
   return fonts::DrawingFont(font);
 }
+
+QFont ElementContext::Font(const FontRole& role, int base, bool bold) const { return RoleFont(role, base, bold); }
 
 QImage ElementContext::Framed(const QRect& area, const QString& small_name, const QString& big_name) const {
   const QImage& frame = window_size_one ? pictures->Picture(small_name) : pictures->Picture(big_name);

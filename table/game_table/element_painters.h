@@ -23,6 +23,9 @@ struct FontRole {
   int percent = 100;
 };
 
+// The role's font at base pixel height `base` (already scaled by the caller).
+QFont RoleFont(const FontRole& role, int base, bool bold);
+
 // What every element is painted with.
 struct ElementContext {
   const resources::TableBackground* background = nullptr;
@@ -32,7 +35,7 @@ struct ElementContext {
   FontRole decor{QStringLiteral("Comic Sans MS")};
   FontRole serif{QStringLiteral("Comic Sans MS")};
 
-  // The role's font at base pixel height `base` (already scaled by the caller).
+  // RoleFont, for an element.
   QFont Font(const FontRole& role, int base, bool bold) const;
   // The background under `area`, with the named frame drawn 1:1 in window
   // size 1 and stretched over the element otherwise.

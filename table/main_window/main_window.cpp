@@ -259,6 +259,9 @@ MenuLook TForm1::BuildMenuLook() const {
   look.viewMode = int(settings().clubTableMode);
   look.members = MemberButtonCaptions(CurrentClubFile(), club::MemberListView(look.viewMode));
   look.handCursor = &cursors_->Hand();
+  look.decor = TableFontRole(settings().decorativeFont);
+  look.memberList = TableFontRole(int(settings().windowSize) == 1 ? settings().firstSpecialFont
+                                                                   : settings().secondSpecialFont);
   return look;
 }
 

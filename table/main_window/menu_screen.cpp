@@ -8,7 +8,6 @@
 #include "settings/words/words.h"
 #include "ui/text/word_text.h"
 #include "table/main_window/builtin_pictures.h"
-#include "table/main_window/member_labels.h"
 #include "table/main_window/title_colour.h"
 
 namespace brisknot::main_window {
@@ -152,9 +151,7 @@ void MenuScreen::StyleButton(button::TQelCardsButton* button, button::TColorSB c
 void MenuScreen::PlaceButtons() {
   const layout::WindowScale& s = look_.scale;
   const int h = s.ScaleK(30);
-  QFont listFont = MemberListFont();
-  listFont.setPixelSize(s.ScaleK(11));
-  listFont.setBold(true);
+  const QFont listFont = table::RoleFont(look_.memberList, s.ScaleK(11), true);
 
   StyleButton(header_, button::TColorSB::DBlue, Qt::white);
   header_->SetKLightSB(look_.cardsDesign ? 50 : 0);
@@ -168,9 +165,7 @@ void MenuScreen::PlaceButtons() {
     members_[i]->setText(look_.members[i]);
     members_[i]->setGeometry(X(180), Y(265) + i * h, X(400), h);
   }
-  QFont menuFont("Comic Sans MS");
-  menuFont.setPixelSize(s.ScaleK(14));
-  menuFont.setBold(true);
+  const QFont menuFont = table::RoleFont(look_.decor, s.ScaleK(14), true);
   const auto menuButton = [&](button::TQelCardsButton* button, MessageId caption, double x, double y, double w,
                               int top) {
     StyleButton(button, button::TColorSB::DRed, Qt::white);

@@ -9,6 +9,7 @@
 #include "platform/cursors/animated_cursor.h"
 #include "ui/button/qel_cards_button.h"
 #include "table/club/club_lines.h"
+#include "table/game_table/element_painters.h"
 #include "table/layout/window_scale.h"
 #include "table/main_window/menu_action.h"
 #include "table/main_window/menu_animation.h"
@@ -31,6 +32,8 @@ struct MenuLook {
   int titleStyle = 1;
   int viewMode = 1;  // 1 scores, 2 ratings
   std::array<QString, club::kMemberSlots> members;
+  table::FontRole decor{QStringLiteral("Comic Sans MS")};  // the menu buttons
+  table::FontRole memberList{QStringLiteral("Fixedsys")};  // the member list: "fixed" in size 1, else "conew"
   platform::AnimatedCursor* handCursor = nullptr;  // over the title and the icons
 };
 

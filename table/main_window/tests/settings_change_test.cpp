@@ -22,6 +22,19 @@ TEST_F(MainWindowTest, TheMenuRelistsTheClubWhenTheViewModeChangesElsewhere) {
   EXPECT_EQ(window.menu()->MemberButton(1)->text(), "Rated" + QString(15, ' ') + "  " + "     41" + "  " + "  2,50");
 }
 
+TEST_F(MainWindowTest, TheMenuWearsTheFontRolesChosenElsewhere) {
+  TForm1& window = WindowAtMenu();
+  const int captionPixels = window.menu()->OptionsButton()->font().pixelSize();
+  const int memberPixels = window.menu()->MemberButton(1)->font().pixelSize();
+  settings_.Change([](settings::Settings& s) {
+    s.decorativeFont.scalePercent = 150;
+    s.firstSpecialFont.scalePercent = 50;
+  });
+  EXPECT_EQ(window.menu()->OptionsButton()->font().pixelSize(), captionPixels * 3 / 2);
+  EXPECT_EQ(window.menu()->MemberButton(1)->font().pixelSize(), (memberPixels + 1) / 2)
+      << "the member list of the small window is in the first special font";
+}
+
 class NewSizeTest : public MainWindowTest, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(NewSizeTest, TheWindowAndTheScreenInViewTakeANewSizeChosenElsewhere) {
