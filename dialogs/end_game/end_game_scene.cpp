@@ -82,6 +82,7 @@ SceneReward RewardOf(int reward, bool decorated) {
   scene.amountRight = decorated ? 558 : 289;
   scene.coin = QPoint(80, decorated ? 45 : 405);
   scene.coinStack = decorated ? QPoint(430, 20) : QPoint(161, 380);
+  scene.coinSide = decorated ? 100 : 128;
   return scene;
 }
 

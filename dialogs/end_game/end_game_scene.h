@@ -46,6 +46,7 @@ struct SceneReward {
   SceneText amount;  // the number, drawn with a shadow
   int amountLeft = 0, amountRight = 0;  // the room the number is centred in
   QPoint coin, coinStack;               // "GQels128", "GQelsT128"
+  int coinSide = 128;                   // smaller on the decorated look's lower band
 };
 
 struct EndGameScene {

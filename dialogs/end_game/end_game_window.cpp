@@ -112,8 +112,9 @@ void TFormEndGame::DrawPlaceAndCoins(QPainter& painter) const {
   if (scene_.medalPlace > 0) painter.drawImage(scene_.medalAt, online::MedalPicture(scene_.medalPlace));
   if (!scene_.reward) return;
   const SceneReward& reward = *scene_.reward;
-  painter.drawImage(reward.coin, Picture("GQels128"));
-  painter.drawImage(reward.coinStack, Picture("GQelsT128"));
+  const QSize coin(reward.coinSide, reward.coinSide);
+  painter.drawImage(QRect(reward.coin, coin), Picture("GQels128"));
+  painter.drawImage(QRect(reward.coinStack, coin), Picture("GQelsT128"));
   painter.setFont(ui::SerifRoleFont(reward.amount.pixels));
   ui::DrawShadowed(painter, {ui::TextAnchor::kCentred, reward.amountLeft, reward.amountRight, reward.amount.top},
                    reward.amount.text, reward.amount.colour);

@@ -96,6 +96,7 @@ TEST(EndGameScene, TheDecoratedLookHasItsOwnColoursPlacesAndEmblems) {
   EXPECT_EQ(top.rowsLeft, 0);
   ASSERT_TRUE(top.reward);
   EXPECT_EQ(top.reward->line.colour, QColor(0, 200, 0));
+  EXPECT_LE(top.reward->coin.y() + top.reward->coinSide, 150);  // inside the lower band
 
   const EndGameScene regrets = ComposeEndGame({CycleKind::kNetwork, 0, -5, 0}, true);
   EXPECT_EQ(regrets.rows[2].colour, QColor(Qt::red));
