@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "online/account/account.h"
+#include "online/club/tests/sample_member.h"
 #include "online/club/window_wait.h"
 #include "server/club_server.h"
 
@@ -41,14 +42,7 @@ void JoinTheClub() {
   club::DirectRunner runner;
   club::ClubLink link(Addresses(), &runner);
   account::Account account(link, std::filesystem::temp_directory_path());
-  club::TQelUser& user = account.user();
-  user.Nick = kNick;
-  user.Pw = kPassword;
-  user.City = "Moscow";
-  user.Country1 = "Russia";
-  user.Country2 = "1-001";
-  user.Sex = 'M';
-  user.EMail = "a@b.c";
+  account.user() = club::testing::SampleMember(kNick, kPassword);
   account.Create(false);
 }
 

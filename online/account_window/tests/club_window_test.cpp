@@ -12,25 +12,13 @@
 #include "online/club/games_requests.h"
 #include "online/club/rating_requests.h"
 #include "online/club/tests/club_fixture.h"
+#include "online/club/tests/sample_member.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::online {
 namespace {
 
 using words::MessageId;
-
-club::TQelUser ClubMember(const std::string& nick, const std::string& password) {
-  club::TQelUser user;
-  user.Nick = nick;
-  user.Pw = password;
-  user.City = "Oslo";
-  user.Country1 = "Norway";
-  user.Country2 = "1-035";
-  user.Sex = 'W';
-  user.EMail = "a@b.c";
-  user.DateR = "01.02.2024";
-  return user;
-}
 
 // The account window against a real club server on loopback.
 class ClubWindowTest : public testing::AccountWindowFixture {
@@ -46,7 +34,7 @@ class ClubWindowTest : public testing::AccountWindowFixture {
   static club::ClubAddresses Club() { return club::testing::LoopbackClub(server_->http_port()); }
   void Join(const std::string& nick) {
     club::ClubLink link(Club());
-    ASSERT_EQ(club::CreateAccount(link, ClubMember(nick, "secret1")), club::Created::kCreated);
+    ASSERT_EQ(club::CreateAccount(link, club::testing::SampleMember(nick, "secret1")), club::Created::kCreated);
   }
   // Qels enter the club only as the reward of the account table: a cycle of
   // twenty rated matches, then the best result of it, worth 25.
@@ -184,8 +172,7 @@ TEST_F(ClubWindowTest, ADeadClubSaysNoConnectAtOnce) {
   auto doomed = std::make_unique<club::testing::ClubServerProcess>();
   ASSERT_TRUE(doomed->Start());
   club::ClubLink link(club::testing::LoopbackClub(doomed->http_port()));
-  ASSERT_EQ(club::CreateAccount(link, ClubMember("WinEve", "secret1")),
-            club::Created::kCreated);
+  ASSERT_EQ(club::CreateAccount(link, club::testing::SampleMember("WinEve", "secret1")), club::Created::kCreated);
   account::Account account(link, family_);
   ClubAccountDesk desk(account, link);
   AccountWindowHost host{design_, desk, host_.notify, host_.ask, host_.openUrl, host_.editProfile};

@@ -5,13 +5,19 @@
 namespace brisknot::club::testing {
 namespace {
 
-class AccountRequestsTest : public ClubServerTest {};
+class AccountRequestsTest : public ClubServerTest {
+ protected:
+  // Joins `user` to the club and reads their account back with their password.
+  AccountRead JoinAndReadBack(const TQelUser& user) const {
+    Join(user);
+    return ReadAccount(*Link(), user.Nick, user.Pw);
+  }
+};
 
 TEST_F(AccountRequestsTest, CreatedAccountReadsBackAndItsNickIsTaken) {
   TQelUser ann = Member("AnnCreate", "secret1");
   ann.City = "Kiev";
-  Join(ann);
-  const AccountRead read = ReadAccount(*Link(), "AnnCreate", "secret1");
+  const AccountRead read = JoinAndReadBack(ann);
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.user.Nick, "AnnCreate");
   EXPECT_EQ(read.user.City, "Kiev");
@@ -36,8 +42,7 @@ TEST_F(AccountRequestsTest, MemberFromUnknownCountryLogsIn) {
   user.Country1 = "Unknown";
   user.Country2 = "1-000";
   user.EMail = "nobody@nowhere.no";
-  Join(user);
-  const AccountRead read = ReadAccount(*Link(), "NobodyUnk", "secret1");
+  const AccountRead read = JoinAndReadBack(user);
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.user.Country2, "1-000");
   EXPECT_NE(read.user.Country1, "#");

@@ -22,20 +22,6 @@ std::unique_ptr<ClubLink> ClubServerTest::Link() const {
   return std::make_unique<ClubLink>(LoopbackClub(server_->http_port()));
 }
 
-TQelUser ClubServerTest::Member(const std::string& nick, const std::string& password) {
-  TQelUser u;
-  u.Nick = nick;
-  u.Pw = password;
-  u.City = "Moscow";
-  u.Country1 = "Russia";
-  u.Country2 = "1-001";
-  u.Sex = 'M';
-  u.EMail = "a@b.c";
-  u.DateR = "01.02.2024";
-  u.R01 = u.R02 = u.R03 = "xxx";
-  return u;
-}
-
 void ClubServerTest::Join(const TQelUser& user) const {
   ASSERT_EQ(CreateAccount(*Link(), user), Created::kCreated) << user.Nick;
 }

@@ -8,6 +8,7 @@
 #include "online/club/club_link.h"
 #include "online/club/records.h"
 #include "online/club/tests/club_server_process.h"
+#include "online/club/tests/sample_member.h"
 
 namespace brisknot::club::testing {
 
@@ -24,9 +25,7 @@ class ClubServerTest : public ::testing::Test {
   static void TearDownTestSuite() { server_.reset(); }
 
   std::unique_ptr<ClubLink> Link() const;
-  // A member of the club, created through the game's request; "Moscow",
-  // Russia, "M".
-  static TQelUser Member(const std::string& nick, const std::string& password);
+  static TQelUser Member(const std::string& nick, const std::string& password) { return SampleMember(nick, password); }
   void Join(const TQelUser& user) const;
 
   static std::unique_ptr<ClubServerProcess> server_;

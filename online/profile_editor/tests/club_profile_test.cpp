@@ -9,6 +9,7 @@
 #include "online/account_window/club_account_desk.h"
 #include "online/club/account_requests.h"
 #include "online/club/tests/club_fixture.h"
+#include "online/club/tests/sample_member.h"
 #include "online/profile_editor/profile_editor.h"
 #include "resources/runtime/builtin_set.h"
 
@@ -21,16 +22,7 @@ TEST(ClubProfileEditorTest, SavedProfileReadsBackWithWebSiteBeforeSkype) {
   club::testing::ClubServerProcess server;
   ASSERT_TRUE(server.Start());
   club::ClubLink link(club::testing::LoopbackClub(server.http_port()));
-  club::TQelUser member;
-  member.Nick = "EdProfile";
-  member.Pw = "secret1";
-  member.City = "Oslo";
-  member.Country1 = "Norway";
-  member.Country2 = "1-035";
-  member.Sex = 'M';
-  member.EMail = "e@d.p";
-  member.DateR = "01.02.2024";
-  ASSERT_EQ(club::CreateAccount(link, member), club::Created::kCreated);
+  ASSERT_EQ(club::CreateAccount(link, club::testing::SampleMember("EdProfile", "secret1")), club::Created::kCreated);
   const std::filesystem::path family = std::filesystem::temp_directory_path() / ("profile_" + std::to_string(::getpid()));
   account::Account account(link, family);
   ASSERT_TRUE(account.LogIn("EdProfile", "secret1"));

@@ -4,6 +4,7 @@
 
 #include "online/club/account_requests.h"
 #include "online/club/club_addresses.h"
+#include "online/club/tests/sample_member.h"
 
 namespace brisknot::online::testing {
 namespace {
@@ -21,17 +22,12 @@ Result Scored(int gid, const char* nick, const char* country, const char* city, 
   return result;
 }
 
-club::TQelUser Member(const char* nick, char sex) {
-  club::TQelUser member;
-  member.Nick = nick;
-  member.Pw = "secret1";
+club::TQelUser MemberFromOslo(const char* nick, char sex) {
+  club::TQelUser member = club::testing::SampleMember(nick, "secret1");
   member.City = "Oslo";
   member.Country1 = "Norway";
   member.Country2 = "1-035";
   member.Sex = sex;
-  member.EMail = "a@b.c";
-  member.DateR = "01.02.2024";
-  member.R01 = member.R02 = member.R03 = "xxx";
   return member;
 }
 
@@ -67,7 +63,7 @@ void KnownResultsClub::Start() {
     double rating;
   };
   for (const Rated& rated : {Rated{"Dora", 'W', 12.5}, Rated{"Egon", 'M', 3.27727}}) {
-    ASSERT_EQ(club::CreateAccount(*Link(), Member(rated.nick, rated.sex)), club::Created::kCreated);
+    ASSERT_EQ(club::CreateAccount(*Link(), MemberFromOslo(rated.nick, rated.sex)), club::Created::kCreated);
     ASSERT_TRUE(storage.UpdateGameRecord(rated.nick, [&rated](const server::GameRecord& stored) {
       server::GameRecord record = stored;
       record.kon = 5;

@@ -10,6 +10,7 @@
 #include "online/club/account_requests.h"
 #include "online/club/club_addresses.h"
 #include "online/club/tests/club_server_process.h"
+#include "online/club/tests/sample_member.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
@@ -43,15 +44,8 @@ TEST_F(ClubSessionTest, SavedLogInAtStartLightsTheAccountLamp) {
   ASSERT_TRUE(server.Start());
   const std::string base = "http://127.0.0.1:" + std::to_string(server.http_port());
   club::ClubLink link(*club::AddressesOf(base));
-  club::TQelUser member;
-  member.Nick = "OlgaLamp";
-  member.Pw = "secret1";
-  member.City = "Moscow";
-  member.Country1 = "Russia";
-  member.Country2 = "1-001";
+  club::TQelUser member = club::testing::SampleMember("OlgaLamp", "secret1");
   member.Sex = 'W';
-  member.EMail = "o@l.ga";
-  member.DateR = "01.02.2024";
   ASSERT_EQ(club::CreateAccount(link, member), club::Created::kCreated);
   ASSERT_TRUE(account::WriteUserFile(Folder(), {"OlgaLamp", account::EncipherPassword("secret1")}));
 
