@@ -14,15 +14,11 @@
 
 #include <fstream>
 
-#include "media/audio_library.h"
-#include "media/radio/radio.h"
+#include "media/radio/tests/club_radio_fixture.h"
 #include "media/tests/process_until.h"
-#include "server/club_server.h"
 
 namespace brisknot::radio {
 namespace {
-
-namespace fs = std::filesystem;
 
 using media::testing::ProcessUntil;
 
@@ -47,42 +43,13 @@ class SilentListener {
   int port_ = 0;
 };
 
-class StreamPlaybackTest : public ::testing::Test {
+class StreamPlaybackTest : public testing::ClubRadioTest {
  protected:
-  static server::ServerConfig ClubConfig(const fs::path& data) {
-    server::ServerConfig config;
-    config.data_dir = data;
-    config.http_port = 0;
-    config.relay_port = 0;
-    return config;
-  }
-  void SetUp() override {
-    media::PrepareAudioBackend();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    ASSERT_TRUE(club_.Start());
-    fs::copy_file(folder_ / "club" / "downloads" / kDiskListFile, folder_ / kDiskListFile);
-  }
-  void TearDown() override {
-    club_.Stop();
-    fs::remove_all(folder_);
-  }
+  StreamPlaybackTest() : ClubRadioTest("radio_playback_") {}
   // The state file naming one station, playing.
   void PlayingAt(const QString& address) {
     std::ofstream(folder_ / kStateFile) << "Test\r\n" << address.toStdString() << "\r\nRussian Federation\r\nL\r\n1\r\n50\r\n0\r\n";
   }
-
-  const fs::path folder_ = fs::temp_directory_path() / ("radio_playback_" + std::to_string(::getpid()));
-  server::ClubServer club_{ClubConfig(folder_ / "club")};
-  const media::AudioLibrary audio_{media::AudioLibrary::WithoutDevice{}};
-  // The radio's streams, seen through the opener.
-  media::AudioStream* last_ = nullptr;
-  Radio radio_{[this](const QUrl& address) {
-                 auto stream = audio_.OpenStream(address);
-                 last_ = stream.get();
-                 return stream;
-               },
-               folder_, RadioState{}};
 };
 
 TEST_F(StreamPlaybackTest, TheClubsOwnStationPlays) {
@@ -106,13 +73,7 @@ TEST_F(StreamPlaybackTest, DeadStationsStaySilentAndNeverHoldTheWindow) {
                                  QString("not an address")}) {
     PlayingAt(address);
     media::AudioStream* stream = nullptr;
-    Radio watched(
-        [&](const QUrl& url) {
-          auto opened = audio_.OpenStream(url);
-          stream = opened.get();
-          return opened;
-        },
-        folder_, RadioState{});
+    Radio watched(Opener(stream), folder_, RadioState{});
     watched.Prepare(true, ListSource::kDisk, false);
     int ticks = 0;
     QTimer heartbeat;

@@ -10,42 +10,24 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include "media/radio/tests/club_radio_fixture.h"
 #include "media/tests/process_until.h"
 #include "resources/runtime/builtin_set.h"
-#include "server/club_server.h"
 
 namespace brisknot::radio {
 namespace {
 
-namespace fs = std::filesystem;
 using media::testing::ProcessUntil;
 
 // Long enough for GStreamer to connect, buffer and play a little.
 constexpr int kSoundDeadlineMs = 30000;
 
-server::ServerConfig ClubConfig(const fs::path& data) {
-  server::ServerConfig config;
-  config.data_dir = data;
-  config.http_port = 0;
-  config.relay_port = 0;
-  return config;
-}
-
-class ClubStationWindowTest : public ::testing::Test {
+class ClubStationWindowTest : public testing::ClubRadioTest {
  protected:
+  ClubStationWindowTest() : ClubRadioTest("club_station_window_") {}
   void SetUp() override {
-    media::PrepareAudioBackend();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    ASSERT_TRUE(club_.Start());
-    fs::copy_file(folder_ / "club" / "downloads" / kDiskListFile, folder_ / kDiskListFile);
+    ClubRadioTest::SetUp();
     radio_.Prepare(true, ListSource::kDisk, false);
-  }
-  void TearDown() override {
-    club_.Stop();
-    fs::remove_all(folder_);
   }
   template <typename T>
   T& Find(const TFormRadio& window, const char* name) {
@@ -58,16 +40,6 @@ class ClubStationWindowTest : public ::testing::Test {
     return ProcessUntil([&] { return last_ != nullptr && last_->Position() > ms; }, kSoundDeadlineMs);
   }
 
-  const fs::path folder_ = fs::temp_directory_path() / ("club_station_window_" + std::to_string(::getpid()));
-  server::ClubServer club_{ClubConfig(folder_ / "club")};
-  const media::AudioLibrary audio_{media::AudioLibrary::WithoutDevice{}};
-  media::AudioStream* last_ = nullptr;
-  Radio radio_{[this](const QUrl& address) {
-                 auto stream = audio_.OpenStream(address);
-                 last_ = stream.get();
-                 return stream;
-               },
-               folder_, RadioState{}};
   settings::SettingsStore store_;
   resources::ResourceSources sources_{&resources::BuiltInSet(), {FIXTURE_LIBRARIES}};
   ui::DesignHost host_{store_, sources_, [](const QString&) {}};
