@@ -1,5 +1,6 @@
 #include "dialogs/end_game/end_game_window.h"
 
+#include <QFrame>
 #include <QPainter>
 
 #include "dialogs/dialog_parts/dialog_animation.h"
@@ -71,7 +72,14 @@ TFormEndGame::TFormEndGame(const CycleOutcome& outcome, const ui::DesignHost& ho
   result->setObjectName("EndGameResult");
   result->setGeometry(layout.result);
   result->setAutoFillBackground(!decorated);  // the decorated look shows its background through
-  if (decorated) {
+  if (!decorated) {
+    // The plain looks rule the header off from the result.
+    auto* rule = new QFrame(this);
+    rule->setObjectName("EndGameRule");
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(5, layout.result.top() - 8, layout.client.width() - 10, 2);
+  } else {
     auto* strip = new PaintedArea([this](QPainter& painter) { DrawPlaceAndCoins(painter); }, this);
     strip->setObjectName("EndGameStrip");
     strip->setGeometry(kStrip);
