@@ -84,6 +84,17 @@ bool TakeText(std::string_view line, std::string& text) {
   return true;
 }
 
+bool TakeTextUnlessEmpty(std::string_view line, std::string& text) {
+  if (!line.empty()) text = Cp1251ToUtf8(line);
+  return true;
+}
+
+// An enciphered address is kept byte for byte.
+bool KeepUnlessEmpty(std::string_view line, std::string& address) {
+  if (!line.empty()) address = line;
+  return true;
+}
+
 bool TakeBackground(std::string_view line, Settings& s) {
   if (line.empty()) return false;
   if (line.size() >= 3) {
@@ -100,8 +111,7 @@ bool TakeCountry(std::string_view line, Settings& s) {
 }
 
 bool TakeSex(std::string_view line, Settings& s) {
-  if (line.empty()) return false;
-  s.sex = line == "W" ? 'W' : 'M';
+  if (!line.empty()) s.sex = line == "W" ? 'W' : 'M';
   return true;
 }
 
@@ -145,24 +155,17 @@ constexpr ChainStep kChain[] = {
     {kBackgroundLine, TakeBackground},
     {kPlayerHeaderLine, NotEmpty},
     {kPlayerNameLine, [](std::string_view l, Settings& s) { return TakeText(l, s.playerName); }},
-    {kWorldTopTenAddressLine,
-     [](std::string_view l, Settings& s) {
-       if (l.empty()) return false;
-       s.worldTopTenAddress = l;
-       return true;
-     }},
+    // From here on an empty line keeps its default and reading goes on, so an
+    // address or a name left empty never costs the lines after it. Only a
+    // country of the wrong length still stops the chain.
+    {kWorldTopTenAddressLine, [](std::string_view l, Settings& s) { return KeepUnlessEmpty(l, s.worldTopTenAddress); }},
     {kNickLine,
-     [](std::string_view l, Settings& s) { return TakeText(l.substr(0, kMaxNickLength), s.nick); }},
+     [](std::string_view l, Settings& s) { return TakeTextUnlessEmpty(l.substr(0, kMaxNickLength), s.nick); }},
     {kCountryLine, TakeCountry},
     {kCityLine,
-     [](std::string_view l, Settings& s) { return TakeText(l.substr(0, kMaxCityLength), s.city); }},
+     [](std::string_view l, Settings& s) { return TakeTextUnlessEmpty(l.substr(0, kMaxCityLength), s.city); }},
     {kSexLine, TakeSex},
-    // An empty address is never usable; the built-in one stays.
-    {kStatisticsAddressLine,
-     [](std::string_view l, Settings& s) {
-       if (!l.empty()) s.statisticsAddress = l;
-       return true;
-     }},
+    {kStatisticsAddressLine, [](std::string_view l, Settings& s) { return KeepUnlessEmpty(l, s.statisticsAddress); }},
     {kSaveGifLine,
      [](std::string_view l, Settings& s) {
        s.saveGamesAsGif = l == std::string_view(&kGifSavingOn, 1);

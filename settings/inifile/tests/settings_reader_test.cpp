@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "settings/inifile/settings_writer.h"
 #include "settings_fixtures.h"
 
 namespace brisknot::settings {
@@ -110,9 +111,9 @@ TEST(SettingsReaderTest, ChainStopsAtTheFirstFailingLineKeepingDefaultsFromThere
     size_t line;
     std::string text;
   } cases[] = {
-      {6, "07"}, {6, ""},        {10, "X"},    {12, "X"}, {13, ""}, {14, ""}, {17, ""},
-      {18, ""},  {21, ""},       {22, ""},     {23, ""},  {24, ""}, {26, ""}, {27, ""},
-      {28, ""},  {28, "1-0490"}, {28, "1-01"}, {29, ""},  {30, ""},
+      {6, "07"}, {6, ""},  {10, "X"}, {12, "X"}, {13, ""},       {14, ""},
+      {17, ""},  {18, ""}, {21, ""},  {22, ""},  {23, ""},       {24, ""},
+      {28, ""},  {28, "1-0490"},      {28, "1-01"},
   };
   for (const auto& c : cases) {
     const SettingsReadResult result = ParseSettings(SampleWith({{c.line, c.text}}), kBuiltIn);
@@ -122,6 +123,22 @@ TEST(SettingsReaderTest, ChainStopsAtTheFirstFailingLineKeepingDefaultsFromThere
     EXPECT_EQ(result.stoppedAtLine, c.line) << "line " << c.line << " \"" << c.text << '"';
     EXPECT_EQ(result.settings, expected.settings) << "line " << c.line << " \"" << c.text << '"';
   }
+}
+
+// Settings held without service addresses are written with those lines
+// empty; reading them back keeps everything after, and the built-in addresses.
+TEST(SettingsReaderTest, AFileWrittenWithoutServiceAddressesReadsBackWhole) {
+  Settings held = SampleSettings();
+  held.worldTopTenAddress.clear();
+  held.statisticsAddress.clear();
+  const std::optional<std::string> file = FormatSettings(held);
+  ASSERT_TRUE(file);
+  const SettingsReadResult result = ParseSettings(*file, kBuiltIn);
+  Settings expected = SampleSettings();
+  expected.worldTopTenAddress = kBuiltIn.worldTopTen;
+  expected.statisticsAddress = kBuiltIn.statistics;
+  EXPECT_EQ(result.state, SettingsFileState::kComplete);
+  EXPECT_EQ(result.settings, expected);
 }
 
 TEST(SettingsReaderTest, ShortBackLineKeepsOnlyLanguageAndCardFaces) {
@@ -150,6 +167,11 @@ TEST(SettingsReaderTest, ValuesThatAreNotAcceptedKeepTheirDefaultAndReadingGoesO
       // An emptied port box must not cost the settings after it.
       {20, "", [&](Settings& s) { s.networkPort = defaults.networkPort; }},
       {19, "", [](Settings& s) { s.networkAddress = ""; }},
+      // Nor an empty service address, nick, city or sex the ones after it.
+      {26, "", [&](Settings& s) { s.worldTopTenAddress = defaults.worldTopTenAddress; }},
+      {27, "", [&](Settings& s) { s.nick = defaults.nick; }},
+      {29, "", [&](Settings& s) { s.city = defaults.city; }},
+      {30, "", [&](Settings& s) { s.sex = defaults.sex; }},
       {31, "", [&](Settings& s) { s.statisticsAddress = defaults.statisticsAddress; }},
       {25, "", [](Settings&) {}},  // headers 25 and 32 are not looked at
       {32, "", [](Settings&) {}},
