@@ -1,17 +1,17 @@
 // Brisknot: gin rummy against the computer, over the network and in the club.
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
+#include "app/club_service_addresses.h"
+#include "app/program_icon.h"
 #include "ui/notice_box/notice_box.h"
 #include "media/audio_library.h"
 #include "media/game_sounds.h"
+#include "online/club/club_addresses.h"
 #include "platform/paths.h"
 #include "app/program_dialogs.h"
 #include "settings/addon_download/addon_downloads.h"
 #include "settings/store/settings_store.h"
-#include "table/main_window/builtin_pictures.h"
 #include "table/main_window/main_window.h"
 #include "ui/button_style/button_style.h"
 #include "resources/runtime/builtin_set.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   application.setApplicationName("brisknot");
   application.setDesktopFileName("brisknot");
-  application.setWindowIcon(QIcon(QPixmap::fromImage(main_window::BuiltInPicture("Logo"))));
+  application.setWindowIcon(app::ProgramIcon(QCoreApplication::applicationDirPath().toStdString()));
 
   const auto folders = platform::FindProgramFolders();
   if (!folders) {
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const resources::ResourceSources sources{&resources::BuiltInSet(), resources::LibrarySearchFolders()};
-  settings::SettingsStore settings;
+  settings::SettingsStore settings(app::StoredServiceAddresses(club::ChooseClubAddresses(folders->family)));
   media::AudioLibrary audio;
   media::GameSounds sounds(audio, sources, [&settings] { return settings.Get().soundOn; });
   app::ProgramDialogs dialogs(settings, sources);

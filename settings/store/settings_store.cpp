@@ -4,7 +4,13 @@
 
 namespace brisknot::settings {
 
-SettingsStore::SettingsStore(Settings initial, QObject* parent) : QObject(parent), settings_(std::move(initial)) {}
+SettingsStore::SettingsStore(Settings initial, QObject* parent)
+    : QObject(parent),
+      builtIn_{initial.worldTopTenAddress, initial.statisticsAddress},
+      settings_(std::move(initial)) {}
+
+SettingsStore::SettingsStore(const ServiceAddresses& builtIn, QObject* parent)
+    : SettingsStore(DefaultSettings(builtIn), parent) {}
 
 void SettingsStore::Set(const Settings& settings) {
   Change([&settings](Settings& current) { current = settings; });

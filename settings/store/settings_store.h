@@ -15,9 +15,16 @@ class SettingsStore : public QObject {
   Q_OBJECT
 
  public:
+  // The service addresses `initial` holds count as the built-in ones.
   explicit SettingsStore(Settings initial = {}, QObject* parent = nullptr);
+  // The store of a program whose own services are at `builtIn`: every setting
+  // starts from its default.
+  explicit SettingsStore(const ServiceAddresses& builtIn, QObject* parent = nullptr);
 
   const Settings& Get() const { return settings_; }
+  // What a settings file without addresses of its own falls back to, so that
+  // the program never writes them empty.
+  const ServiceAddresses& BuiltInAddresses() const { return builtIn_; }
   // Replaces every setting, as when the file is read.
   void Set(const Settings& settings);
   // Edits some settings in place.
@@ -28,6 +35,7 @@ class SettingsStore : public QObject {
   void Changed(const Settings& before);
 
  private:
+  ServiceAddresses builtIn_;
   Settings settings_;
 };
 

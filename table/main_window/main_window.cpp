@@ -164,7 +164,8 @@ std::filesystem::path TForm1::CurrentClubFile() const {
 }
 
 bool TForm1::StartUp() {
-  settings::Settings read = settings::ReadSettings(programFolder_ / kSettingsFileName, {}).settings;
+  settings::Settings read =
+      settings::ReadSettings(programFolder_ / kSettingsFileName, store_.BuiltInAddresses()).settings;
   settings::ReadSideSettings(programFolder_ / settings::kSideSettingsFileName, read);
   store_.Set(read);
   if (auto language = words::LanguageFromIndex(settings().language)) words::SetCurrentLanguage(*language);

@@ -57,5 +57,13 @@ TEST(SettingsStore, SettingTheWholeValueAnnouncesOnlyADifference) {
   EXPECT_EQ(store.Get(), other);
 }
 
+TEST(SettingsStore, AProgramsStoreStartsFromTheDefaultsWithItsOwnServiceAddresses) {
+  const ServiceAddresses own{"V29ybGRUb3A", "U3RhdGlzdGljcw"};
+  const SettingsStore store(own);
+  EXPECT_EQ(store.Get(), DefaultSettings(own));
+  EXPECT_EQ(store.BuiltInAddresses().worldTopTen, own.worldTopTen);
+  EXPECT_EQ(store.BuiltInAddresses().statistics, own.statistics);
+}
+
 }  // namespace
 }  // namespace brisknot::settings
