@@ -16,9 +16,8 @@
 #include "online/passport_window/passport_window.h"
 #include "online/server_read/server_read_window.h"
 #include "online/standings/standings_list.h"
-#include "online/standings/tests/known_results_club.h"
+#include "online/standings/tests/known_results_window_test.h"
 #include "online/validation/tests/type_text.h"
-#include "resources/runtime/builtin_set.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
 #include "ui/text/word_text.h"
 
@@ -53,23 +52,12 @@ QStringList Values(const StandingsList& list) {
 
 using testing::KnownResultsClub;
 
-class ServerReadTest : public ::testing::Test {
+class ServerReadTest : public testing::KnownResultsWindowTest<TFormServerRead> {
  protected:
-  static void SetUpTestSuite() { KnownResultsClub::Start(); }
-  static void TearDownTestSuite() { KnownResultsClub::Stop(); }
-
   TFormServerRead& Open(club::ClubLink& link, TopTenView view, std::optional<TableName> account = std::nullopt,
                         std::chrono::milliseconds refreshDelay = std::chrono::seconds(10)) {
-    window_ = std::make_unique<TFormServerRead>(
-        ServerReadHost{{store_, sources_, [](const QString&) {}}, link, local_, std::move(account), refreshDelay}, view);
-    window_->show();
-    return *window_;
-  }
-  template <typename T>
-  T& Find(const char* name) {
-    T* found = window_->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
+    return Show(std::make_unique<TFormServerRead>(
+        ServerReadHost{Design(), link, local_, std::move(account), refreshDelay}, view));
   }
   StandingsList& Top() { return Find<StandingsList>("TopTenList"); }
   StandingsList& Own() { return Find<StandingsList>("TopTenOwnList"); }
@@ -80,10 +68,7 @@ class ServerReadTest : public ::testing::Test {
   }
   void Click(const char* button) { QTest::mouseClick(&Find<QPushButton>(button), Qt::LeftButton); }
 
-  settings::SettingsStore store_;
-  resources::ResourceSources sources_{&resources::BuiltInSet(), {}};
   LocalClubs local_;
-  std::unique_ptr<TFormServerRead> window_;
 };
 
 // The three tabs of the plain looks, clicked one after the other.

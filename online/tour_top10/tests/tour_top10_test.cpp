@@ -6,9 +6,8 @@
 
 #include "online/club/tests/club_fixture.h"
 #include "online/standings/standings_list.h"
-#include "online/standings/tests/known_results_club.h"
+#include "online/standings/tests/known_results_window_test.h"
 #include "online/tour_top10/tour_top10_window.h"
-#include "resources/runtime/builtin_set.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
 #include "ui/text/word_text.h"
 
@@ -17,13 +16,13 @@ namespace {
 
 using words::MessageId;
 
-// Ten more players, each with a better score than Finn's and a worse rating.
 using testing::KnownResultsClub;
 
-class TourTopTenTest : public ::testing::Test {
+class TourTopTenTest : public testing::KnownResultsWindowTest<TFormTourTop10> {
  protected:
   static void SetUpTestSuite() {
-    KnownResultsClub::Start();
+    KnownResultsWindowTest::SetUpTestSuite();
+    // Ten more players, each with a better score than Finn's and a worse rating.
     const auto storage = KnownResultsClub::Storage();
     for (int player = 0; player < 10; player += 2) {
       const std::string first = "P" + std::to_string(player), second = "P" + std::to_string(player + 1);
@@ -36,24 +35,10 @@ class TourTopTenTest : public ::testing::Test {
                               });
     }
   }
-  static void TearDownTestSuite() { KnownResultsClub::Stop(); }
 
   TFormTourTop10& Open(club::ClubLink& link) {
-    window_ = std::make_unique<TFormTourTop10>(
-        TourTop10Host{{store_, sources_, [](const QString&) {}}, link, TourStanding{300, 1540, 4}});
-    window_->show();
-    return *window_;
+    return Show(std::make_unique<TFormTourTop10>(TourTop10Host{Design(), link, TourStanding{300, 1540, 4}}));
   }
-  template <typename T>
-  T& Find(const char* name) {
-    T* found = window_->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
-
-  settings::SettingsStore store_;
-  resources::ResourceSources sources_{&resources::BuiltInSet(), {}};
-  std::unique_ptr<TFormTourTop10> window_;
 };
 
 struct KindCase {
