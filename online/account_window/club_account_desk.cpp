@@ -32,6 +32,17 @@ club::TInfo14 ToInfo(const Profile& profile) {
   return info;
 }
 
+// The member's texts as the windows show them and the account's fields that keep them.
+struct MemberText {
+  QString Member::*shown;
+  std::string club::TQelUser::*kept;
+};
+constexpr MemberText kMemberTexts[] = {
+    {&Member::nick, &club::TQelUser::Nick},         {&Member::password, &club::TQelUser::Pw},
+    {&Member::city, &club::TQelUser::City},         {&Member::email, &club::TQelUser::EMail},
+    {&Member::country1, &club::TQelUser::Country1}, {&Member::country2, &club::TQelUser::Country2},
+    {&Member::dateR, &club::TQelUser::DateR}};
+
 }  // namespace
 
 ClubAccountDesk::ClubAccountDesk(account::Account& account, club::ClubLink& link) : account_(account), link_(link) {
@@ -140,27 +151,15 @@ QString ClubAccountDesk::PaymentPage() const { return QString::fromStdString(lin
 
 void ClubAccountDesk::Hand() {
   club::TQelUser& user = account_.user();
-  user.Nick = ToClub(member_.nick);
-  user.Pw = ToClub(member_.password);
-  user.City = ToClub(member_.city);
-  user.EMail = ToClub(member_.email);
-  user.Country1 = ToClub(member_.country1);
-  user.Country2 = ToClub(member_.country2);
+  for (const auto& [shown, kept] : kMemberTexts) user.*kept = ToClub(member_.*shown);
   user.Sex = member_.sex;
-  user.DateR = ToClub(member_.dateR);
   user.PwC = account::EncipherPassword(user.Pw);
 }
 
 void ClubAccountDesk::Take() {
   const club::TQelUser& user = account_.user();
-  member_.nick = FromClub(user.Nick);
-  member_.password = FromClub(user.Pw);
-  member_.city = FromClub(user.City);
-  member_.email = FromClub(user.EMail);
-  member_.country1 = FromClub(user.Country1);
-  member_.country2 = FromClub(user.Country2);
+  for (const auto& [shown, kept] : kMemberTexts) member_.*shown = FromClub(user.*kept);
   member_.sex = user.Sex == 'W' ? 'W' : 'M';
-  member_.dateR = FromClub(user.DateR);
   member_.balance = user.R04;
 }
 
