@@ -34,6 +34,7 @@
 #include "app/text_fit/cycle_windows_fit.h"
 #include "app/text_fit/radio_window_fit.h"
 #include "app/text_fit/top_tens_fit.h"
+#include "app/text_fit/tour_lobby_fit.h"
 
 namespace brisknot::text_fit {
 namespace {
@@ -279,11 +280,11 @@ const std::vector<ProgramWindow>& ProgramWindows() {
     AddInEveryLook<online::TFormServerInfo>(all, QStringLiteral("passport window"));
     AddInEveryLook<AccountWindowForFit>(all, QStringLiteral("account window"));
     AddInEveryLook<ProfileEditorForFit>(all, QStringLiteral("profile editor"));
-    AddInEveryLook<ChatWindowForFit>(all, QStringLiteral("chat window"));
-    AddInEveryLook<StatWindowForFit>(all, QStringLiteral("statistics window"));
     AddInEveryLook<ServerReadForFit<online::TopTenView::kWindowsScore>>(all, QStringLiteral("world top ten"));
     AddInEveryLook<ServerReadForFit<online::TopTenView::kLocalComputer>>(all, QStringLiteral("world top ten, local club"));
     AddInEveryLook<TourTop10ForFit>(all, QStringLiteral("tournament top ten"));
+    AddInEveryLook<ChatWindowForFit>(all, QStringLiteral("chat window"));
+    AddInEveryLook<StatWindowForFit>(all, QStringLiteral("statistics window"));
     AddInEveryLook<ClubCycleInTopTen>(all, QStringLiteral("end of a club cycle in the top ten"));
     AddInEveryLook<ClubCycleOutside>(all, QStringLiteral("end of a club cycle outside the top ten"));
     AddInEveryLook<AccountCycleRewarded>(all, QStringLiteral("end of an account cycle with a reward"));
@@ -291,6 +292,7 @@ const std::vector<ProgramWindow>& ProgramWindows() {
     AddInEveryLook<CountForFit>(all, QStringLiteral("general score"));
     AddInEveryLook<ServerWriteForFit>(all, QStringLiteral("world top ten sending"));
     all.push_back({QStringLiteral("club top ten"), [] { return Designed<TopTenForFit>(ui::WindowLook::kAristocratic); }});
+    AddInEveryLook<TourLobbyForFit>(all, QStringLiteral("tournament lobby"));
     return all;
   }();
   return windows;

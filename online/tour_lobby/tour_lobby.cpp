@@ -18,7 +18,7 @@ namespace {
 using words::MessageId;
 
 constexpr int kWidth = 760;
-constexpr int kExtraHeight = 470;
+constexpr int kExtraHeight = 140;  // the tables and buttons below the header, in every look
 constexpr int kRowHeight = 34;
 constexpr const char* kLoopback = "127.0.0.1";
 const ui::DesignPictures kPictures{"Tournament", "GFormTour", "GFormTour", "GIcon48Opt"};
@@ -68,6 +68,7 @@ TFTour::TFTour(TourLobbyHost host, QWidget* parent)
         ui::WordText(MessageId::Table) + QString(" \u2116 %1").arg(table), this);
     label->setObjectName(QString("TourTable%1").arg(table));
     label->setEnabled(false);
+    label->SetFontColor(Qt::white);
     label->setToolTip(ui::WordText(MessageId::Rules) + ": " + ui::WordText(RulesOfTable(table)));
     label->setGeometry(10, y, 130, kRowHeight - 4);
     labels_[table - 1] = label;
@@ -76,6 +77,8 @@ TFTour::TFTour(TourLobbyHost host, QWidget* parent)
       button->setObjectName(QString("TourSeat%1_%2").arg(table).arg(seat));
       button->setGeometry(146 + (seat - 1) * 200, y, 194, kRowHeight - 4);
       button->setFont(ui::SerifRoleFont(13));
+      button->SetFontColor(Qt::white);
+      button->SetGrayDis(true);  // a seat that cannot be taken looks it
       connect(button, &QPushButton::clicked, this, [this, table, seat] { ClickSeat(table, seat); });
       seats_[table - 1][seat - 1] = button;
     }
@@ -83,6 +86,7 @@ TFTour::TFTour(TourLobbyHost host, QWidget* parent)
   own_panel_->setObjectName("TourOwnPanel");
   own_panel_->setGeometry(556, rows_top, kWidth - 566, 6 * kRowHeight);
   own_panel_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  own_panel_->setWordWrap(true);  // a long place text takes a second line
   own_panel_->setFont(ui::SerifRoleFont(13));
   if (host_.user.Nick == kOperatorNick) {
     operator_address_ = new QLineEdit(kLoopback, this);

@@ -134,7 +134,7 @@ void TForm1::OnMenuAction(MenuAction action) {
       return;
     case MenuAction::kTournament:
       TouchEffect();
-      dialogs_.ShowNotice(this, ui::WordText(MessageId::LogInToAccount));
+      OpenTournament();
       return;
     case MenuAction::kOtherGames:
     case MenuAction::kDownload:

@@ -18,6 +18,8 @@
 #include "net/lan_connection.h"
 #include "net/lan_table_link.h"
 #include "online/server_read/top_ten_views.h"
+#include "online/relay/relay_connection.h"
+#include "online/relay/relay_table_link.h"
 #include "settings/inifile/settings.h"
 #include "settings/options_dialog/addon_services.h"
 #include "settings/store/settings_store.h"
@@ -104,6 +106,8 @@ class TForm1 : public QWidget {
   QMenu* popup() const { return popup_; }
   std::filesystem::path CurrentClubFile() const;
   const net::LanConnection& lan() const { return lan_; }
+  // The seat at a tournament table, once the lobby has taken one.
+  relay::RelayTableLink& relayLink() { return relayLink_; }
   // The chat line (Edit1) and its send button (BitBtn1) of a network game.
   QLineEdit* chatLine() const { return chatLine_; }
   // The online club and the account; made by StartUp.
@@ -138,6 +142,11 @@ class TForm1 : public QWidget {
   void OnMenuAction(MenuAction action);
   // The club account window, and what follows it in the rated state (account_opening.cpp).
   void OpenAccount();
+  // The world top ten on `view`: the menu opens it on the results table
+  // chosen last, the decorated design's "Top Ten" on the local club
+  // (world_top_ten_opening.cpp).
+  void OpenWorldTopTen(online::TopTenView view);
+  void OpenWorldTopTenFromMenu();
   std::shared_ptr<AccountOpening> NewAccountOpening();
   // A match against the computer while logged in offers the global rating;
   // false when a rated match could not be charged. After the match, its
@@ -153,11 +162,15 @@ class TForm1 : public QWidget {
   dialogs::CountInputs CountInputsNow() const;
   void OpenGeneralScore();
   void OpenTopTen();
-  // The world top ten on `view`: the menu opens it on the results table
-  // chosen last, the decorated design's "Top Ten" on the local club
-  // (world_top_ten_opening.cpp).
-  void OpenWorldTopTen(online::TopTenView view);
-  void OpenWorldTopTenFromMenu();
+  // The tournament's lobby and its relayed matches (tournament_opening.cpp).
+  void OpenTournament();
+  void StartRelayMatch(const std::string& opponent, const club::TQelClient& standing);
+  void OnRelayMatchEnded(relay::Ending ending);
+  void ReturnToTournament();
+  // The match sits down at the table and begins.
+  void ShowMatch(std::unique_ptr<Match> match);
+  // The match leaves the table for the menu: the club file, the history.
+  void EndMatch();
   void StartRatedMatchFromAccount();
   void BuildPopup();
   void SetMatchItemsEnabled(bool atTable);
@@ -224,6 +237,8 @@ class TForm1 : public QWidget {
   engine::TableViewFanout view_;
   net::LanConnection lan_;
   net::LanTableLink link_{lan_};
+  relay::RelayConnection relay_;
+  relay::RelayTableLink relayLink_{relay_};
   // The running match, or the last one: the table draws its game until the next.
   std::unique_ptr<Match> match_;
   // Deals recorded as GIFs, on the table's plain colour meanwhile.

@@ -6,7 +6,9 @@
 namespace brisknot::main_window {
 
 void TForm1::AddToHistory(double ratingAfter) {
-  const auto type = settings().networkPlay ? history::GameType::kNetwork : history::GameType::kLocal;
+  const auto type = match_->game().state().mode.tournament ? history::GameType::kTournament
+                    : settings().networkPlay                ? history::GameType::kNetwork
+                                                            : history::GameType::kLocal;
   const history::HistoryRecord record =
       FinishedMatchRecord(match_->game().state(), match_->seated().name, ratingAfter, type, QDateTime::currentDateTime());
   if (!history::AppendHistoryRecord(programFolder_ / kHistoryFolderName, record).written)

@@ -57,12 +57,16 @@ void TForm1::StartMatch(SeatedMember member) {
   game->SetGeneralScoreBefore(generalBefore);
   game->SetMode(engine::PlayMode{lan ? lan_.role() : engine::LanRole::Alone});
   if (lan) game->SetOpponentName(platform::Utf8ToCp1251(PeerName().toStdString()).value_or(std::string()));
-  table_->setGeometry(QRect(QPoint(0, 0), client_));
-  table_->Arrange(BuildTableLook(member));
-  table_->Attach(*game);
   MatchClub club{CurrentClubFile(), lan ? clubs_.networkAccess : clubs_.computerAccess};
-  match_ = lan ? NewLanMatch(std::move(game), std::move(member), std::move(club))
-               : std::make_unique<ComputerMatch>(std::move(game), std::move(member), std::move(club));
+  ShowMatch(lan ? NewLanMatch(std::move(game), std::move(member), std::move(club))
+                : std::make_unique<ComputerMatch>(std::move(game), std::move(member), std::move(club)));
+}
+
+void TForm1::ShowMatch(std::unique_ptr<Match> match) {
+  table_->setGeometry(QRect(QPoint(0, 0), client_));
+  table_->Arrange(BuildTableLook(match->seated()));
+  table_->Attach(match->game());
+  match_ = std::move(match);
   ShowScreen(Screen::kTable);
   SetMatchItemsEnabled(true);
   PlaceChatLine();
@@ -106,6 +110,10 @@ void TForm1::ForfeitRunningMatch() {
 
 void TForm1::FinishMatch() {
   if (!match_ || !match_->game().state().match_over) return;
+  EndMatch();
+}
+
+void TForm1::EndMatch() {
   HideTable();
   const bool rated = clubSession_ && clubSession_->rated().busy();
   const int general = match_->game().state().general_score_now;
@@ -124,6 +132,7 @@ void TForm1::FinishMatch() {
   match_->Close();
   EnterMenu();
   timer1_.start(kMenuInterval);
+  ReturnToTournament();
 }
 
 void TForm1::ChangeName() {

@@ -1,0 +1,249 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "history/files/history_file.h"
+#include "net/tests/wait_until.h"
+#include "online/account/user_file.h"
+#include "online/club/club_addresses.h"
+#include "online/club/tournament_requests.h"
+#include "online/protocol/relay_record.h"
+#include "online/tour_lobby/tour_lobby.h"
+#include "platform/atomic_file.h"
+#include "resources/runtime/builtin_set.h"
+#include "table/game_table/tests/mouse_player.h"
+#include "table/main_window/tests/main_window_fixture.h"
+#include "tools/lanbot/tests/tour_club.h"
+#include "ui/text/word_text.h"
+
+namespace brisknot::main_window::testing {
+namespace {
+
+using engine::Phase;
+using lanbot::testing::TourClub;
+using net::testing::WaitUntil;
+using relay::Ending;
+using words::MessageId;
+
+constexpr int kDeadlineMs = 30000;
+
+// The game window of a member logged in to a real club, with bots at its tables.
+class TournamentWindowTest : public MainWindowTest {
+ protected:
+  static void SetUpTestSuite() { club_ = new TourClub; }
+  static void TearDownTestSuite() {
+    delete club_;
+    club_ = nullptr;
+  }
+
+  TForm1& LoggedInWindowAtMenu(std::string nick = {}) {
+    EXPECT_TRUE(club_->Started());
+    nick_ = nick.empty() ? club_->NewMember("Player") : club_->NewMemberNamed(nick);
+    EXPECT_TRUE(account::WriteUserFile(Folder(), {nick_, account::EncipherPassword(TourClub::kPassword)}));
+    std::ofstream(Folder() / club::kClubAddressFileName) << club_->BaseUrl() << "\n";
+    // The program's folder inside the family folder, which names the club.
+    std::filesystem::create_directories(ProgramFolder());
+    dialogs_.notices.clear();
+    dialogs_.errors.clear();
+    window_ = std::make_unique<TForm1>(ProgramFolder(), settings_, sounds_, dialogs_,
+                                       resources::ResourceSources{&resources::BuiltInSet(), {}});
+    TForm1& window = *window_;
+    EXPECT_TRUE(window.StartUp());
+    window.show();
+    EXPECT_TRUE(WaitUntil([&] { return window.clubSession()->started(); }, kDeadlineMs));
+    window.EndIntro();
+    EXPECT_TRUE(window.clubSession()->account().logged_in());
+    return window;
+  }
+
+  std::filesystem::path ProgramFolder() const { return Folder() / "Brisknot"; }
+
+  // The lobby the window shows now (one closed a moment ago may not be gone yet).
+  static online::TFTour* ShownLobby(TForm1& window) {
+    for (auto* lobby : window.findChildren<online::TFTour*>("TFTour")) {
+      if (lobby->isVisible()) return lobby;
+    }
+    return nullptr;
+  }
+  static online::TFTour* OpenLobby(TForm1& window) {
+    QTest::mouseClick(window.menu()->findChild<QLabel*>("ImTR"), Qt::LeftButton);
+    return ShownLobby(window);
+  }
+
+  std::unique_ptr<lanbot::TourBot> BotWaitingAt(int table) {
+    auto bot = club_->Bot(club_->NewMember("Bot"), table, 1);
+    bot->Start();
+    EXPECT_TRUE(WaitUntil([&] { return bot->connection().state() == relay::RelayConnection::State::Connected; },
+                          kDeadlineMs));
+    return bot;
+  }
+
+  // The window takes the seat across the waiting bot; the game is on the table.
+  void SitDownAcross(TForm1& window, int table) {
+    online::TFTour* lobby = OpenLobby(window);
+    ASSERT_NE(lobby, nullptr);
+    QTest::mouseClick(lobby->SeatButton(table, 2), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return window.screen() == Screen::kTable; }, kDeadlineMs));
+  }
+
+  // The last match of the window's history, as its file keeps it.
+  std::string LastHistoryRecord() const {
+    const auto records = history::ReadHistoryRecords(
+        platform::ReadWholeFile(history::HistoryFilePath(ProgramFolder() / "History", 1)).value_or(""));
+    return records && !records->empty() ? records->back() : std::string();
+  }
+
+  static TourClub* club_;
+  std::string nick_;
+};
+TourClub* TournamentWindowTest::club_ = nullptr;
+
+TEST_F(TournamentWindowTest, TheLobbyTakesASeatAgainstABotAndTheMatchIsPlayedByMouse) {
+  TForm1& window = LoggedInWindowAtMenu();
+  const auto bot = BotWaitingAt(8);
+  ASSERT_NO_FATAL_FAILURE(SitDownAcross(window, 8));
+  EXPECT_EQ(window.game()->state().table.variant, engine::RulesVariant::Straight);
+  table::testing::MousePlayer mouse(*window.table(), *window.game());
+  table::testing::MousePlayCounts counts;
+  // The second seat follows the bot's "To Begin" and confirmations; it
+  // clicks only when its own move is due (or to confirm a dead deal).
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const engine::DealState& state = window.game()->state();
+        if (state.match_over) return true;
+        const bool own_move = state.begun == engine::Begun::Running &&
+                              (state.phase == Phase::LocalTakes || state.phase == Phase::LocalDiscards);
+        if (own_move || (state.phase == Phase::DealEnded && state.dead_deal)) mouse.Act(counts);
+        return false;
+      },
+      4 * kDeadlineMs));
+  ASSERT_TRUE(WaitUntil([&] { return !bot->results().empty(); }, kDeadlineMs));
+  const int difference = window.game()->state().match_difference;
+  EXPECT_EQ(difference, -bot->results()[0].difference);
+  EXPECT_FALSE(window.chatLine()->isEnabled()) << "the chat ends with the match";
+  // The club records the game once the relay has read its result.
+  ASSERT_TRUE(WaitUntil([&] { return club_->TourScore(nick_) == difference; }, kDeadlineMs));
+
+  mouse.PressSecond();  // "Exit to menu": the match's record, then the lobby again
+  EXPECT_EQ(window.screen(), Screen::kMenu);
+  ASSERT_FALSE(dialogs_.notices.empty());
+  EXPECT_TRUE(dialogs_.notices.back().startsWith(ui::WordText(MessageId::Result) + QString::number(difference) + "\n"))
+      << qPrintable(dialogs_.notices.back());
+  const std::string record = LastHistoryRecord();
+  ASSERT_GE(record.size(), 90u);
+  EXPECT_EQ(record[89], 'T') << "a tournament game";
+  EXPECT_NE(record.find(nick_ + "/"), std::string::npos) << record;
+  online::TFTour* again = ShownLobby(window);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->own().Score, difference) << "the lobby shows the new score";
+  EXPECT_EQ(again->own().Kon, 1);
+}
+
+// How a game can break off, seen from the window in the second seat.
+TEST_F(TournamentWindowTest, AGameBrokenOffEndsWithItsMessageAndTheLobbyAgain) {
+  struct Case {
+    const char* name;
+    int table;
+    std::function<void(TForm1&, lanbot::TourBot&)> before;  // before the seat is taken
+    std::function<void(lanbot::TourBot&)> at_table;
+    QString message_start, message_end;
+    std::vector<Ending> bot_sees;  // empty: the bot is gone
+  };
+  const QString won = "\n" + ui::WordText(MessageId::YouWon);
+  const auto still_bot_runs_out = [](TForm1&, lanbot::TourBot& bot) {
+    bot.SetTickInterval(std::chrono::hours(1));
+    bot.link().SetClockTick(std::chrono::milliseconds(5));
+  };
+  const Case cases[] = {
+      {"the bot leaves the game", 1, {}, [](lanbot::TourBot& bot) { bot.Stop(); },
+       ui::WordText(MessageId::OnlinePlayer), ui::WordText(MessageId::InterruptedTheGame) + won, {}},
+      {"the bot's connection drops", 2, {},
+       [](lanbot::TourBot& bot) {
+         bot.connection().Close();
+         bot.Stop();
+       },
+       ui::WordText(MessageId::OnlinePlayer), ui::WordText(MessageId::InterruptedTheGame) + won, {}},
+      {"the bot's clock runs out", 3, still_bot_runs_out, {}, ui::WordText(MessageId::TimeUpPlayer),
+       ui::WordText(MessageId::TimeIsUp) + won, {Ending::OwnTimeOut}},
+      {"the own clock runs out", 4,
+       [](TForm1& window, lanbot::TourBot&) { window.relayLink().SetClockTick(std::chrono::milliseconds(5)); }, {},
+       ui::WordText(MessageId::YourTimeIsUp), "\n" + ui::WordText(MessageId::YouLose), {Ending::OpponentTimedOut}},
+  };
+  for (const Case& c : cases) {
+    TForm1& window = LoggedInWindowAtMenu();
+    const auto bot = BotWaitingAt(c.table);
+    if (c.before) c.before(window, *bot);
+    ASSERT_NO_FATAL_FAILURE(SitDownAcross(window, c.table)) << c.name;
+    if (c.at_table) c.at_table(*bot);
+    ASSERT_TRUE(WaitUntil([&] { return window.screen() == Screen::kMenu; }, kDeadlineMs)) << c.name;
+    ASSERT_FALSE(dialogs_.notices.empty()) << c.name;
+    const QString& message = dialogs_.notices.front();
+    EXPECT_TRUE(message.startsWith(c.message_start) && message.endsWith(c.message_end))
+        << c.name << ": " << qPrintable(message);
+    if (!c.bot_sees.empty()) {
+      ASSERT_TRUE(WaitUntil([&] { return !bot->endings().empty(); }, kDeadlineMs)) << c.name;
+      EXPECT_EQ(bot->endings(), c.bot_sees) << c.name;
+    }
+    EXPECT_NE(ShownLobby(window), nullptr) << c.name;
+    ASSERT_GE(LastHistoryRecord().size(), 90u) << c.name;
+    EXPECT_EQ(LastHistoryRecord()[89], 'T') << c.name;
+    bot->Stop();
+    ShownLobby(window)->close();
+  }
+}
+
+// A relay that says the partner went before any deal: the seat is given
+// up and the player stays in the lobby, with nothing won.
+class PartnerGoneRelay : public QObject {
+ public:
+  bool Listen(const QString& address, int port) {
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      QTcpSocket* seat = server_.nextPendingConnection();
+      connect(seat, &QTcpSocket::readyRead, seat, [seat] {
+        if (seat->bytesAvailable() < static_cast<qint64>(protocol::relay::kRecordBytes)) return;
+        seat->readAll();
+        seat->write(QByteArray::fromStdString(protocol::relay::Frame("a", 2)));
+      });
+    });
+    return server_.listen(QHostAddress(address), static_cast<quint16>(port));
+  }
+
+ private:
+  QTcpServer server_;
+};
+
+TEST_F(TournamentWindowTest, APartnerWhoGoesBeforeTheFirstDealLeavesThePlayerInTheLobbyWithNoWin) {
+  constexpr int kTable = 5;
+  // The operator's account may send its seat to a relay of its own address.
+  TForm1& window = LoggedInWindowAtMenu(std::string(online::TFTour::kOperatorNick));
+  PartnerGoneRelay relay;
+  ASSERT_TRUE(relay.Listen("127.0.0.2", club_->RelayPort(kTable)));
+  online::TFTour* lobby = OpenLobby(window);
+  ASSERT_NE(lobby, nullptr);
+  auto* address = lobby->findChild<QLineEdit*>("TourOperatorAddress");
+  ASSERT_NE(address, nullptr);
+  address->clear();
+  QTest::keyClicks(address, "127.0.0.2");
+  QTest::mouseClick(lobby->SeatButton(kTable, 1), Qt::LeftButton);
+  ASSERT_TRUE(lobby->held().Any());
+  ASSERT_TRUE(WaitUntil([&] { return !lobby->held().Any(); }, kDeadlineMs));
+  EXPECT_TRUE(lobby->isVisible());
+  EXPECT_EQ(window.screen(), Screen::kMenu);
+  EXPECT_TRUE(dialogs_.notices.empty()) << qPrintable(dialogs_.notices.front());
+  EXPECT_TRUE(dialogs_.errors.empty());
+  EXPECT_EQ(lobby->SeatButton(kTable, 1)->text(), ui::WordText(MessageId::TakeThePlaceOf));
+  club::ClubLink link(*club::AddressesOf(club_->BaseUrl()));
+  EXPECT_EQ(club::ReadSeat(link, kTable, 1).client.Nick, "X") << "the seat is free on the server";
+}
+
+}  // namespace
+}  // namespace brisknot::main_window::testing
