@@ -166,14 +166,16 @@ void RelayTableLink::End(Ending ending) {
 }
 
 void RelayTableLink::Leave() {
-  // Closing before the relay has recorded the result would read as leaving.
-  const bool finished = game_ && game_->state().match_over;
+  // A game that ended here closed its connection itself, its last record
+  // still going out; closing before the relay has recorded a finished
+  // match's result would read as leaving it.
+  const bool running = !over_ && !(game_ && game_->state().match_over);
   game_ = nullptr;  // the table's game goes with it
   over_ = true;
   waiting_.clear();
   ticker_.stop();
   clock_.Stop();
-  if (!finished) connection_.Close();
+  if (running) connection_.Close();
 }
 
 void RelayTableLink::FollowTurn() {
