@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "online/standings/square_picture.h"
+
 namespace brisknot::online {
 namespace {
 
@@ -21,21 +23,18 @@ constexpr Badge kBadges[kProfileFieldCount] = {
 }  // namespace
 
 QImage ProfileFieldIcon(ProfileField field, int side) {
-  QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  QPainter p(&icon);
-  p.setRenderHint(QPainter::Antialiasing);
-  const Badge& badge = kBadges[int(field)];
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor::fromRgb(badge.colour));
-  p.drawEllipse(QRectF(1, 1, side - 2, side - 2));
-  QFont font("DejaVu Sans");
-  font.setBold(true);
-  font.setPixelSize(side * (badge.letters[1] ? 0.4 : 0.55));
-  p.setFont(font);
-  p.setPen(Qt::white);
-  p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, badge.letters);
-  return icon;
+  return SquarePicture(side, [&](QPainter& p) {
+    const Badge& badge = kBadges[int(field)];
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(badge.colour));
+    p.drawEllipse(QRectF(1, 1, side - 2, side - 2));
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(side * (badge.letters[1] ? 0.4 : 0.55));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, badge.letters);
+  });
 }
 
 QImage NoPhotoPicture(char sex, QSize size) {
