@@ -83,8 +83,13 @@ void RelayConnection::Lose() {
   // Whatever whole records came before the end are still heard.
   OnReadable();
   if (state_ != State::Connected) return;
-  // After a failed read the relay may still hear that this seat is gone.
-  Leave();
+  // After a failed read the relay may still hear that this seat is gone; a
+  // connection the relay closed itself hears nothing more.
+  if (socket_.error() == QAbstractSocket::RemoteHostClosedError) {
+    Close();
+  } else {
+    Leave();
+  }
   Q_EMIT Dropped();
 }
 
