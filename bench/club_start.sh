@@ -4,6 +4,7 @@
 # that accepts and never answers) and absent (a closed port), five runs each.
 # Usage: xvfb-run -a -s -noreset bench/club_start.sh build/bin/brisknot build/bin/brisknot-server build/bin/brisknot-cipher
 set -eu
+. "$(dirname "$0")/window_shown.sh"
 program=${1:-build/bin/brisknot}
 server=${2:-build/bin/brisknot-server}
 cipher=${3:-build/bin/brisknot-cipher}
@@ -58,21 +59,10 @@ run() {  # $1 club port; prints ms from start to the intro's window
   mkdir -p "$XDG_DATA_HOME/Qel"
   echo "http://127.0.0.1:$1" > "$XDG_DATA_HOME/Qel/ClubAddress.txt"
   printf 'Qel User File\r\nBench\r\n%s\r\n' "$password" > "$XDG_DATA_HOME/Qel/QelUser.qel"
-  start=$(date +%s%N)
-  "$program" &
-  pid=$!
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" && status=0 || status=$?
-      echo "the program ended before its window showed (exit status $status)" >&2
-      exit 1
-    fi
-    sleep 0.01
-  done
-  shown=$(date +%s%N)
+  start_until_shown "$program"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  echo $(( (shown - start) / 1000000 ))
+  echo "$shown_ms"
 }
 
 for case in reachable:$club_port unreachable:$dropping_port silent:$silent_port absent:$closed_port; do

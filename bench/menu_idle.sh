@@ -3,24 +3,13 @@
 # CPU used while the menu sits idle for 20 s, and peak memory.
 # Usage: xvfb-run -a bench/menu_idle.sh build/bin/brisknot
 set -eu
+. "$(dirname "$0")/window_shown.sh"
 program=${1:-build/bin/brisknot}
 export XDG_DATA_HOME=$(mktemp -d)
 ticks=$(getconf CLK_TCK)
 
-start=$(date +%s%N)
-"$program" &
-pid=$!
-# xdotool's own --sync waits in half seconds; poll finer.
-until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid" && status=0 || status=$?
-    echo "the program ended before its window showed (exit status $status)" >&2
-    exit 1
-  fi
-  sleep 0.01
-done
-shown=$(date +%s%N)
-echo "start to intro window: $(( (shown - start) / 1000000 )) ms"
+start_until_shown "$program"
+echo "start to intro window: $shown_ms ms"
 
 sleep 1
 xdotool mousemove 300 300 click 1   # ends the intro
