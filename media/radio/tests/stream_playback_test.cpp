@@ -7,41 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "media/radio/tests/club_radio_fixture.h"
 #include "media/tests/process_until.h"
+#include "settings/addon_download/tests/misbehaving_peer.h"
 
 namespace brisknot::radio {
 namespace {
 
 using media::testing::ProcessUntil;
-
-// A socket that listens and never answers: a station whose server hangs.
-class SilentListener {
- public:
-  SilentListener() {
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&where), sizeof where);
-    ::listen(fd_, 4);
-    socklen_t length = sizeof where;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&where), &length);
-    port_ = ntohs(where.sin_port);
-  }
-  ~SilentListener() { ::close(fd_); }
-  int port() const { return port_; }
-
- private:
-  int fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  int port_ = 0;
-};
 
 class StreamPlaybackTest : public testing::ClubRadioTest {
  protected:
@@ -63,11 +38,8 @@ TEST_F(StreamPlaybackTest, TheClubsOwnStationPlays) {
 }
 
 TEST_F(StreamPlaybackTest, DeadStationsStaySilentAndNeverHoldTheWindow) {
-  const SilentListener hanging;
-  const int closedPort = [] {
-    const SilentListener gone;
-    return gone.port();
-  }();
+  const addons::testing::MisbehavingPeer hanging;
+  const int closedPort = addons::testing::ClosedPort();
   for (const QString& address : {QString("http://127.0.0.1:%1/lounge").arg(closedPort),
                                  QString("http://127.0.0.1:%1/lounge").arg(hanging.port()),
                                  QString("not an address")}) {
