@@ -25,6 +25,7 @@ class ClubServerTest : public ::testing::Test {
   static void TearDownTestSuite() { server_.reset(); }
 
   std::unique_ptr<ClubLink> Link() const;
+  // The sample member named `nick`, to Join.
   static TQelUser Member(const std::string& nick, const std::string& password) { return SampleMember(nick, password); }
   void Join(const TQelUser& user) const;
 
