@@ -342,8 +342,11 @@ void TForm1::BuildPopup() {
 }
 
 void TForm1::SetMatchItemsEnabled(bool atTable) {
+  // The intro's end enters the menu after it has hidden the intro.
+  const bool intro = intro_ != nullptr && !intro_->isHidden();
+  const PopupMoment moment = atTable ? PopupMoment::kTable : intro ? PopupMoment::kIntro : PopupMoment::kMenu;
   for (size_t i = 0; i < PopupItems().size(); ++i) {
-    popupEntries_[i]->setEnabled(PopupItemEnabled(PopupItems()[i], atTable));
+    popupEntries_[i]->setEnabled(PopupItemEnabled(PopupItems()[i], moment));
   }
 }
 
@@ -359,8 +362,7 @@ void TForm1::OnPopupAction(PopupAction action) {
   if (action == PopupAction::kRadio && media_) media_->OpenRadioWindow();
   if (action == PopupAction::kChat && bulletins_) bulletins_->OpenChat();
   if (action == PopupAction::kSpeed || action == PopupAction::kAbout) {
-    OpenPopupWindow(action, *this,
-                    ui::DesignHost{store_, sources_, NoticeOverWindow()});
+    OpenPopupWindow(action, *this, ui::DesignHost{store_, sources_, NoticeOverWindow()}, sounds_);
   }
 }
 

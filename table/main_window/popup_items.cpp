@@ -14,17 +14,24 @@ constexpr std::array<PopupItem, 8> kItems{{
     {PopupAction::kSpeed, MessageId::Speed, PopupAvailability::kAlways, true},
     {PopupAction::kHelp, MessageId::Help, PopupAvailability::kAlways},
     {PopupAction::kAbout, MessageId::About, PopupAvailability::kAlways},
-    {PopupAction::kRadio, MessageId::Radio, PopupAvailability::kAlways},
-    {PopupAction::kChat, MessageId::Chat, PopupAvailability::kAlways},
+    {PopupAction::kRadio, MessageId::Radio, PopupAvailability::kAfterIntro},
+    {PopupAction::kChat, MessageId::Chat, PopupAvailability::kAfterIntro},
 }};
 
 }  // namespace
 
 std::span<const PopupItem> PopupItems() { return kItems; }
 
-bool PopupItemEnabled(const PopupItem& item, bool atTable) {
-  return item.availability == PopupAvailability::kAlways ||
-         (item.availability == PopupAvailability::kAtTable && atTable);
+bool PopupItemEnabled(const PopupItem& item, PopupMoment moment) {
+  switch (item.availability) {
+    case PopupAvailability::kAtTable:
+      return moment == PopupMoment::kTable;
+    case PopupAvailability::kAfterIntro:
+      return moment != PopupMoment::kIntro;
+    case PopupAvailability::kAlways:
+      break;
+  }
+  return true;
 }
 
 }  // namespace brisknot::main_window

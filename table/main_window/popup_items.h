@@ -9,8 +9,12 @@ namespace brisknot::main_window {
 // The items of the main window's right-click menu.
 enum class PopupAction { kGeneralScore, kExitToMenu, kChangeName, kSpeed, kHelp, kAbout, kRadio, kChat };
 
-// When an item may be chosen: while a match is on the table, or always.
-enum class PopupAvailability { kAtTable, kAlways };
+// When an item may be chosen: while a match is on the table, once the intro
+// has ended, or always.
+enum class PopupAvailability { kAtTable, kAfterIntro, kAlways };
+
+// What the window shows when its menu opens.
+enum class PopupMoment { kIntro, kMenu, kTable };
 
 struct PopupItem {
   PopupAction action;
@@ -22,6 +26,6 @@ struct PopupItem {
 // The items in their order in the menu.
 std::span<const PopupItem> PopupItems();
 
-bool PopupItemEnabled(const PopupItem& item, bool atTable);
+bool PopupItemEnabled(const PopupItem& item, PopupMoment moment);
 
 }  // namespace brisknot::main_window

@@ -5,7 +5,8 @@
 
 namespace brisknot::main_window {
 
-void OpenPopupWindow(PopupAction action, QWidget& parent, const ui::DesignHost& host) {
+void OpenPopupWindow(PopupAction action, QWidget& parent, const ui::DesignHost& host, media::SoundOutput& sounds) {
+  sounds.PlayEffect("WOpenFo");
   if (action == PopupAction::kSpeed) settings::TFormSpeed(host, &parent).exec();
   if (action == PopupAction::kAbout) dialogs::TFormAbout(host, &parent).exec();
 }

@@ -15,20 +15,21 @@ namespace {
 struct ExpectedItem {
   PopupAction action;
   const char* caption;  // in English
+  bool atIntro;
   bool atMenu;
   bool atTable;
 };
 
 // The right-click menu in its order; a separator stands before "Speed".
 constexpr std::array<ExpectedItem, 8> kExpected{{
-    {PopupAction::kGeneralScore, "General score", false, true},
-    {PopupAction::kExitToMenu, "Exit to menu", false, true},
-    {PopupAction::kChangeName, "To change a name", false, true},
-    {PopupAction::kSpeed, "Speed", true, true},
-    {PopupAction::kHelp, "Help", true, true},
-    {PopupAction::kAbout, "About", true, true},
-    {PopupAction::kRadio, "Radio", true, true},
-    {PopupAction::kChat, "Chat", true, true},
+    {PopupAction::kGeneralScore, "General score", false, false, true},
+    {PopupAction::kExitToMenu, "Exit to menu", false, false, true},
+    {PopupAction::kChangeName, "To change a name", false, false, true},
+    {PopupAction::kSpeed, "Speed", true, true, true},
+    {PopupAction::kHelp, "Help", true, true, true},
+    {PopupAction::kAbout, "About", true, true, true},
+    {PopupAction::kRadio, "Radio", false, true, true},
+    {PopupAction::kChat, "Chat", false, true, true},
 }};
 constexpr size_t kSeparatorBefore = 3;
 
@@ -39,13 +40,14 @@ TEST(PopupItems, EachActionOnceInOrderEnabledOnlyWhereItWorks) {
     SCOPED_TRACE(kExpected[i].caption);
     EXPECT_EQ(item.action, kExpected[i].action);
     EXPECT_EQ(item.separatorBefore, i == kSeparatorBefore);
-    EXPECT_EQ(PopupItemEnabled(item, false), kExpected[i].atMenu);
-    EXPECT_EQ(PopupItemEnabled(item, true), kExpected[i].atTable);
+    EXPECT_EQ(PopupItemEnabled(item, PopupMoment::kIntro), kExpected[i].atIntro);
+    EXPECT_EQ(PopupItemEnabled(item, PopupMoment::kMenu), kExpected[i].atMenu);
+    EXPECT_EQ(PopupItemEnabled(item, PopupMoment::kTable), kExpected[i].atTable);
   }
 }
 
-// The window's menu, item by item, at the menu and at the table.
-void ExpectPopup(const TForm1& window, bool atTable) {
+// The window's menu, item by item, on the intro, at the menu and at the table.
+void ExpectPopup(const TForm1& window, PopupMoment moment) {
   const QList<QAction*> actions = window.popup()->actions();
   ASSERT_EQ(size_t(actions.size()), kExpected.size() + 1);
   for (size_t i = 0, item = 0; i < size_t(actions.size()); ++i) {
@@ -55,25 +57,33 @@ void ExpectPopup(const TForm1& window, bool atTable) {
     }
     const ExpectedItem& expected = kExpected[item++];
     EXPECT_EQ(actions[i]->text(), expected.caption);
-    EXPECT_EQ(actions[i]->isEnabled(), atTable ? expected.atTable : expected.atMenu) << expected.caption;
+    const bool enabled = moment == PopupMoment::kIntro  ? expected.atIntro
+                         : moment == PopupMoment::kMenu ? expected.atMenu
+                                                        : expected.atTable;
+    EXPECT_EQ(actions[i]->isEnabled(), enabled) << expected.caption;
   }
 }
 
-TEST_F(MainWindowTest, ThePopupOffersTheMatchItemsOnlyAtTheTable) {
-  TForm1& window = WindowAtMenu();
-  ExpectPopup(window, false);
+TEST_F(MainWindowTest, ThePopupOffersTheMatchItemsOnlyAtTheTableAndRadioAndChatAfterTheIntro) {
+  TForm1& window = MakeWindow();
+  ASSERT_TRUE(window.StartUp());
+  ExpectPopup(window, PopupMoment::kIntro);
+  // The intro ends at a key.
+  QTest::keyClick(window.intro(), Qt::Key_Space);
+  ASSERT_EQ(window.screen(), Screen::kMenu);
+  ExpectPopup(window, PopupMoment::kMenu);
   window.ChooseMember(kNewPlayerSlot);
   ASSERT_EQ(window.screen(), Screen::kTable);
-  ExpectPopup(window, true);
+  ExpectPopup(window, PopupMoment::kTable);
   // "Exit to menu" asks, forfeits and returns to the menu.
   window.popup()->actions()[1]->trigger();
   ASSERT_EQ(dialogs_.questions.size(), 1u);
   EXPECT_EQ(window.screen(), Screen::kMenu);
-  ExpectPopup(window, false);
+  ExpectPopup(window, PopupMoment::kMenu);
 }
 
-// "Speed" and "About" open their windows at the menu; the speed chosen there
-// is the game's at once.
+// "Speed" and "About" open their windows at the menu with the opening sound;
+// the speed chosen there is the game's at once.
 TEST_F(MainWindowTest, SpeedAndAboutOpenTheirWindows) {
   struct Case {
     int entry;  // among the menu's actions, the separator counted
@@ -92,8 +102,10 @@ TEST_F(MainWindowTest, SpeedAndAboutOpenTheirWindows) {
       QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_End);
       QTest::keyClick(dialog, Qt::Key_Escape);
     });
+    sounds_.effects.clear();
     window.popup()->actions()[step.entry]->trigger();
     EXPECT_EQ(opened, step.window);
+    EXPECT_EQ(sounds_.effects, std::vector<std::string>{"WOpenFo"}) << step.window;
     EXPECT_EQ(settings_.Get().cardFlightSpeed, step.speedAfter) << step.window;
   }
 }
