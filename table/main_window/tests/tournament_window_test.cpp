@@ -22,6 +22,7 @@
 #include "resources/runtime/builtin_set.h"
 #include "table/game_table/tests/mouse_player.h"
 #include "table/main_window/tests/main_window_fixture.h"
+#include "tools/lanbot/tests/splitting_proxy.h"
 #include "tools/lanbot/tests/tour_club.h"
 #include "ui/text/word_text.h"
 
@@ -48,6 +49,7 @@ class TournamentWindowTest : public MainWindowTest {
   TForm1& LoggedInWindowAtMenu(std::string nick = {}) {
     EXPECT_TRUE(club_->Started());
     nick_ = nick.empty() ? club_->NewMember("Player") : club_->NewMemberNamed(nick);
+    if (nick_.empty()) nick_ = nick;  // that member is there already
     EXPECT_TRUE(account::WriteUserFile(Folder(), {nick_, account::EncipherPassword(TourClub::kPassword)}));
     std::ofstream(Folder() / club::kClubAddressFileName) << club_->BaseUrl() << "\n";
     // The program's folder inside the family folder, which names the club.
@@ -95,6 +97,23 @@ class TournamentWindowTest : public MainWindowTest {
     ASSERT_TRUE(WaitUntil([&] { return window.screen() == Screen::kTable; }, kDeadlineMs));
   }
 
+  // The second seat follows the bot's "To Begin" and confirmations; it
+  // clicks only when its own move is due (or to confirm a dead deal).
+  static bool PlayMatchByMouse(TForm1& window) {
+    table::testing::MousePlayer mouse(*window.table(), *window.game());
+    table::testing::MousePlayCounts counts;
+    return WaitUntil(
+        [&] {
+          const engine::DealState& state = window.game()->state();
+          if (state.match_over) return true;
+          const bool own_move = state.begun == engine::Begun::Running &&
+                                (state.phase == Phase::LocalTakes || state.phase == Phase::LocalDiscards);
+          if (own_move || (state.phase == Phase::DealEnded && state.dead_deal)) mouse.Act(counts);
+          return false;
+        },
+        4 * kDeadlineMs);
+  }
+
   // The last match of the window's history, as its file keeps it.
   std::string LastHistoryRecord() const {
     const auto records = history::ReadHistoryRecords(
@@ -112,20 +131,7 @@ TEST_F(TournamentWindowTest, TheLobbyTakesASeatAgainstABotAndTheMatchIsPlayedByM
   const auto bot = BotWaitingAt(8);
   ASSERT_NO_FATAL_FAILURE(SitDownAcross(window, 8));
   EXPECT_EQ(window.game()->state().table.variant, engine::RulesVariant::Straight);
-  table::testing::MousePlayer mouse(*window.table(), *window.game());
-  table::testing::MousePlayCounts counts;
-  // The second seat follows the bot's "To Begin" and confirmations; it
-  // clicks only when its own move is due (or to confirm a dead deal).
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        const engine::DealState& state = window.game()->state();
-        if (state.match_over) return true;
-        const bool own_move = state.begun == engine::Begun::Running &&
-                              (state.phase == Phase::LocalTakes || state.phase == Phase::LocalDiscards);
-        if (own_move || (state.phase == Phase::DealEnded && state.dead_deal)) mouse.Act(counts);
-        return false;
-      },
-      4 * kDeadlineMs));
+  ASSERT_TRUE(PlayMatchByMouse(window));
   ASSERT_TRUE(WaitUntil([&] { return !bot->results().empty(); }, kDeadlineMs));
   const int difference = window.game()->state().match_difference;
   EXPECT_EQ(difference, -bot->results()[0].difference);
@@ -133,7 +139,8 @@ TEST_F(TournamentWindowTest, TheLobbyTakesASeatAgainstABotAndTheMatchIsPlayedByM
   // The club records the game once the relay has read its result.
   ASSERT_TRUE(WaitUntil([&] { return club_->TourScore(nick_) == difference; }, kDeadlineMs));
 
-  mouse.PressSecond();  // "Exit to menu": the match's record, then the lobby again
+  // "Exit to menu": the match's record, then the lobby again.
+  table::testing::MousePlayer(*window.table(), *window.game()).PressSecond();
   EXPECT_EQ(window.screen(), Screen::kMenu);
   ASSERT_FALSE(dialogs_.notices.empty());
   EXPECT_TRUE(dialogs_.notices.back().startsWith(ui::WordText(MessageId::Result) + QString::number(difference) + "\n"))
@@ -243,6 +250,32 @@ TEST_F(TournamentWindowTest, APartnerWhoGoesBeforeTheFirstDealLeavesThePlayerInT
   EXPECT_EQ(lobby->SeatButton(kTable, 1)->text(), ui::WordText(MessageId::TakeThePlaceOf));
   club::ClubLink link(*club::AddressesOf(club_->BaseUrl()));
   EXPECT_EQ(club::ReadSeat(link, kTable, 1).client.Nick, "X") << "the seat is free on the server";
+}
+
+TEST_F(TournamentWindowTest, ARelayThatSplitsAndJoinsRecordsChangesNothing) {
+  constexpr int kTable = 6;
+  // The operator's seat goes through a proxy at an address of its own.
+  TForm1& window = LoggedInWindowAtMenu(std::string(online::TFTour::kOperatorNick));
+  const quint16 relay_port = static_cast<quint16>(club_->RelayPort(kTable));
+  lanbot::testing::SplittingProxy proxy(relay_port, 17, QHostAddress("127.0.0.2"), relay_port);
+  ASSERT_EQ(proxy.port(), relay_port);
+  const auto bot = BotWaitingAt(kTable);
+  bot->SetTickInterval(std::chrono::milliseconds(0));  // records close enough to join
+  online::TFTour* lobby = OpenLobby(window);
+  ASSERT_NE(lobby, nullptr);
+  auto* address = lobby->findChild<QLineEdit*>("TourOperatorAddress");
+  ASSERT_NE(address, nullptr);
+  address->clear();
+  QTest::keyClicks(address, "127.0.0.2");
+  QTest::mouseClick(lobby->SeatButton(kTable, 2), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return window.screen() == Screen::kTable; }, kDeadlineMs));
+  EXPECT_EQ(window.game()->state().table.variant, engine::RulesVariant::Oklahoma);
+  ASSERT_TRUE(PlayMatchByMouse(window));
+  ASSERT_TRUE(WaitUntil([&] { return !bot->results().empty(); }, kDeadlineMs));
+  EXPECT_EQ(window.game()->state().match_difference, -bot->results()[0].difference);
+  EXPECT_EQ(window.game()->state().deal_counter, bot->results()[0].deals);
+  EXPECT_GT(proxy.splits(), 0);
+  EXPECT_GT(proxy.joins(), 0);
 }
 
 }  // namespace

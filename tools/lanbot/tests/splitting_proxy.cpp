@@ -4,8 +4,9 @@
 
 namespace brisknot::lanbot::testing {
 
-SplittingProxy::SplittingProxy(quint16 host_port, unsigned seed) : host_port_(host_port), random_(seed) {
-  server_.listen(QHostAddress::LocalHost, 0);
+SplittingProxy::SplittingProxy(quint16 host_port, unsigned seed, const QHostAddress& address, quint16 port)
+    : host_port_(host_port), random_(seed) {
+  server_.listen(address, port);
   connect(&server_, &QTcpServer::newConnection, this, &SplittingProxy::Accept);
 }
 

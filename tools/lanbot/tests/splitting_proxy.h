@@ -13,7 +13,10 @@ namespace brisknot::lanbot::testing {
 // of its own, so that messages split.
 class SplittingProxy : public QObject {
  public:
-  SplittingProxy(quint16 host_port, unsigned seed);
+  // Listens at `address` (on a port of its own unless one is named) and
+  // passes on to the host's port on this machine.
+  SplittingProxy(quint16 host_port, unsigned seed, const QHostAddress& address = QHostAddress::LocalHost,
+                 quint16 port = 0);
   quint16 port() const { return server_.serverPort(); }
   // How often it passed on part of what it held, and how often bytes of two
   // reads went on in one write.
