@@ -1,9 +1,13 @@
 #include "media/game_sounds.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/deal_table.h"
 #include "media/voice_clip.h"
 #include "settings/words/words.h"
 #include "resources/runtime/library_search.h"
+#include "resources/runtime/resource_info.h"
 
 namespace brisknot::media {
 
@@ -13,16 +17,58 @@ GameSounds::GameSounds(AudioLibrary& library, const resources::ResourceSources& 
 
 GameSounds::GameSounds(std::unique_ptr<ClipPlayer> player, const resources::ResourceSources& sources,
                        std::function<bool()> soundOn)
-    : player_(std::move(player)), sources_(sources), soundOn_(std::move(soundOn)) {}
+    : player_(std::move(player)), sources_(sources), soundOn_(std::move(soundOn)) {
+  heldEnd_.setSingleShot(true);
+  QObject::connect(&heldEnd_, &QTimer::timeout, &heldEnd_, [this] { EndHeldEffect(); });
+}
 
 void GameSounds::PlayEffect(std::string_view name) {
   if (!soundOn_()) return;
   const QString effectName = QString::fromLatin1(name.data(), qsizetype(name.size()));
-  const std::optional<QByteArray> wav = Effect(effectName);
+  std::optional<QByteArray> wav = Effect(effectName);
   if (!wav) return;
-  if (!lastEffect_.isEmpty() && lastEffect_ != effectName) player_->Stop(lastEffect_);
-  lastEffect_ = effectName;
-  player_->Play(effectName, *wav);
+  if (heldEnd_.isActive()) return waiting_.push_back({effectName, std::move(*wav), {}});
+  Start(effectName, *wav);
+}
+
+void GameSounds::PlayEffectToEnd(std::string_view name, std::function<void()> ended) {
+  const QString effectName = QString::fromLatin1(name.data(), qsizetype(name.size()));
+  std::optional<QByteArray> wav = soundOn_() ? Effect(effectName) : std::nullopt;
+  if (!wav) return ended();
+  Waiting effect{effectName, std::move(*wav), std::move(ended)};
+  if (heldEnd_.isActive()) return waiting_.push_back(std::move(effect));
+  StartToEnd(std::move(effect));
+}
+
+void GameSounds::Start(const QString& name, const QByteArray& wav) {
+  if (!lastEffect_.isEmpty() && lastEffect_ != name) player_->Stop(lastEffect_);
+  lastEffect_ = name;
+  player_->Play(name, wav);
+}
+
+// The player does not say when a clip ends, so the WAV's own length does.
+void GameSounds::StartToEnd(Waiting effect) {
+  Start(effect.name, effect.wav);
+  const std::optional<resources::WavFormat> format = resources::ReadWavFormat(effect.wav);
+  heldEnded_ = std::move(effect.ended);
+  heldEnd_.start(format ? int(std::ceil(format->Seconds() * 1000)) : 0);
+}
+
+void GameSounds::EndHeldEffect() {
+  const std::function<void()> ended = std::exchange(heldEnded_, nullptr);
+  // It has been heard out: nothing is left to cut off.
+  lastEffect_.clear();
+  // What waited was asked for before anything the caller does next.
+  while (!heldEnd_.isActive() && !waiting_.empty()) {
+    Waiting next = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (next.ended) {
+      StartToEnd(std::move(next));
+    } else {
+      Start(next.name, next.wav);
+    }
+  }
+  if (ended) ended();
 }
 
 std::optional<QByteArray> GameSounds::Effect(const QString& name) {

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,13 +34,28 @@ class GameSounds : public SoundOutput {
   // A new effect cuts off the one still sounding; spoken names, the menu tune
   // and the streams play on under it.
   void PlayEffect(std::string_view name) override;
+  // Heard for the whole length of its WAV; the effects asked for meanwhile
+  // wait for its end, then play in turn. `ended` runs at its end, from the
+  // event loop; at once when the effect is not heard.
+  void PlayEffectToEnd(std::string_view name, std::function<void()> ended) override;
   // In the current language, whatever the sound switch says. Silent when the
   // voice library is missing (it is looked for again at the next card, so a
   // library downloaded meanwhile is used) or lacks the clip.
   void SpeakCard(engine::CardCode card) override;
 
  private:
+  // An effect that waits behind one heard to its end; `ended` is empty for
+  // an effect that may be cut off.
+  struct Waiting {
+    QString name;
+    QByteArray wav;
+    std::function<void()> ended;
+  };
+
   std::optional<QByteArray> Effect(const QString& name);
+  void Start(const QString& name, const QByteArray& wav);
+  void StartToEnd(Waiting effect);
+  void EndHeldEffect();
   bool LoadVoices(words::Language language);
 
   std::unique_ptr<ClipPlayer> player_;
@@ -46,6 +63,10 @@ class GameSounds : public SoundOutput {
   std::function<bool()> soundOn_;
   QHash<QString, QByteArray> effects_;
   QString lastEffect_;
+  // Runs while an effect is heard to its end; then tells who waits for that.
+  QTimer heldEnd_;
+  std::function<void()> heldEnded_;
+  std::deque<Waiting> waiting_;
   // The clips of one language, copied out of the library once.
   std::optional<words::Language> voiceLanguage_;
   QHash<QString, QByteArray> voices_;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "media/tests/process_until.h"
 #include "settings/words/words.h"
 
 namespace brisknot::media {
@@ -66,6 +67,42 @@ TEST_F(GameSoundsTest, ANewEffectCutsOffTheLastOneButNeverASpokenName) {
   sounds.PlayEffect("WHodsDo");
   EXPECT_EQ(stopped, (QStringList{"WHodsDo", "WOpenFo"}));
   EXPECT_EQ(played.size(), 6u);
+}
+
+// A take's sound is heard out: an effect and the next take's sound asked for
+// meanwhile follow it in turn, and nothing cuts it off.
+TEST_F(GameSoundsTest, AnEffectHeardToItsEndHoldsBackTheLaterOnes) {
+  GameSounds sounds = Sounds();
+  QStringList ends;
+  sounds.PlayEffectToEnd("WHodsDo", [&ends] { ends.push_back("first"); });
+  sounds.PlayEffect("WOpenFo");
+  sounds.PlayEffectToEnd("WHodsDo", [&ends] { ends.push_back("second"); });
+  EXPECT_EQ(played, (Played{{"WHodsDo", "effect WHodsDo"}}));
+  EXPECT_TRUE(ends.isEmpty());
+
+  ASSERT_TRUE(testing::ProcessUntil([&ends] { return ends.size() == 2; }, 5000));
+  EXPECT_EQ(ends, (QStringList{"first", "second"}));
+  EXPECT_EQ(played,
+            (Played{{"WHodsDo", "effect WHodsDo"}, {"WOpenFo", "effect WOpenFo"}, {"WHodsDo", "effect WHodsDo"}}));
+  EXPECT_EQ(stopped, QStringList{"WOpenFo"});  // by the second take's sound, never a sound heard out
+}
+
+TEST_F(GameSoundsTest, AnEffectNotHeardHoldsNothingUp) {
+  struct Case {
+    const char* name;
+    bool switchOn;
+  };
+  for (const Case& c : {Case{"WHodsDo", false}, Case{"WKoGood", true}}) {
+    GameSounds sounds = Sounds();
+    soundOn = c.switchOn;
+    bool ended = false;
+    sounds.PlayEffectToEnd(c.name, [&ended] { ended = true; });
+    EXPECT_TRUE(ended) << c.name;
+    soundOn = true;
+    sounds.PlayEffect("WOpenFo");
+    EXPECT_EQ(played, (Played{{"WOpenFo", "effect WOpenFo"}})) << c.name;
+    played.clear();
+  }
 }
 
 TEST_F(GameSoundsTest, AsksTheSwitchAtEveryEffect) {

@@ -39,4 +39,9 @@ std::string_view HappeningSound(Happening happening) {
   return "WKoGood";
 }
 
+bool HeardToTheEnd(Happening happening) {
+  return happening == Happening::CardTaken || happening == Happening::CardDiscarded ||
+         happening == Happening::GinScored;
+}
+
 }  // namespace brisknot::table

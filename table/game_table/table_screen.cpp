@@ -1,6 +1,7 @@
 #include "table/game_table/table_screen.h"
 
 #include <QDate>
+#include <QHideEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -24,7 +25,11 @@ TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
   for (int i = 0; i < 2; ++i) {
     const Seat seat = i == 0 ? Seat::Opponent : Seat::Local;
     hand_images_[i] = make();
-    hand_images_[i]->on_release = [this, seat](QMouseEvent* event) { HandReleased(seat, event); };
+    hand_images_[i]->on_release = [this, seat](QMouseEvent* event) {
+      hold_.Run([this, seat, at = event->position().toPoint(), button = event->button()] {
+        HandReleased(seat, at, button);
+      });
+    };
     tab_images_[i] = make();
     tab_images_[i]->on_move = [this, i](QMouseEvent* event) { TabMoved(i, event); };
     name_images_[i] = make();
@@ -33,7 +38,9 @@ TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
   }
   hand_images_[1]->on_move = [this](QMouseEvent* event) { HandMoved(event); };
   piles_image_ = make();
-  piles_image_->on_release = [this](QMouseEvent* event) { PilesReleased(event); };
+  piles_image_->on_release = [this](QMouseEvent* event) {
+    hold_.Run([this, at = event->position().toPoint(), button = event->button()] { PilesReleased(at, button); });
+  };
   counter_image_ = make();
   counter_image_->setObjectName(QStringLiteral("ImageKon"));
   memo_image_ = make();
@@ -43,10 +50,14 @@ TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
   Button7 = new button::TQelCardsButton(this);
   Button8 = new button::TQelCardsButton(this);
   connect(Button7, &QPushButton::clicked, this, [this] {
-    if (game_ != nullptr && !FlightRunning()) game_->PressMainButton();
+    hold_.Run([this] {
+      if (game_ != nullptr && !FlightRunning()) game_->PressMainButton();
+    });
   });
   connect(Button8, &QPushButton::clicked, this, [this] {
-    if (game_ != nullptr && !FlightRunning() && State().phase == Phase::MatchClosed) Q_EMIT ExitToMenuPressed();
+    hold_.Run([this] {
+      if (game_ != nullptr && !FlightRunning() && State().phase == Phase::MatchClosed) Q_EMIT ExitToMenuPressed();
+    });
   });
 }
 
@@ -56,7 +67,14 @@ engine::TableView& TableScreen::events() { return *events_; }
 
 void TableScreen::Attach(engine::Game& game) {
   game_ = &game;
+  hold_.Forget();
   RedrawAll();
+}
+
+// Clicks kept for a table that has been left are not carried out.
+void TableScreen::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) hold_.Forget();
+  QWidget::hideEvent(event);
 }
 
 void TableScreen::Arrange(const TableLook& look) {

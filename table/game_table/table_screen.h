@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "engine/game.h"
@@ -21,6 +22,7 @@
 #include "table/game_table/card_painter.h"
 #include "table/game_table/element_image.h"
 #include "table/game_table/element_painters.h"
+#include "table/game_table/play_hold.h"
 #include "table/game_table/table_geometry.h"
 #include "table/game_table/table_pictures.h"
 
@@ -78,6 +80,9 @@ class TableScreen : public QWidget {
   void SetRevealOpponent(bool reveal);
   // True while a card flies; nothing may start a move then.
   bool FlightRunning() const { return flight_.Running(); }
+  // True while a take's, a discard's or a gin's sound is heard to its end:
+  // the computer waits, and the player's clicks are carried out after it.
+  bool SoundHoldsPlay() const { return hold_.Holding(); }
   // The slot of the seat's hand under x (hand coordinates), or 0.
   int CardAt(engine::Seat seat, int x) const;
   // Where the elements lie now, for the main window and tests.
@@ -95,6 +100,7 @@ class TableScreen : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   class Events;
@@ -117,13 +123,14 @@ class TableScreen : public QWidget {
   void ShowPanel(const std::vector<ResultLine>& lines, bool waiting);
   void HidePanel();
   void FlyCard(engine::CardCode shown, const engine::CardPlace& from, const engine::CardPlace& to);
+  void HearToTheEnd(std::string_view sound);
   void SetButton(button::TQelCardsButton& target, engine::ButtonCaption caption, bool enabled);
   void StartOfDeal();
   void ArrangeButton(button::TQelCardsButton& target, const QRect& place);
 
-  void HandReleased(engine::Seat seat, QMouseEvent* event);
+  void HandReleased(engine::Seat seat, QPoint at, Qt::MouseButton button);
   void HandMoved(QMouseEvent* event);
-  void PilesReleased(QMouseEvent* event);
+  void PilesReleased(QPoint at, Qt::MouseButton button);
   void TabMoved(int index, QMouseEvent* event);
 
   media::SoundOutput& sounds_;
@@ -135,6 +142,7 @@ class TableScreen : public QWidget {
   TablePictures pictures_;
   CardPainter cards_;
   CardFlight flight_;
+  PlayHold hold_;
   std::mt19937 back_random_{std::random_device{}()};
   bool reveal_opponent_ = false;
   std::array<int, 2> drawn_turn_{-1, -1};  // which score tabs show the turn pointer

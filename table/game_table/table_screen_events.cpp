@@ -1,5 +1,7 @@
 #include "table/game_table/table_screen_events.h"
 
+#include <QPointer>
+
 #include "settings/words/words.h"
 #include "ui/text/word_text.h"
 #include "ui/button/qel_cards_button.h"
@@ -111,6 +113,15 @@ void TableScreen::FlyCard(engine::CardCode shown, const CardPlace& from, const C
   const QPoint end = PlacePoint(to, false);
   flight_.FlyCard(start, end, cards_.Sprite(CodeText(shown)), std::clamp(look_.flight_speed, 1, 6),
                   to.kind == CardPlace::Kind::KnockPlace);
+}
+
+// The operation that asked for the sound has done its work: only what comes
+// after it, the computer's step and the player's next click, waits.
+void TableScreen::HearToTheEnd(std::string_view sound) {
+  hold_.Begin();
+  sounds_.PlayEffectToEnd(sound, [screen = QPointer<TableScreen>(this)] {
+    if (screen) screen->hold_.End();
+  });
 }
 
 }  // namespace brisknot::table

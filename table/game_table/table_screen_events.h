@@ -21,7 +21,10 @@ class TableScreen::Events : public engine::TableView {
   void FlyCard(engine::CardCode shown, engine::CardPlace from, engine::CardPlace to) override {
     screen_.FlyCard(shown, from, to);
   }
-  void Announce(engine::Happening happening) override { screen_.sounds_.PlayEffect(HappeningSound(happening)); }
+  void Announce(engine::Happening happening) override {
+    if (HeardToTheEnd(happening)) return screen_.HearToTheEnd(HappeningSound(happening));
+    screen_.sounds_.PlayEffect(HappeningSound(happening));
+  }
   void SetMainButton(engine::ButtonCaption caption, bool enabled) override;
   void SetSecondButton(engine::ButtonCaption caption, bool enabled) override;
   void SetPlayTimerRunning(bool running) override { Q_EMIT screen_.PlayTimerRunningChanged(running); }

@@ -26,17 +26,17 @@ int TableScreen::CardAt(Seat seat, int x) const {
   return table::CardAt(HandLefts(seat, hand.count), empty, metrics_.card.width(), x);
 }
 
-void TableScreen::HandReleased(Seat seat, QMouseEvent* event) {
+void TableScreen::HandReleased(Seat seat, QPoint at, Qt::MouseButton button) {
   if (game_ == nullptr || FlightRunning()) return;
-  const int slot = CardAt(seat, event->position().toPoint().x());
+  const int slot = CardAt(seat, at.x());
   if (slot == 0) return;
-  if (event->button() == Qt::RightButton) {
+  if (button == Qt::RightButton) {
     // The opponent's cards are named only once they lie face up.
     const bool face_up = seat == Seat::Local || State().phase >= Phase::DealScored;
     if (face_up) sounds_.SpeakCard(State().hand(seat).slot(slot).code);
     return;
   }
-  if (event->button() == Qt::LeftButton && seat == Seat::Local) game_->ClickHandCard(slot);
+  if (button == Qt::LeftButton && seat == Seat::Local) game_->ClickHandCard(slot);
 }
 
 void TableScreen::HandMoved(QMouseEvent* event) {
@@ -53,10 +53,9 @@ void TableScreen::HandMoved(QMouseEvent* event) {
   }
 }
 
-void TableScreen::PilesReleased(QMouseEvent* event) {
+void TableScreen::PilesReleased(QPoint at, Qt::MouseButton button) {
   if (game_ == nullptr || FlightRunning()) return;
   const auto& s = look_.scale;
-  const QPoint at = event->position().toPoint();
   const int w = metrics_.card.width();
   const int bottom = s.ScaleK(kPileBaseY) + metrics_.card.height();
   const engine::DealTable& table = State().table;
@@ -68,12 +67,12 @@ void TableScreen::PilesReleased(QMouseEvent* event) {
                         Within(at.y(), s.ScaleK(PileYOffset(table.stock.count)), bottom);
   const bool on_knock = Within(at.x(), s.ScaleK(kKnockColumn), s.ScaleK(kKnockColumn) + w) &&
                         Within(at.y(), s.ScaleK(kPileBaseY), bottom);
-  if (event->button() == Qt::RightButton) {
+  if (button == Qt::RightButton) {
     if (on_pile && table.pile.count > 0) sounds_.SpeakCard(table.pile.Top().code);
     if (on_knock && !table.knock_place.IsEmpty()) sounds_.SpeakCard(table.knock_place);
     return;
   }
-  if (event->button() != Qt::LeftButton) return;
+  if (button != Qt::LeftButton) return;
   if (on_pile) return game_->ClickDiscardPile();
   if (on_stock) return game_->ClickStock();
   if (on_knock) game_->ClickKnockPlace();

@@ -10,23 +10,25 @@ namespace {
 
 using engine::Happening;
 
-TEST(HappeningSoundsTest, EveryHappeningHasItsSound) {
+TEST(HappeningSoundsTest, EveryHappeningHasItsSoundAndTheTakesDiscardsAndGinAreHeardOut) {
   const struct {
     Happening happening;
     std::string_view sound;
+    bool heard_to_the_end;
   } cases[] = {
-      {Happening::Dealt, "WTasoKo"},          {Happening::CardSelected, "SDing00"},
-      {Happening::CardDeselected, "SDing0N"}, {Happening::CardTaken, "WHodsDo"},
-      {Happening::CardDiscarded, "WHodsDo"},  {Happening::MeldsGrew, "SPoziti"},
-      {Happening::KnockPossible, "SGGetKn"},  {Happening::Knocked, "SGKnock"},
-      {Happening::WrongMove, "WWrongs"},      {Happening::DeadDeal, "WNichya"},
-      {Happening::GinScored, "WPlMore"},      {Happening::OpponentScored, "WKoBadX"},
-      {Happening::LocalScored, "WKoGutX"},    {Happening::MatchLost, "WKoBads"},
-      {Happening::MatchWon, "WKoGood"},
+      {Happening::Dealt, "WTasoKo", false},         {Happening::CardSelected, "SDing00", false},
+      {Happening::CardDeselected, "SDing0N", false}, {Happening::CardTaken, "WHodsDo", true},
+      {Happening::CardDiscarded, "WHodsDo", true},   {Happening::MeldsGrew, "SPoziti", false},
+      {Happening::KnockPossible, "SGGetKn", false},  {Happening::Knocked, "SGKnock", false},
+      {Happening::WrongMove, "WWrongs", false},      {Happening::DeadDeal, "WNichya", false},
+      {Happening::GinScored, "WPlMore", true},       {Happening::OpponentScored, "WKoBadX", false},
+      {Happening::LocalScored, "WKoGutX", false},    {Happening::MatchLost, "WKoBads", false},
+      {Happening::MatchWon, "WKoGood", false},
   };
   std::set<Happening> covered;
   for (const auto& c : cases) {
     EXPECT_EQ(HappeningSound(c.happening), c.sound) << "happening " << static_cast<int>(c.happening);
+    EXPECT_EQ(HeardToTheEnd(c.happening), c.heard_to_the_end) << "happening " << static_cast<int>(c.happening);
     covered.insert(c.happening);
   }
   for (const Happening happening : engine::kAllHappenings) {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game.h"
@@ -20,13 +22,25 @@
 
 namespace brisknot::table::testing {
 
-// Remembers every effect and spoken card instead of playing it.
+// Remembers every effect and spoken card instead of playing it. A sound heard
+// to its end ends at once, unless the test holds the sounds and ends them.
 class RecordingSounds : public media::SoundOutput {
  public:
   void PlayEffect(std::string_view name) override { effects.emplace_back(name); }
+  void PlayEffectToEnd(std::string_view name, std::function<void()> ended) override {
+    effects.emplace_back(name);
+    if (hold_sounds) return sounding.push_back(std::move(ended));
+    ended();
+  }
   void SpeakCard(engine::CardCode card) override { spoken.push_back(card); }
+  // The held sounds end, the earliest first.
+  void EndSounds() {
+    for (const std::function<void()>& ended : std::exchange(sounding, {})) ended();
+  }
   std::vector<std::string> effects;
   std::vector<engine::CardCode> spoken;
+  bool hold_sounds = false;
+  std::vector<std::function<void()>> sounding;
 };
 
 // The client area a full-screen window gets on a common laptop screen.

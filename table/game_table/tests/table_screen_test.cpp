@@ -92,6 +92,40 @@ TEST(TableScreen, HandClicksSelectAndDeselectOnlyWhileDiscarding) {
   EXPECT_TRUE(Played(t.sounds, "SDing0N"));
 }
 
+// A take's sound is heard to its end before play goes on: the player's
+// choice and discard made meanwhile follow its end, in their order; then the
+// discard's sound holds play in its turn, unless it is not heard at all.
+TEST(TableScreen, ClicksMadeWhileATakeIsHeardFollowItsSound) {
+  for (const bool discard_heard : {true, false}) {
+    TableFixture t(1);
+    t.screen.show();
+    t.game.StartDeal(false);
+    t.PressMain();
+    while (t.game.state().phase != Phase::LocalTakes) t.game.TimerStep();
+    t.sounds.hold_sounds = true;
+    t.sounds.effects.clear();
+    t.ClickAt(t.PilePoint(kStockColumn));
+    ASSERT_EQ(t.game.state().phase, Phase::LocalDiscards);
+    EXPECT_TRUE(t.screen.SoundHoldsPlay());
+    const int slot = testing::WorstSlot(t.game.state());
+    const engine::CardCode chosen = t.game.state().hand(Seat::Local).slot(slot).code;
+    t.ClickAt(t.SlotPoint(Seat::Local, slot));
+    t.ClickAt(t.PilePoint(kDiscardColumn));
+    EXPECT_EQ(t.game.state().selected_slot, 0) << "nothing is chosen while the take sounds";
+    EXPECT_FALSE(Played(t.sounds, "SDing00"));
+    ASSERT_EQ(t.sounds.effects.front(), "WHodsDo");
+
+    t.sounds.hold_sounds = discard_heard;
+    t.sounds.EndSounds();
+    EXPECT_TRUE(Played(t.sounds, "SDing00"));
+    EXPECT_EQ(t.game.state().phase, Phase::OpponentTakes);
+    EXPECT_EQ(t.game.state().table.pile.Top().code, chosen);
+    EXPECT_EQ(t.screen.SoundHoldsPlay(), discard_heard);
+    t.sounds.EndSounds();
+    EXPECT_FALSE(t.screen.SoundHoldsPlay());
+  }
+}
+
 TEST(TableScreen, RightClickSpeaksOwnCardsButNotTheHiddenOpponents) {
   TableFixture t(1);
   t.screen.show();
