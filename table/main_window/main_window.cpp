@@ -318,7 +318,8 @@ void TForm1::Timer1Timer() {
       menu_->MenuTick(timer1_.interval());
       break;
     case Screen::kTable:
-      if (match_) match_->Tick();
+      // Play goes on once a sound heard to its end has ended.
+      if (match_ && !table_->SoundHoldsPlay()) match_->Tick();
       break;
   }
 }
