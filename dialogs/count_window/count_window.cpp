@@ -7,6 +7,7 @@
 
 #include "dialogs/dialog_parts/dialog_animation.h"
 #include "dialogs/dialog_parts/painted_area.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -127,6 +128,7 @@ TFormCount::TFormCount(const CountFacts& facts, const ui::DesignHost& host, QWid
   resize(kWidth, 500);
   auto* ok = ui::MakeDialogButton(this, "CountOk", MessageId::Ok, QRect(), Qt::white);
   ok->setFont(ui::DecorativeRoleFont(20));
+  ui::ClickEffectFirst(*ok, host.store, host.sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setDefault(true);
   const QString caption = ui::WordText(MessageId::ScoreInfoPlayer) + ":  " + facts.player;

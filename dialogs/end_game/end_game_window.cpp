@@ -6,6 +6,7 @@
 #include "dialogs/dialog_parts/dialog_animation.h"
 #include "dialogs/dialog_parts/painted_area.h"
 #include "online/standings/medal_picture.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -59,6 +60,7 @@ TFormEndGame::TFormEndGame(const CycleOutcome& outcome, const ui::DesignHost& ho
   resize(560, 690);
   auto* ok = ui::MakeDialogButton(this, "EndGameOk", MessageId::Ok, QRect(), Qt::white);
   ok->setFont(ui::DecorativeRoleFont(20));
+  ui::ClickEffectFirst(*ok, host.store, host.sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setDefault(true);
   look_ = ui::WearWindowDesign(*this, ui::WordText(MessageId::CompletionOfGame), kPictures, host);

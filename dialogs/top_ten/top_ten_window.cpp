@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_parts/dialog_animation.h"
 #include "dialogs/dialog_parts/painted_area.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/notice_box/fixed_dialog.h"
@@ -53,6 +54,7 @@ TFormTopTen::TFormTopTen(const TopTenRows& rows, bool networkClub, settings::Set
 
   auto* ok = ui::MakeDialogButton(this, "TopTenOk", MessageId::Ok, kOk, Qt::white);
   ok->setFont(ui::SerifRoleFont(24, true));
+  ui::ClickEffectFirst(*ok, store, sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setDefault(true);
 }

@@ -23,7 +23,7 @@
 #include "table/main_window/member_labels.h"
 #include "table/main_window/menu_bulletins.h"
 #include "table/main_window/title_colour.h"
-#include "table/main_window/touch_effect.h"
+#include "ui/click_effect/click_effect.h"
 
 namespace brisknot::main_window {
 namespace {
@@ -370,7 +370,7 @@ void TForm1::OnPopupAction(PopupAction action) {
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { popup_->popup(event->globalPos()); }
 
 void TForm1::TouchEffect() {
-  if (settings().buttonClickEffect) PlayTouchEffect(*this, sources_);
+  if (settings().buttonClickEffect) ui::PlayClickEffect(*this, sources_);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

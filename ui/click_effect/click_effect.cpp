@@ -1,11 +1,12 @@
-#include "table/main_window/touch_effect.h"
+#include "ui/click_effect/click_effect.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QLabel>
 #include <QPainter>
 #include <QThread>
 
-namespace brisknot::main_window {
+namespace brisknot::ui {
 namespace {
 
 constexpr int kFrames = 30;
@@ -14,13 +15,14 @@ constexpr int kFramePauseMs = 12;
 
 }  // namespace
 
-void PlayTouchEffect(QWidget& window, const resources::ResourceSources& sources) {
+void PlayClickEffect(QWidget& window, const resources::ResourceSources& sources) {
   const auto strip = resources::LoadLibraryPicture("GTouch", resources::AddOnLibrary::kCGraph1, sources);
   if (!strip || strip->width() < kFrames * kFrameSize) return;
   const QPoint centre = window.mapFromGlobal(QCursor::pos());
   const QRect area(centre - QPoint(kFrameSize / 2, kFrameSize / 2), QSize(kFrameSize, kFrameSize));
   const QPixmap saved = window.grab(area);
   QLabel overlay(&window);
+  overlay.setObjectName(QStringLiteral("ClickEffect"));
   overlay.setGeometry(area);
   overlay.show();
   for (int i = 0; i < kFrames; ++i) {
@@ -34,4 +36,11 @@ void PlayTouchEffect(QWidget& window, const resources::ResourceSources& sources)
   }
 }
 
-}  // namespace brisknot::main_window
+void ClickEffectFirst(QAbstractButton& button, settings::SettingsStore& store,
+                      const resources::ResourceSources& sources) {
+  QObject::connect(&button, &QAbstractButton::clicked, &button, [&button, &store, &sources] {
+    if (store.Get().buttonClickEffect) PlayClickEffect(*button.window(), sources);
+  });
+}
+
+}  // namespace brisknot::ui
