@@ -128,7 +128,7 @@ TFormCount::TFormCount(const CountFacts& facts, const ui::DesignHost& host, QWid
   resize(kWidth, 500);
   auto* ok = ui::MakeDialogButton(this, "CountOk", MessageId::Ok, QRect(), Qt::white);
   ok->setFont(ui::DecorativeRoleFont(20));
-  ui::ClickEffectFirst(*ok, host.store, host.sources);
+  ui::ClickEffectFirst({ok}, host.store, host.sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setDefault(true);
   const QString caption = ui::WordText(MessageId::ScoreInfoPlayer) + ":  " + facts.player;

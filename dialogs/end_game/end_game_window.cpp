@@ -60,7 +60,7 @@ TFormEndGame::TFormEndGame(const CycleOutcome& outcome, const ui::DesignHost& ho
   resize(560, 690);
   auto* ok = ui::MakeDialogButton(this, "EndGameOk", MessageId::Ok, QRect(), Qt::white);
   ok->setFont(ui::DecorativeRoleFont(20));
-  ui::ClickEffectFirst(*ok, host.store, host.sources);
+  ui::ClickEffectFirst({ok}, host.store, host.sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setDefault(true);
   look_ = ui::WearWindowDesign(*this, ui::WordText(MessageId::CompletionOfGame), kPictures, host);

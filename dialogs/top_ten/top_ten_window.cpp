@@ -54,7 +54,7 @@ TFormTopTen::TFormTopTen(const TopTenRows& rows, bool networkClub, settings::Set
 
   auto* ok = ui::MakeDialogButton(this, "TopTenOk", MessageId::Ok, kOk, Qt::white);
   ok->setFont(ui::SerifRoleFont(24, true));
-  ui::ClickEffectFirst(*ok, store, sources);
+  ui::ClickEffectFirst({ok}, store, sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setDefault(true);
 }

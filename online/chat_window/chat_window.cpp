@@ -8,6 +8,7 @@
 #include "online/news/chat_room.h"
 #include "online/news/transport_text.h"
 #include "online/validation/field_check.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -64,6 +65,7 @@ TFormChat::TFormChat(ChatWindowHost host, QWidget* parent)
   auto* close = ui::MakeDialogButton(this, "Button1", MessageId::Close, QRect(), Qt::yellow);
   auto* passport = ui::MakeDialogButton(this, "Button2", MessageId::Passport, QRect(), Qt::yellow);
   for (button::TQelCardsButton* button : {refresh_, send_, close, passport}) button->setAutoDefault(false);
+  ui::ClickEffectFirst({refresh_, send_, close, passport}, host_.design.store, host_.design.sources);
   const ui::WindowLook look = ui::WearWindowDesign(*this, ui::WordText(MessageId::QelGamesChat), kPictures,
                                                    host_.design, 0);
   const int listTop = kListTops[int(look)];

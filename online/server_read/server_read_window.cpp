@@ -7,6 +7,7 @@
 #include "online/standings/standings_list.h"
 #include "platform/codepage.h"
 #include "resources/runtime/resource_sources.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -81,6 +82,7 @@ TFormServerRead::TFormServerRead(ServerReadHost host, TopTenView view, QWidget* 
   auto* passport = ui::MakeDialogButton(this, "TopTenPassport", MessageId::MyPassport, QRect(), Qt::white);
   refresh_ = ui::MakeDialogButton(this, "TopTenRefresh", MessageId::Refresh, QRect(), Qt::white);
   auto* ok = ui::MakeDialogButton(this, "TopTenOk", MessageId::Ok, QRect(), Qt::white);
+  ui::ClickEffectFirst({passport, refresh_, ok}, host_.design.store, host_.design.sources);
   // Every button is made before the design dresses them; the look shows
   // one of the two view choosers.
   BuildViewButtons();

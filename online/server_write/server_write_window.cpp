@@ -8,6 +8,7 @@
 #include "online/passport_window/passport_window.h"
 #include "online/validation/field_check.h"
 #include "platform/codepage.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -52,6 +53,7 @@ TFormServerWrite::TFormServerWrite(const ui::DesignHost& host, club::ClubLink& c
   send_ = ui::MakeDialogButton(this, "ServerWriteSend", MessageId::Send, QRect(), Qt::white);
   auto* passport = ui::MakeDialogButton(this, "ServerWritePassport", MessageId::Passport, QRect(), Qt::white);
   auto* close = ui::MakeDialogButton(this, "ServerWriteClose", MessageId::Close, QRect(), Qt::white);
+  ui::ClickEffectFirst({send_, passport, close}, host_.store, host_.sources);
   connect(send_, &QPushButton::clicked, this, &TFormServerWrite::Send);
   connect(passport, &QPushButton::clicked, this, &TFormServerWrite::EditPassport);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);

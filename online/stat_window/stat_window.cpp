@@ -6,6 +6,7 @@
 #include "online/statistics/match_report.h"
 #include "online/validation/field_check.h"
 #include "platform/codepage.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -81,6 +82,7 @@ TFStat::TFStat(StatWindowHost host, QWidget* parent)
   rows_ = StatisticsRows(read_);
   like_ = ui::MakeDialogButton(this, "StatLike", MessageId::ILikeThisGame, QRect(), Qt::yellow);
   auto* ok = ui::MakeDialogButton(this, "StatOk", MessageId::Ok, QRect(), Qt::yellow);
+  ui::ClickEffectFirst({like_, ok}, host_.design.store, host_.design.sources);
   like_->setEnabled(!host_.design.store.Get().likeSent);
   ok->setDefault(true);
   connect(like_, &QPushButton::clicked, this, &TFStat::SendLike);

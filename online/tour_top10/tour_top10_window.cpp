@@ -7,6 +7,7 @@
 #include "online/club/tournament_requests.h"
 #include "online/standings/medal_picture.h"
 #include "online/standings/standings_list.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -51,6 +52,7 @@ TFormTourTop10::TFormTourTop10(TourTop10Host host, QWidget* parent)
     radios.push_back(radio);
   }
   auto* ok = ui::MakeDialogButton(this, "TourTopOk", MessageId::Ok, QRect(), Qt::white);
+  ui::ClickEffectFirst({ok}, host_.design.store, host_.design.sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   const ui::WindowLook look =
       ui::WearWindowDesign(*this, ui::WordText(MessageId::TopTenShort), kPictures, host_.design, kExtraHeight);

@@ -36,11 +36,13 @@ void PlayClickEffect(QWidget& window, const resources::ResourceSources& sources)
   }
 }
 
-void ClickEffectFirst(QAbstractButton& button, settings::SettingsStore& store,
+void ClickEffectFirst(std::initializer_list<QAbstractButton*> buttons, settings::SettingsStore& store,
                       const resources::ResourceSources& sources) {
-  QObject::connect(&button, &QAbstractButton::clicked, &button, [&button, &store, &sources] {
-    if (store.Get().buttonClickEffect) PlayClickEffect(*button.window(), sources);
-  });
+  for (QAbstractButton* button : buttons) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [button, &store, &sources] {
+      if (store.Get().buttonClickEffect) PlayClickEffect(*button->window(), sources);
+    });
+  }
 }
 
 }  // namespace brisknot::ui

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 #include "resources/runtime/resource_sources.h"
 #include "settings/store/settings_store.h"
 
@@ -14,10 +16,10 @@ namespace brisknot::ui {
 // shows as before. Nothing happens without the graphics library.
 void PlayClickEffect(QWidget& window, const resources::ResourceSources& sources);
 
-// A click on the button first plays the click effect over its window while
-// the buttons' effect is on. Given before the button's own action is
+// A click on each button first plays the click effect over its window while
+// the buttons' effect is on. Given before the buttons' own actions are
 // connected, so the effect is seen before the window acts or closes.
-void ClickEffectFirst(QAbstractButton& button, settings::SettingsStore& store,
+void ClickEffectFirst(std::initializer_list<QAbstractButton*> buttons, settings::SettingsStore& store,
                       const resources::ResourceSources& sources);
 
 }  // namespace brisknot::ui

@@ -49,7 +49,7 @@ TEST(ClickEffect, AnOkButtonPlaysTheEffectBeforeItClosesItsWindow) {
     dialog.resize(300, 200);
     auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
     ok->setGeometry(100, 80, 100, 40);
-    ClickEffectFirst(*ok, store, sources);
+    ClickEffectFirst({ok}, store, sources);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     EffectWatch watch(dialog);
     dialog.show();
