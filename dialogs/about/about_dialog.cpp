@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "dialogs/about/program_facts.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -32,6 +33,7 @@ TFormAbout::TFormAbout(const ui::DesignHost& host, QWidget* parent) : QDialog(pa
   setObjectName("TFormAbout");
   resize(kWidth, 400);
   auto* ok = ui::MakeDialogButton(this, "AboutOk", MessageId::Ok, QRect(), Qt::white);
+  ui::ClickEffectFirst({ok}, host.store, host.sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setDefault(true);
   const ui::WindowLook look = ui::WearWindowDesign(*this, ui::WordText(MessageId::About), kPictures, host, kExtraHeight);

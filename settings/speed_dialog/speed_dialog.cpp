@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -39,6 +40,7 @@ TFormSpeed::TFormSpeed(const ui::DesignHost& host, QWidget* parent)
   connect(slider_, &QSlider::valueChanged, this,
           [this](int speed) { store_.Change([speed](Settings& settings) { settings.cardFlightSpeed = speed; }); });
   auto* ok = ui::MakeDialogButton(this, "SpeedOk", MessageId::Ok, QRect(), Qt::white);
+  ui::ClickEffectFirst({ok}, host.store, host.sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setDefault(true);
   const ui::WindowLook look =
