@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/tests/test_hands.h"
 #include "table/game_table/tests/table_fixture.h"
 
 namespace brisknot::table {
@@ -124,6 +125,39 @@ TEST(TableScreen, ClicksMadeWhileATakeIsHeardFollowItsSound) {
     t.sounds.EndSounds();
     EXPECT_FALSE(t.screen.SoundHoldsPlay());
   }
+}
+
+// A gin's bonus sound is heard to its end: "Next Round" pressed meanwhile
+// deals only once it has ended.
+TEST(TableScreen, NextRoundPressedWhileAGinIsHeardDealsAfterIt) {
+  TableFixture t(1);
+  t.screen.show();
+  const engine::Deck deck = engine::testing::DeckStartingWith(
+      "2D 2S JH TS 9C 8C 6H 5D 4S 3C  AH 2H 3H 4H 5S 6S 7S 8D 9D TD  JD");
+  engine::Game game(t.screen.events(), [deck] { return deck; });
+  t.screen.Attach(game);
+  const testing::MousePlayer mouse(t.screen, game);
+  game.StartDeal(false);
+  mouse.PressMain();
+  mouse.ClickAt(mouse.PilePoint(kDiscardColumn));
+  const engine::Hand& hand = game.state().hand(Seat::Local);
+  int ace = 1;
+  while (ace < hand.count && hand.slot(ace).code != engine::testing::Card("AH")) ++ace;
+  mouse.ClickAt(mouse.SlotPoint(Seat::Local, ace));
+  mouse.ClickAt(mouse.PilePoint(kKnockColumn));
+  ASSERT_EQ(game.state().phase, Phase::DealEnded);
+
+  t.sounds.hold_sounds = true;
+  mouse.PressMain();
+  ASSERT_EQ(game.state().phase, Phase::DealScored);
+  EXPECT_TRUE(Played(t.sounds, "WPlMore"));
+  EXPECT_TRUE(t.screen.SoundHoldsPlay());
+  mouse.PressMain();
+  EXPECT_EQ(game.state().deal_counter, 1) << "no deal while the gin sounds";
+  t.sounds.EndSounds();
+  EXPECT_EQ(game.state().deal_counter, 2);
+  EXPECT_EQ(game.state().begun, engine::Begun::Dealt);
+  EXPECT_FALSE(t.screen.SoundHoldsPlay());
 }
 
 TEST(TableScreen, RightClickSpeaksOwnCardsButNotTheHiddenOpponents) {
