@@ -36,7 +36,8 @@ class GameSounds : public SoundOutput {
   void PlayEffect(std::string_view name) override;
   // Heard for the whole length of its WAV; the effects asked for meanwhile
   // wait for its end, then play in turn. `ended` runs at its end, from the
-  // event loop; at once when the effect is not heard.
+  // event loop; at once when the effect is not heard (switch off, effect
+  // missing, no output device).
   void PlayEffectToEnd(std::string_view name, std::function<void()> ended) override;
   // In the current language, whatever the sound switch says. Silent when the
   // voice library is missing (it is looked for again at the next card, so a
@@ -61,6 +62,8 @@ class GameSounds : public SoundOutput {
   std::unique_ptr<ClipPlayer> player_;
   resources::ResourceSources sources_;
   std::function<bool()> soundOn_;
+  // Without an output device nothing is heard, so nothing holds play up.
+  bool audible_ = true;
   QHash<QString, QByteArray> effects_;
   QString lastEffect_;
   // Runs while an effect is heard to its end; then tells who waits for that.

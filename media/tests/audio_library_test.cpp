@@ -50,6 +50,9 @@ TEST(AudioLibrary, WithoutADeviceEverythingIsSilentAndQuiet) {
   GameSounds sounds(library, {&builtIn, {FIXTURE_LIBRARIES}}, [] { return true; });
   sounds.PlayEffect("WOpenFo");
   sounds.SpeakCard(*engine::FromAscii("QS"));
+  bool ended = false;
+  sounds.PlayEffectToEnd("WHodsDo", [&ended] { ended = true; });
+  EXPECT_TRUE(ended) << "a sound nobody hears holds nothing up";
   EXPECT_TRUE(QtWarnings::Seen().isEmpty()) << QtWarnings::Seen().join('\n').toStdString();
 }
 
