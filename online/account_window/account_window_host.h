@@ -20,6 +20,9 @@ struct AccountWindowHost {
   std::function<bool(const QString&)> ask;     // a Yes/No question; true on Yes
   std::function<void(const QUrl&)> openUrl;    // the desktop's browser
   std::function<void(QWidget*)> editProfile;   // the profile editor, modal over the window
+  // "Play global rating" can be ticked only when the window opens before a
+  // match against the computer, never from the menu's own account icon.
+  bool offersRating = false;
 };
 
 }  // namespace brisknot::online

@@ -211,7 +211,7 @@ void MyAccountTab::UpdateControls() {
                       email_.lamp->shown() == FieldCheck::kLatin);
   logIn_->setEnabled(loggedIn || (nickValid && passwordValid));
   logIn_->setText(ui::WordText(loggedIn ? MessageId::SignOut : MessageId::LoginToAccount));
-  rated_->setEnabled(loggedIn);
+  rated_->setEnabled(loggedIn && host_.offersRating);
   rated_->setChecked(host_.desk.state() == AccountState::kRated);
   const bool fileExists = host_.desk.userFileExists();
   save_->setEnabled((loggedIn && !fileExists) || identityEdited_);

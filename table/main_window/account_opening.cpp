@@ -62,22 +62,22 @@ void TForm1::OpenAccount() {
   auto* window = new online::TFAcc1(opening->host, this);
   opening->over = window;
   window->setAttribute(Qt::WA_DeleteOnClose);
-  connect(window, &QDialog::finished, this, [this, opening] {
-    if (clubSession_->account().state() == account::AccountState::kRated) StartRatedMatchFromAccount();
-  });
+  connect(window, &QDialog::finished, this, [opening] {});  // the opening lives as long as the window
   window->open();
 }
 
 bool TForm1::ChargeRatedMatch() {
   if (!clubSession_ || !clubSession_->account().logged_in() || settings().networkPlay) return true;
   auto opening = NewAccountOpening();
+  opening->host.offersRating = true;
   {
     online::TFAcc1 window(opening->host, this);
     opening->over = &window;
     window.exec();
   }
   opening->over = this;
-  if (clubSession_->account().state() != account::AccountState::kRated) return true;
+  // Logged in, only a match for the global rating is played against the computer.
+  if (clubSession_->account().state() != account::AccountState::kRated) return false;
   rated::RatedPlay& rated = clubSession_->rated();
   if (rated.Register(RatedVoiceOver(this, dialogs_, sounds_))) {
     rated.MarkRunning();
@@ -94,9 +94,5 @@ void TForm1::SettleRatedMatch(int difference, int general) {
   if (ending.cycle->reward < 0) dialogs_.ShowNotice(this, ui::WordText(MessageId::RewardNotCredited));
   ShowCycleEnd({dialogs::CycleKind::kAccount, ending.cycle->place, ending.cycle->score, ending.cycle->reward});
 }
-
-// The rated online match begins here once the world ratings are part of the
-// game; until then playing for the rating only lights the green lamp.
-void TForm1::StartRatedMatchFromAccount() {}
 
 }  // namespace brisknot::main_window

@@ -148,8 +148,8 @@ class TForm1 : public QWidget {
   void OpenWorldTopTen(online::TopTenView view);
   void OpenWorldTopTenFromMenu();
   std::shared_ptr<AccountOpening> NewAccountOpening();
-  // A match against the computer while logged in offers the global rating;
-  // false when a rated match could not be charged. After the match, its
+  // A match against the computer while logged in is one for the global
+  // rating; false when none was chosen or it could not be charged. After the match, its
   // settlement and a completed cycle's result.
   bool ChargeRatedMatch();
   void SettleRatedMatch(int difference, int general);
@@ -171,7 +171,6 @@ class TForm1 : public QWidget {
   void ShowMatch(std::unique_ptr<Match> match);
   // The match leaves the table for the menu: the club file, the history.
   void EndMatch();
-  void StartRatedMatchFromAccount();
   void BuildPopup();
   void SetMatchItemsEnabled(bool atTable);
   void OnPopupAction(PopupAction action);

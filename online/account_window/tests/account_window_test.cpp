@@ -98,8 +98,19 @@ TEST_F(AccountWindowTest, CreatingAnAccountLogsInWithTheDottedDate) {
   EXPECT_EQ(Find<QLineEdit>("Registration")->text(), "00.00.0000");
 }
 
+TEST_F(AccountWindowTest, OpenedFromTheMenuTheRatingCannotBeChosen) {
+  AddMember("Bob", "pass1", 7);
+  Open();
+  Type("AccountNick", "Bob");
+  Type("AccountPassword", "pass1");
+  Click("LogInOut");
+  ASSERT_EQ(desk_.state(), AccountState::kLoggedIn);
+  EXPECT_FALSE(Enabled("PlayGlobalRating"));
+}
+
 TEST_F(AccountWindowTest, WrongPasswordFailsAndTheRatingSwitchMovesBetweenTwoAndThree) {
   AddMember("Bob", "pass1", 7);
+  host_.offersRating = true;  // opened before a match against the computer
   Open();
   ExpectStateShown("LampR24", "StarR0");
   EXPECT_FALSE(Enabled("PlayGlobalRating"));

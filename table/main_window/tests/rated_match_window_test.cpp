@@ -121,6 +121,17 @@ TEST_F(RatedMatchWindowTest, AMatchIsChargedPlayedAndSettledOnTheAccountOnly) {
   EXPECT_TRUE(dialogs_.questions.empty()) << dialogs_.questions.front().toStdString();  // settled at once
 }
 
+TEST_F(RatedMatchWindowTest, ClosingTheAccountWindowWithoutTheRatingStartsNoMatch) {
+  TForm1& window = MemberAtMenu("RayDeclines");
+  ModalScript script({[](QDialog& account) { QTest::keyClick(&account, Qt::Key_Escape); }});
+  QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
+  EXPECT_EQ(script.met, QStringList{"TFAcc1"});
+  EXPECT_EQ(window.screen(), Screen::kMenu);
+  EXPECT_EQ(window.clubSession()->account().state(), AccountState::kLoggedIn);
+  EXPECT_EQ(OnClub("RayDeclines").Kon, 0);  // nothing charged
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club::ReadMember(ClubFile(), slot)) << slot;
+}
+
 TEST_F(RatedMatchWindowTest, AMatchLeftEarlyKeepsItsChargeAndTheAccountFallsBack) {
   TForm1& window = MemberAtMenu("RayLeaves");
   StartRatedMatch(window);
