@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text_fit/large_screen.h"
+#include "platform/testing/large_screen.h"
 
 int main(int argc, char** argv) {
-  const auto screen = brisknot::text_fit::UseLargeOffscreenScreen();
+  const auto screen = brisknot::testing::UseLargeOffscreenScreen();
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/text_fit/large_screen.h"
+#include "platform/testing/large_screen.h"
 #include "app/text_fit/program_windows.h"
 #include "settings/words/words.h"
 
 int main(int argc, char** argv) {
-  const auto screen = brisknot::text_fit::UseLargeOffscreenScreen();
+  const auto screen = brisknot::testing::UseLargeOffscreenScreen();
   QApplication application(argc, argv);
   const QDir out(argc > 1 ? argv[1] : ".");
   QStringList wanted;

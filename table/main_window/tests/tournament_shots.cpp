@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "online/account/user_file.h"
 #include "online/club/club_addresses.h"
 #include "online/tour_lobby/tour_lobby.h"
+#include "platform/testing/large_screen.h"
 #include "resources/runtime/builtin_set.h"
 #include "settings/inifile/settings_writer.h"
 #include "settings/words/words.h"
@@ -30,17 +30,6 @@ using namespace brisknot;
 using net::testing::WaitUntil;
 
 constexpr int kDeadlineMs = 30000;
-
-// Size 3 is wider than the offscreen platform's own screen.
-std::unique_ptr<QTemporaryFile> UseLargeScreen() {
-  auto description = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/brisknot_screen_XXXXXX.json");
-  if (!description->open()) return description;
-  description->write(R"({"screens": [{"name": "Large", "x": 0, "y": 0, "width": 1920, "height": 1200,
-                         "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})");
-  description->flush();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + description->fileName().toUtf8());
-  return description;
-}
 
 // One window of a logged-in member, in a language and a size.
 struct Player {
@@ -121,7 +110,7 @@ bool Shoot(lanbot::testing::TourClub& club, const QDir& out, int table, words::L
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto screen = UseLargeScreen();
+  const auto screen = brisknot::testing::UseLargeOffscreenScreen();  // size 3 is wider than the platform's own screen
   QApplication application(argc, argv);
   const QDir out(argc > 1 ? argv[1] : ".");
   lanbot::testing::TourClub club;

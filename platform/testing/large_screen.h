@@ -9,8 +9,8 @@
 
 #include <memory>
 
-namespace brisknot::text_fit {
+namespace brisknot::testing {
 
 std::unique_ptr<QTemporaryFile> UseLargeOffscreenScreen();
 
-}  // namespace brisknot::text_fit
+}  // namespace brisknot::testing

@@ -1,8 +1,8 @@
-#include "app/text_fit/large_screen.h"
+#include "platform/testing/large_screen.h"
 
 #include <QDir>
 
-namespace brisknot::text_fit {
+namespace brisknot::testing {
 
 std::unique_ptr<QTemporaryFile> UseLargeOffscreenScreen() {
   auto description = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/brisknot_screen_XXXXXX.json"));
@@ -14,4 +14,4 @@ std::unique_ptr<QTemporaryFile> UseLargeOffscreenScreen() {
   return description;
 }
 
-}  // namespace brisknot::text_fit
+}  // namespace brisknot::testing
