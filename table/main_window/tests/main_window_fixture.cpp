@@ -1,5 +1,11 @@
 #include "table/main_window/tests/main_window_fixture.h"
 
+#include <QCoreApplication>
+
+#include <chrono>
+#include <fstream>
+
+#include "online/club/club_addresses.h"
 #include "settings/inifile/settings_writer.h"
 
 #include "table/game_table/tests/mouse_player.h"
@@ -19,6 +25,21 @@ TForm1& MainWindowTest::WindowAtMenu() {
   window.EndIntro();
   EXPECT_EQ(window.screen(), Screen::kMenu);
   return window;
+}
+
+TForm1& MainWindowTest::WindowAtClubMenu(const std::string& clubBase) {
+  std::ofstream(Folder() / club::kClubAddressFileName) << clubBase << "\n";
+  std::filesystem::create_directories(ProgramFolder());
+  window_ = std::make_unique<TForm1>(ProgramFolder(), settings_, sounds_, dialogs_,
+                                     resources::ResourceSources{&resources::BuiltInSet(), {}});
+  EXPECT_TRUE(window_->StartUp());
+  window_->show();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!window_->clubSession()->started() && std::chrono::steady_clock::now() < deadline)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(window_->clubSession()->started());
+  window_->EndIntro();
+  return *window_;
 }
 
 void MainWindowTest::PlayMatchToTheEnd(TForm1& window) {

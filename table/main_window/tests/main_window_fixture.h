@@ -71,6 +71,10 @@ class MainWindowTest : public ::testing::Test {
   TForm1& MakeWindow();
   // Start-up, then the intro's end: the menu is shown.
   TForm1& WindowAtMenu();
+  // The program in its own folder under the family folder, which names the
+  // club at `clubBase`: start-up, the club's start, then the intro's end.
+  TForm1& WindowAtClubMenu(const std::string& clubBase);
+  std::filesystem::path ProgramFolder() const { return Folder() / "Brisknot"; }
   // Plays the running match to its end: the computer moves on the main loop's
   // ticks, the local player clicks at the table's hit areas.
   void PlayMatchToTheEnd(TForm1& window);

@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -6,15 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 
-#include "online/club/club_addresses.h"
 #include "online/club/tests/club_server_process.h"
 #include "online/server_read/server_read_window.h"
 #include "online/standings/standings_list.h"
 #include "online/standings/tests/known_results_club.h"
-#include "resources/runtime/builtin_set.h"
 #include "table/main_window/tests/main_window_fixture.h"
 #include "ui/text/word_text.h"
 
@@ -30,20 +26,6 @@ class WorldTopTenTest : public MainWindowTest {
   static void SetUpTestSuite() { KnownResultsClub::Start(); }
   static void TearDownTestSuite() { KnownResultsClub::Stop(); }
 
-  TForm1& MenuOfClub(const std::string& base) {
-    std::ofstream(Folder() / club::kClubAddressFileName) << base << "\n";
-    std::filesystem::create_directories(Folder() / "Brisknot");
-    window_ = std::make_unique<TForm1>(Folder() / "Brisknot", settings_, sounds_, dialogs_,
-                                       resources::ResourceSources{&resources::BuiltInSet(), {}});
-    EXPECT_TRUE(window_->StartUp());
-    window_->show();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!window_->clubSession()->started() && std::chrono::steady_clock::now() < deadline) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    window_->EndIntro();
-    return *window_;
-  }
   online::TFormServerRead* ClickWorldTopTen(TForm1& window) {
     QTest::mouseClick(window.menu()->findChild<QLabel*>("ImageAdvR2"), Qt::LeftButton);
     return window.findChild<online::TFormServerRead*>("TFormServerRead");
@@ -51,7 +33,7 @@ class WorldTopTenTest : public MainWindowTest {
 };
 
 TEST_F(WorldTopTenTest, TheIconOpensTheWindowsTableAndTheNextOpeningKeepsTheTableChosen) {
-  TForm1& window = MenuOfClub(KnownResultsClub::BaseUrl());
+  TForm1& window = WindowAtClubMenu(KnownResultsClub::BaseUrl());
   online::TFormServerRead* topTen = ClickWorldTopTen(window);
   ASSERT_NE(topTen, nullptr);
   EXPECT_TRUE(topTen->isModal());
@@ -76,7 +58,7 @@ TEST_F(WorldTopTenTest, APausedTopTenSaysSoAndOpensNothing) {
   club::testing::ClubServerProcess paused;
   std::ofstream(paused.data_dir().parent_path() / "club.conf", std::ios::app) << "pause_top_ten = yes\n";
   ASSERT_TRUE(paused.Start());
-  TForm1& window = MenuOfClub("http://127.0.0.1:" + std::to_string(paused.http_port()));
+  TForm1& window = WindowAtClubMenu("http://127.0.0.1:" + std::to_string(paused.http_port()));
   EXPECT_EQ(ClickWorldTopTen(window), nullptr);
   EXPECT_EQ(dialogs_.notices, std::vector<QString>{ui::WordText(words::MessageId::WorldTopTenUnavailable)});
 }
