@@ -12,7 +12,7 @@ namespace brisknot::engine {
 enum class Phase : std::uint8_t {
   OpponentTakes = 1,
   LocalTakes = 2,
-  ClockRanOut = 3,  // set by the tournament relay; no operation acts in it
+  Stopped = 3,  // a tournament game stopped by a clock or a lost line; no operation acts in it
   OpponentDiscards = 11,
   LocalDiscards = 12,
   DealEnded = 20,

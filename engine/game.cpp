@@ -70,6 +70,24 @@ void Game::CloseMatch(bool made_here) {
   Run([&] { CloseMatchNow(made_here); });
 }
 
+void Game::BreakOff(Phase phase) {
+  Run([&] {
+    state_.match_over = true;
+    view_.SetPlayTimerRunning(false);
+    view_.SetMainButton(MainCaption(), false);
+    view_.SetSecondButton(ButtonCaption::ExitToMenu, true);
+    state_.phase = phase;
+  });
+}
+
+// What the main button offers where the deal stands.
+ButtonCaption Game::MainCaption() const {
+  if (state_.begun == Begun::Dealt) return ButtonCaption::ToBegin;
+  if (state_.phase == Phase::DealScored) return ButtonCaption::NextRound;
+  if (state_.phase == Phase::MatchDecided || state_.phase == Phase::MatchClosed) return ButtonCaption::ToSumUp;
+  return ButtonCaption::Ok;
+}
+
 void Game::SelectForMove(int slot) {
   if (!busy_ && slot >= 1 && slot <= kHandSlots) state_.selected_slot = slot;
 }

@@ -48,6 +48,10 @@ class Game {
   void KnockCard(Seat seat, bool made_here);
   void FinishDeal(bool made_here);
   void CloseMatch(bool made_here);
+  // A match stopped from outside (the other seat left or ran out of time, the
+  // own clock ran out, the line went): it is over where it stands, in
+  // `phase`, and only "Exit to menu" is left.
+  void BreakOff(Phase phase);
   void LeaveTable();
 
   // The local player's mouse.
@@ -84,6 +88,7 @@ class Game {
   void FinishDealNow(bool made_here);
   bool ComputerMove(Seat seat, bool made_here);
   void CloseMatchNow(bool made_here);
+  ButtonCaption MainCaption() const;
 
   bool Playing() const;
   bool MayBegin() const;

@@ -38,6 +38,11 @@ class Recorder : public MoveReports, public TableView {
     if (during_flight) during_flight();
   }
   void ShowDealResult(const DealResult& result) override { results.push_back(result); }
+  void SetMainButton(ButtonCaption caption, bool enabled) override { Button("main", caption, enabled); }
+  void SetSecondButton(ButtonCaption caption, bool enabled) override { Button("second", caption, enabled); }
+  void Button(const std::string& which, ButtonCaption caption, bool enabled) {
+    log.push_back(which + " " + std::to_string(static_cast<int>(caption)) + (enabled ? " on" : " off"));
+  }
 
   bool Said(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
   bool Heard(Happening happening) const { return std::find(heard.begin(), heard.end(), happening) != heard.end(); }
@@ -359,6 +364,28 @@ TEST_F(GameTest, ClosingTheMatchFreezesTheDifferenceAndFreesTheTable) {
   EXPECT_TRUE(events_.Heard(Happening::MatchWon));
   game_->LeaveTable();
   EXPECT_FALSE(state().table_active);
+}
+
+// A stopped tournament game keeps its cards and scores; it takes no move
+// more, and "Exit to menu" is the way out.
+TEST_F(GameTest, ABrokenOffMatchIsOverWhereItStandsWithOnlyTheWayOut) {
+  for (const Phase phase : {Phase::MatchClosed, Phase::Stopped}) {
+    Deal(kHighCardsNoMelds, kLocalNineMelded, "JD");
+    ASSERT_EQ(state().phase, Phase::LocalTakes);
+    const DealTable before = state().table;
+    events_.log.clear();
+    game_->BreakOff(phase);
+    EXPECT_TRUE(state().match_over);
+    EXPECT_EQ(state().phase, phase);
+    EXPECT_TRUE(events_.Said("main " + std::to_string(static_cast<int>(ButtonCaption::Ok)) + " off"));
+    EXPECT_TRUE(events_.Said("second " + std::to_string(static_cast<int>(ButtonCaption::ExitToMenu)) + " on"));
+    game_->ClickStock();
+    game_->ClickDiscardPile();
+    game_->PressMainButton();
+    EXPECT_EQ(state().table.hand(Seat::Local).count, before.hand(Seat::Local).count);
+    EXPECT_EQ(state().table.stock.count, before.stock.count);
+    EXPECT_EQ(state().phase, phase);
+  }
 }
 
 }  // namespace

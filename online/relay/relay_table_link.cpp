@@ -161,7 +161,10 @@ void RelayTableLink::End(Ending ending) {
   ticker_.stop();
   clock_.Stop();
   ShowClock();
-  if (game_) game_->LeaveTable();
+  // The table stays, stopped, until the player leaves it with "Exit to menu";
+  // a clock that ran out or a lost line leaves no phase to act in.
+  const bool lost = ending == Ending::OwnTimeOut || ending == Ending::ConnectionLost;
+  if (game_) game_->BreakOff(lost ? engine::Phase::Stopped : engine::Phase::MatchClosed);
   Q_EMIT Ended(ending);
 }
 

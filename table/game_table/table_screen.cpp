@@ -56,7 +56,7 @@ TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
   });
   connect(Button8, &QPushButton::clicked, this, [this] {
     hold_.Run([this] {
-      if (game_ != nullptr && !FlightRunning() && State().phase == Phase::MatchClosed) Q_EMIT ExitToMenuPressed();
+      if (game_ != nullptr && !FlightRunning() && State().match_over) Q_EMIT ExitToMenuPressed();
     });
   });
 }

@@ -45,7 +45,8 @@ void TForm1::StartRelayMatch(const std::string& opponent, const club::TQelClient
   ShowMatch(std::move(match));
 }
 
-// A game broken off: what happened, then the end of the match as after its result.
+// A game broken off: what happened. The stopped table waits for "Exit to
+// menu", which ends the match as after its result.
 void TForm1::OnRelayMatchEnded(relay::Ending ending) {
   if (screen_ != Screen::kTable || !match_) return;
   const QString name = QString::fromStdString(platform::Cp1251ToUtf8(match_->game().state().opponent_name));
@@ -70,7 +71,6 @@ void TForm1::OnRelayMatchEnded(relay::Ending ending) {
       dialogs_.ShowError(this, ui::WordText(MessageId::LostConnectionWithServer));
       break;
   }
-  EndMatch();
 }
 
 // After a relayed match: the club's record of it, then the lobby again,

@@ -21,6 +21,7 @@
 #include "platform/atomic_file.h"
 #include "resources/runtime/builtin_set.h"
 #include "table/game_table/tests/mouse_player.h"
+#include "ui/button/qel_cards_button.h"
 #include "table/main_window/tests/main_window_fixture.h"
 #include "tools/lanbot/tests/splitting_proxy.h"
 #include "tools/lanbot/tests/tour_club.h"
@@ -114,6 +115,15 @@ class TournamentWindowTest : public MainWindowTest {
         4 * kDeadlineMs);
   }
 
+  // What the table still offers: the captions of its enabled buttons.
+  static QStringList EnabledButtonTexts(QWidget& table) {
+    QStringList texts;
+    for (auto* button : table.findChildren<button::TQelCardsButton*>()) {
+      if (button->isVisible() && button->isEnabled()) texts << button->text();
+    }
+    return texts;
+  }
+
   // The last match of the window's history, as its file keeps it.
   std::string LastHistoryRecord() const {
     const auto records = history::ReadHistoryRecords(
@@ -155,8 +165,9 @@ TEST_F(TournamentWindowTest, TheLobbyTakesASeatAgainstABotAndTheMatchIsPlayedByM
   EXPECT_EQ(again->own().Kon, 1);
 }
 
-// How a game can break off, seen from the window in the second seat.
-TEST_F(TournamentWindowTest, AGameBrokenOffEndsWithItsMessageAndTheLobbyAgain) {
+// How a game can break off, seen from the window in the second seat: the
+// message, a stopped table, and "Exit to menu" leads to the lobby again.
+TEST_F(TournamentWindowTest, AGameBrokenOffStopsTheTableUntilExitToMenuLeadsToTheLobby) {
   struct Case {
     const char* name;
     int table;
@@ -164,6 +175,7 @@ TEST_F(TournamentWindowTest, AGameBrokenOffEndsWithItsMessageAndTheLobbyAgain) {
     std::function<void(lanbot::TourBot&)> at_table;
     QString message_start, message_end;
     std::vector<Ending> bot_sees;  // empty: the bot is gone
+    Phase stopped_in;
   };
   const QString won = "\n" + ui::WordText(MessageId::YouWon);
   const auto still_bot_runs_out = [](TForm1&, lanbot::TourBot& bot) {
@@ -172,18 +184,21 @@ TEST_F(TournamentWindowTest, AGameBrokenOffEndsWithItsMessageAndTheLobbyAgain) {
   };
   const Case cases[] = {
       {"the bot leaves the game", 1, {}, [](lanbot::TourBot& bot) { bot.Stop(); },
-       ui::WordText(MessageId::OnlinePlayer), ui::WordText(MessageId::InterruptedTheGame) + won, {}},
+       ui::WordText(MessageId::OnlinePlayer), ui::WordText(MessageId::InterruptedTheGame) + won, {},
+       Phase::MatchClosed},
       {"the bot's connection drops", 2, {},
        [](lanbot::TourBot& bot) {
          bot.connection().Close();
          bot.Stop();
        },
-       ui::WordText(MessageId::OnlinePlayer), ui::WordText(MessageId::InterruptedTheGame) + won, {}},
+       ui::WordText(MessageId::OnlinePlayer), ui::WordText(MessageId::InterruptedTheGame) + won, {},
+       Phase::MatchClosed},
       {"the bot's clock runs out", 3, still_bot_runs_out, {}, ui::WordText(MessageId::TimeUpPlayer),
-       ui::WordText(MessageId::TimeIsUp) + won, {Ending::OwnTimeOut}},
+       ui::WordText(MessageId::TimeIsUp) + won, {Ending::OwnTimeOut}, Phase::MatchClosed},
       {"the own clock runs out", 4,
        [](TForm1& window, lanbot::TourBot&) { window.relayLink().SetClockTick(std::chrono::milliseconds(5)); }, {},
-       ui::WordText(MessageId::YourTimeIsUp), "\n" + ui::WordText(MessageId::YouLose), {Ending::OpponentTimedOut}},
+       ui::WordText(MessageId::YourTimeIsUp), "\n" + ui::WordText(MessageId::YouLose), {Ending::OpponentTimedOut},
+       Phase::Stopped},
   };
   for (const Case& c : cases) {
     TForm1& window = LoggedInWindowAtMenu();
@@ -191,7 +206,12 @@ TEST_F(TournamentWindowTest, AGameBrokenOffEndsWithItsMessageAndTheLobbyAgain) {
     if (c.before) c.before(window, *bot);
     ASSERT_NO_FATAL_FAILURE(SitDownAcross(window, c.table)) << c.name;
     if (c.at_table) c.at_table(*bot);
-    ASSERT_TRUE(WaitUntil([&] { return window.screen() == Screen::kMenu; }, kDeadlineMs)) << c.name;
+    ASSERT_TRUE(WaitUntil([&] { return window.game()->state().match_over; }, kDeadlineMs)) << c.name;
+    EXPECT_EQ(window.screen(), Screen::kTable) << c.name;
+    EXPECT_EQ(window.game()->state().phase, c.stopped_in) << c.name;
+    EXPECT_EQ(EnabledButtonTexts(*window.table()), QStringList{ui::WordText(MessageId::ExitToMenu)}) << c.name;
+    EXPECT_FALSE(window.chatLine()->isEnabled()) << c.name;
+    EXPECT_EQ(ShownLobby(window), nullptr) << c.name;
     ASSERT_FALSE(dialogs_.notices.empty()) << c.name;
     const QString& message = dialogs_.notices.front();
     EXPECT_TRUE(message.startsWith(c.message_start) && message.endsWith(c.message_end))
@@ -200,6 +220,8 @@ TEST_F(TournamentWindowTest, AGameBrokenOffEndsWithItsMessageAndTheLobbyAgain) {
       ASSERT_TRUE(WaitUntil([&] { return !bot->endings().empty(); }, kDeadlineMs)) << c.name;
       EXPECT_EQ(bot->endings(), c.bot_sees) << c.name;
     }
+    table::testing::MousePlayer(*window.table(), *window.game()).PressSecond();
+    EXPECT_EQ(window.screen(), Screen::kMenu) << c.name;
     EXPECT_NE(ShownLobby(window), nullptr) << c.name;
     ASSERT_GE(LastHistoryRecord().size(), 90u) << c.name;
     EXPECT_EQ(LastHistoryRecord()[89], 'T') << c.name;
