@@ -11,6 +11,7 @@
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
+#include "ui/window_design/look.h"
 
 namespace brisknot::online {
 namespace {
@@ -192,6 +193,10 @@ void TFTour::DrawTables() {
 }
 
 void TFTour::OpenTopTen() {
+  if (host_.world_top_ten && ui::LookOf(host_.design.store.Get()) == ui::WindowLook::kPurple) {
+    host_.world_top_ten(this);
+    return;
+  }
   TFormTourTop10 window({host_.design, host_.club, {own_.Score, own_.Rating, own_.Kon}}, this);
   window.exec();
 }

@@ -32,6 +32,9 @@ struct TourLobbyHost {
   relay::RelayTableLink& table_link;
   std::function<void(std::string_view)> sound;
   std::function<void(const QString&)> notify;
+  // The world top ten's tournament view over `over`: "Top 10" opens it in
+  // the decorated look, the tournament's own top ten in the others.
+  std::function<void(QWidget* over)> world_top_ten;
   std::chrono::milliseconds refresh_interval{10000};
 };
 

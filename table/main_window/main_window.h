@@ -145,7 +145,8 @@ class TForm1 : public QWidget {
   // The world top ten on `view`: the menu opens it on the results table
   // chosen last, the decorated design's "Top Ten" on the local club
   // (world_top_ten_opening.cpp).
-  void OpenWorldTopTen(online::TopTenView view);
+  // Over `over`, or over the window.
+  void OpenWorldTopTen(online::TopTenView view, QWidget* over = nullptr);
   void OpenWorldTopTenFromMenu();
   std::shared_ptr<AccountOpening> NewAccountOpening();
   // A match against the computer while logged in is one for the global

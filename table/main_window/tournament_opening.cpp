@@ -21,6 +21,7 @@ void TForm1::OpenTournament() {
   auto notify = [this](const QString& text) { dialogs_.ShowNotice(this, text); };
   online::TourLobbyHost host{ui::DesignHost{store_, sources_, NoticeOverWindow()}, clubSession_->link(),
                              clubSession_->account().user(), relay_, relayLink_, sound, notify};
+  host.world_top_ten = [this](QWidget* over) { OpenWorldTopTen(online::TopTenView::kTournament, over); };
   auto* lobby = new online::TFTour(host, this);
   lobby->setAttribute(Qt::WA_DeleteOnClose);
   connect(lobby, &QDialog::finished, this, [this, lobby](int result) {

@@ -26,7 +26,7 @@ class ClubFileTopTens : public online::LocalTopTens {
 
 }  // namespace
 
-void TForm1::OpenWorldTopTen(online::TopTenView view) {
+void TForm1::OpenWorldTopTen(online::TopTenView view, QWidget* over) {
   if (!clubSession_) return;
   // The club files are read while the window lives.
   auto localClubs = std::make_shared<ClubFileTopTens>(programFolder_);
@@ -36,7 +36,7 @@ void TForm1::OpenWorldTopTen(online::TopTenView view) {
   auto* window = new online::TFormServerRead(
       online::ServerReadHost{ui::DesignHost{store_, sources_, NoticeOverWindow()}, clubSession_->link(), *localClubs,
                              account},
-      view, this);
+      view, over ? over : this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &QDialog::finished, this, [this, window, localClubs] {
     // The menu opens the next one on the results table chosen last.

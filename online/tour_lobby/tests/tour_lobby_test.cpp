@@ -18,6 +18,7 @@
 #include "settings/store/settings_store.h"
 #include "tools/lanbot/tests/tour_club.h"
 #include "ui/text/word_text.h"
+#include "ui/window_design/look.h"
 
 namespace brisknot::online {
 namespace {
@@ -51,7 +52,7 @@ class TourLobbyTest : public ::testing::Test {
     lobby_link_ = std::make_unique<club::ClubLink>(*club::AddressesOf(base_url));
     TourLobbyHost host{design_, *lobby_link_, user, relay_, table_link_,
                        [this](std::string_view name) { sounds_.emplace_back(name); },
-                       [this](const QString& text) { notices_ << text; }};
+                       [this](const QString& text) { notices_ << text; }, world_top_ten_};
     auto lobby = std::make_unique<TFTour>(host);
     lobby->show();
     return lobby;
@@ -68,7 +69,10 @@ class TourLobbyTest : public ::testing::Test {
 
   static TourClub* club_;
   settings::SettingsStore store_;
-  resources::ResourceSources sources_{&resources::BuiltInSet(), {}};
+  // The graphics library the art build makes, for the decorated look.
+  resources::ResourceSources sources_{&resources::BuiltInSet(), {LIBRARY_DIR}};
+  std::function<void(QWidget*)> world_top_ten_;
+  QWidget* world_top_ten_over_ = nullptr;
   ui::DesignHost design_{store_, sources_, [](const QString&) {}};
   std::unique_ptr<club::ClubLink> link_;
   std::unique_ptr<club::ClubLink> lobby_link_;
@@ -141,6 +145,15 @@ TEST_F(TourLobbyTest, TopTenOpensTheTournamentsTopTenOverTheLobby) {
   QTest::mouseClick(lobby->TopTenButton(), Qt::LeftButton);
   EXPECT_TRUE(opened);
   EXPECT_EQ(over, lobby.get());
+}
+
+TEST_F(TourLobbyTest, InTheDecoratedLookTopTenOpensTheWorldTopTensTournamentView) {
+  store_.Change([](settings::Settings& s) { ui::StoreLook(s, ui::WindowLook::kPurple); });
+  world_top_ten_ = [this](QWidget* over) { world_top_ten_over_ = over; };
+  const auto lobby = OpenLobby(club_->BaseUrl());
+  ASSERT_EQ(ui::LookOf(store_.Get()), ui::WindowLook::kPurple) << "the lobby's decorated pictures are in the library";
+  QTest::mouseClick(lobby->TopTenButton(), Qt::LeftButton);
+  EXPECT_EQ(world_top_ten_over_, lobby.get());
 }
 
 TEST_F(TourLobbyTest, ADeadClubShowsEverySeatOff) {

@@ -40,6 +40,7 @@ constexpr DesignedWindow kWindows[] = {
     {"EndGame", "GFormEndG", MessageId::CompletionOfGame, {620, 720}},
     {"CountInfo", "GFormCount", MessageId::InformationAboutGame, {420, 500}},
     {"ServerWrite", "GFormServerWrite", MessageId::WorldTopTen, {460, 400}},
+    {"Tournament", "GFormTour", MessageId::OnlineTournament, {760, 540}},
 };
 
 const QColor kCentre(0x4A, 0x08, 0x88);
