@@ -15,6 +15,7 @@
 #include "online/club/club_addresses.h"
 #include "online/club/rating_requests.h"
 #include "online/club/tests/club_server_process.h"
+#include "online/club/tests/sample_member.h"
 #include "online/rated_match/rated_play.h"
 #include "resources/runtime/builtin_set.h"
 #include "table/main_window/tests/main_window_fixture.h"
@@ -47,17 +48,7 @@ class RatedMatchWindowTest : public MainWindowTest {
 
   TForm1& MemberAtMenu(const std::string& nick) {
     link_ = std::make_unique<club::ClubLink>(*club::AddressesOf(Base()));
-    club::TQelUser member;
-    member.Nick = nick;
-    member.Pw = "secret1";
-    member.City = "Moscow";
-    member.Country1 = "Russia";
-    member.Country2 = "1-001";
-    member.Sex = 'M';
-    member.EMail = "a@b.c";
-    member.DateR = "01.02.2024";
-    member.R01 = member.R02 = member.R03 = "xxx";
-    EXPECT_EQ(club::CreateAccount(*link_, member), club::Created::kCreated);
+    EXPECT_EQ(club::CreateAccount(*link_, club::testing::SampleMember(nick, "secret1")), club::Created::kCreated);
     EXPECT_TRUE(account::WriteUserFile(Folder(), {nick, account::EncipherPassword("secret1")}));
     std::ofstream(Folder() / club::kClubAddressFileName) << Base() << "\n";
     std::filesystem::create_directories(Folder() / "Brisknot");

@@ -1,6 +1,7 @@
 #include "tools/lanbot/tests/tour_club.h"
 
 #include "online/club/account_requests.h"
+#include "online/club/tests/sample_member.h"
 #include "online/club/tournament_requests.h"
 
 namespace brisknot::lanbot::testing {
@@ -14,16 +15,8 @@ std::string TourClub::BaseUrl() const { return "http://127.0.0.1:" + std::to_str
 std::string TourClub::NewMember(const std::string& stem) { return NewMemberNamed(stem + std::to_string(++members_)); }
 
 std::string TourClub::NewMemberNamed(const std::string& nick) {
-  club::TQelUser user;
-  user.Nick = nick;
-  user.Pw = kPassword;
-  user.City = "Moscow";
-  user.Country1 = "Russia";
-  user.Country2 = "1-001";
-  user.Sex = 'M';
-  user.EMail = "bot@example.org";
-  user.DateR = "01.02.2024";
-  return club::CreateAccount(*link_, user) == club::Created::kCreated ? user.Nick : std::string();
+  const bool joined = club::CreateAccount(*link_, club::testing::SampleMember(nick, kPassword)) == club::Created::kCreated;
+  return joined ? nick : std::string();
 }
 
 int TourClub::RelayPort(int table) {
