@@ -1,12 +1,9 @@
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
 
 #include "dialogs/end_game/end_game_window.h"
 #include "online/account/account.h"
@@ -17,7 +14,6 @@
 #include "online/club/tests/club_server_process.h"
 #include "online/club/tests/sample_member.h"
 #include "online/rated_match/rated_play.h"
-#include "resources/runtime/builtin_set.h"
 #include "table/main_window/tests/main_window_fixture.h"
 #include "table/main_window/tests/modal_script.h"
 #include "ui/button/qel_cards_button.h"
@@ -50,19 +46,10 @@ class RatedMatchWindowTest : public MainWindowTest {
     link_ = std::make_unique<club::ClubLink>(*club::AddressesOf(Base()));
     EXPECT_EQ(club::CreateAccount(*link_, club::testing::SampleMember(nick, "secret1")), club::Created::kCreated);
     EXPECT_TRUE(account::WriteUserFile(Folder(), {nick, account::EncipherPassword("secret1")}));
-    std::ofstream(Folder() / club::kClubAddressFileName) << Base() << "\n";
-    std::filesystem::create_directories(Folder() / "Brisknot");
-    window_ = std::make_unique<TForm1>(Folder() / "Brisknot", settings_, sounds_, dialogs_,
-                                       resources::ResourceSources{&resources::BuiltInSet(), {}});
-    EXPECT_TRUE(window_->StartUp());
-    window_->show();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!window_->clubSession()->started() && std::chrono::steady_clock::now() < deadline)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    window_->EndIntro();
-    window_->hide();  // the cards need not fly on a screen nobody sees
-    EXPECT_EQ(window_->clubSession()->account().state(), AccountState::kLoggedIn);
-    return *window_;
+    TForm1& window = WindowAtClubMenu(Base());
+    window.hide();  // the cards need not fly on a screen nobody sees
+    EXPECT_EQ(window.clubSession()->account().state(), AccountState::kLoggedIn);
+    return window;
   }
 
   // Chooses "New Player" and, in the account window that opens, ticks "Play global rating".
@@ -107,7 +94,8 @@ TEST_F(RatedMatchWindowTest, AMatchIsChargedPlayedAndSettledOnTheAccountOnly) {
   EXPECT_EQ(settled.Score, difference);
   EXPECT_EQ(window.clubSession()->account().state(), AccountState::kLoggedIn);
   // The club file knows nothing of it.
-  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club::ReadMember(ClubFile(), slot)) << slot;
+  ASSERT_TRUE(std::filesystem::exists(ProgramFolder() / "Brisknot.clb"));
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club::ReadMember(ProgramFolder() / "Brisknot.clb", slot)) << slot;
   EXPECT_TRUE(dialogs_.notices.empty());
   EXPECT_TRUE(dialogs_.questions.empty()) << dialogs_.questions.front().toStdString();  // settled at once
 }
@@ -120,7 +108,8 @@ TEST_F(RatedMatchWindowTest, ClosingTheAccountWindowWithoutTheRatingStartsNoMatc
   EXPECT_EQ(window.screen(), Screen::kMenu);
   EXPECT_EQ(window.clubSession()->account().state(), AccountState::kLoggedIn);
   EXPECT_EQ(OnClub("RayDeclines").Kon, 0);  // nothing charged
-  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club::ReadMember(ClubFile(), slot)) << slot;
+  ASSERT_TRUE(std::filesystem::exists(ProgramFolder() / "Brisknot.clb"));
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club::ReadMember(ProgramFolder() / "Brisknot.clb", slot)) << slot;
 }
 
 TEST_F(RatedMatchWindowTest, AMatchLeftEarlyKeepsItsChargeAndTheAccountFallsBack) {
