@@ -82,6 +82,15 @@ class TournamentWindowTest : public MainWindowTest {
     return ShownLobby(window);
   }
 
+  // The operator types the relay's address of his own, then takes the seat.
+  static void TakeSeatAt(online::TFTour& lobby, const char* relayAddress, int table, int seat) {
+    auto* address = lobby.findChild<QLineEdit*>("TourOperatorAddress");
+    ASSERT_NE(address, nullptr);
+    address->clear();
+    QTest::keyClicks(address, relayAddress);
+    QTest::mouseClick(lobby.SeatButton(table, seat), Qt::LeftButton);
+  }
+
   std::unique_ptr<lanbot::TourBot> BotWaitingAt(int table) {
     auto bot = club_->Bot(club_->NewMember("Bot"), table, 1);
     bot->Start();
@@ -258,11 +267,7 @@ TEST_F(TournamentWindowTest, APartnerWhoGoesBeforeTheFirstDealLeavesThePlayerInT
   ASSERT_TRUE(relay.Listen("127.0.0.2", club_->RelayPort(kTable)));
   online::TFTour* lobby = OpenLobby(window);
   ASSERT_NE(lobby, nullptr);
-  auto* address = lobby->findChild<QLineEdit*>("TourOperatorAddress");
-  ASSERT_NE(address, nullptr);
-  address->clear();
-  QTest::keyClicks(address, "127.0.0.2");
-  QTest::mouseClick(lobby->SeatButton(kTable, 1), Qt::LeftButton);
+  ASSERT_NO_FATAL_FAILURE(TakeSeatAt(*lobby, "127.0.0.2", kTable, 1));
   ASSERT_TRUE(lobby->held().Any());
   ASSERT_TRUE(WaitUntil([&] { return !lobby->held().Any(); }, kDeadlineMs));
   EXPECT_TRUE(lobby->isVisible());
@@ -285,11 +290,7 @@ TEST_F(TournamentWindowTest, ARelayThatSplitsAndJoinsRecordsChangesNothing) {
   bot->SetTickInterval(std::chrono::milliseconds(0));  // records close enough to join
   online::TFTour* lobby = OpenLobby(window);
   ASSERT_NE(lobby, nullptr);
-  auto* address = lobby->findChild<QLineEdit*>("TourOperatorAddress");
-  ASSERT_NE(address, nullptr);
-  address->clear();
-  QTest::keyClicks(address, "127.0.0.2");
-  QTest::mouseClick(lobby->SeatButton(kTable, 2), Qt::LeftButton);
+  ASSERT_NO_FATAL_FAILURE(TakeSeatAt(*lobby, "127.0.0.2", kTable, 2));
   ASSERT_TRUE(WaitUntil([&] { return window.screen() == Screen::kTable; }, kDeadlineMs));
   EXPECT_EQ(window.game()->state().table.variant, engine::RulesVariant::Oklahoma);
   ASSERT_TRUE(PlayMatchByMouse(window));
