@@ -8,17 +8,14 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <fstream>
 
 #include "net/tests/wait_until.h"
-#include "online/club/club_addresses.h"
 #include "online/club/tests/club_server_process.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
-#include "settings/inifile/settings_writer.h"
 #include "settings/words/words.h"
-#include "table/club/initial_club.h"
 #include "table/main_window/tests/main_window_fixture.h"
+#include "table/main_window/tests/program_folder.h"
 
 namespace {
 
@@ -32,14 +29,8 @@ bool Shoot(const club::testing::ClubServerProcess& club, const QDir& out, words:
   words::SetCurrentLanguage(language);
   QTemporaryDir folder;
   const std::filesystem::path family = folder.path().toStdString();
-  const std::filesystem::path program = family / "Brisknot";
-  std::filesystem::create_directories(program);
-  settings::Settings chosen;
-  chosen.language = int(language);
-  chosen.windowSize = size;
-  settings::WriteSettings(program / main_window::kSettingsFileName, chosen);
-  club::InstallInitialClubFiles(program);
-  std::ofstream(family / club::kClubAddressFileName) << "http://127.0.0.1:" << club.http_port() << "\n";
+  const std::filesystem::path program = main_window::testing::PrepareProgramFolder(
+      family, language, size, "http://127.0.0.1:" + std::to_string(club.http_port()));
   std::filesystem::copy_file(club.data_dir() / "downloads" / "QelRadio.rad", family / "QelRadio.rad");
 
   main_window::testing::ScriptedDialogs dialogs;

@@ -9,19 +9,16 @@
 #include <QTest>
 
 #include <cstdio>
-#include <fstream>
 
 #include "net/tests/wait_until.h"
 #include "online/account/user_file.h"
-#include "online/club/club_addresses.h"
 #include "online/tour_lobby/tour_lobby.h"
 #include "platform/testing/large_screen.h"
 #include "resources/runtime/builtin_set.h"
-#include "settings/inifile/settings_writer.h"
 #include "settings/words/words.h"
-#include "table/club/initial_club.h"
 #include "table/game_table/tests/mouse_player.h"
 #include "table/main_window/tests/main_window_fixture.h"
+#include "table/main_window/tests/program_folder.h"
 #include "tools/lanbot/tests/tour_club.h"
 
 namespace {
@@ -41,16 +38,10 @@ struct Player {
 
   bool Open(lanbot::testing::TourClub& club, words::Language language, settings::WindowSize size) {
     const std::filesystem::path family = folder.path().toStdString();
-    const std::filesystem::path program = family / "Brisknot";
-    std::filesystem::create_directories(program);
-    settings::Settings chosen;
-    chosen.language = int(language);
-    chosen.windowSize = size;
-    settings::WriteSettings(program / main_window::kSettingsFileName, chosen);
-    club::InstallInitialClubFiles(program);
+    const std::filesystem::path program =
+        main_window::testing::PrepareProgramFolder(family, language, size, club.BaseUrl());
     const std::string nick = club.NewMember("Player");
     account::WriteUserFile(family, {nick, account::EncipherPassword(lanbot::testing::TourClub::kPassword)});
-    std::ofstream(family / club::kClubAddressFileName) << club.BaseUrl() << "\n";
     window = std::make_unique<main_window::TForm1>(program, settings, sounds, dialogs,
                                                    resources::ResourceSources{&resources::BuiltInSet(), {}});
     if (!window->StartUp()) return false;

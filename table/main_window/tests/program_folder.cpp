@@ -1,0 +1,25 @@
+#include "table/main_window/tests/program_folder.h"
+
+#include <fstream>
+
+#include "online/club/club_addresses.h"
+#include "settings/inifile/settings_writer.h"
+#include "table/club/initial_club.h"
+#include "table/main_window/main_window.h"
+
+namespace brisknot::main_window::testing {
+
+std::filesystem::path PrepareProgramFolder(const std::filesystem::path& family, words::Language language,
+                                           settings::WindowSize size, const std::string& clubBase) {
+  const std::filesystem::path program = family / "Brisknot";
+  std::filesystem::create_directories(program);
+  settings::Settings chosen;
+  chosen.language = int(language);
+  chosen.windowSize = size;
+  settings::WriteSettings(program / kSettingsFileName, chosen);
+  club::InstallInitialClubFiles(program);
+  std::ofstream(family / club::kClubAddressFileName) << clubBase << "\n";
+  return program;
+}
+
+}  // namespace brisknot::main_window::testing
