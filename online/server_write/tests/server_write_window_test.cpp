@@ -10,6 +10,7 @@
 #include "online/club/tests/club_fixture.h"
 #include "online/server_write/server_write_window.h"
 #include "resources/runtime/builtin_set.h"
+#include "resources/runtime/resource_sources.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
 
 namespace brisknot::online {
@@ -47,6 +48,9 @@ TEST_F(ServerWriteTest, TheScoreIsSentOnceAndItsPlaceShown) {
   EXPECT_EQ(window.windowTitle(), "World Top Ten");
   EXPECT_EQ(window.findChild<QLabel*>("ServerWriteName")->text(), "Walker");
   EXPECT_EQ(window.findChild<QLabel*>("ServerWriteCity")->text(), "Riga");
+  const QImage woman = resources::DecodePicture(resources::BuiltInSet(), "FaceWoman16");
+  ASSERT_FALSE(woman.isNull());
+  EXPECT_EQ(window.findChild<QLabel*>("ServerWriteFace")->pixmap().toImage().convertToFormat(woman.format()), woman);
   EXPECT_EQ(window.findChild<QLabel*>("ServerWriteScore")->text(), "4321");
   EXPECT_FALSE(PlaceOf(window)->isVisible());
   ASSERT_TRUE(SendOf(window)->isEnabled());

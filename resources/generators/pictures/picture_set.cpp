@@ -9,6 +9,7 @@
 #include "resources/generators/pictures/intro_pictures.h"
 #include "resources/generators/pictures/menu_animations.h"
 #include "resources/generators/pictures/menu_pictures.h"
+#include "resources/generators/pictures/online_icons.h"
 #include "resources/generators/pictures/player_buttons.h"
 #include "resources/generators/pictures/radio_pictures.h"
 #include "resources/generators/pictures/table_pictures.h"
@@ -24,6 +25,7 @@ bool MakeAllPictures(ArtOutput& out) {
   MakeRadioPictures(out);
   MakePlayerButtons(out);
   MakeGraphicsLibrary(out);
+  MakeOnlineIcons(out);
   return MakeLanguageFlags(out) && MakeMenuAnimations(out) && MakeAccountStars(out) &&
          MakeCyclePictures(out);
 }

@@ -73,6 +73,11 @@ TEST(BuiltInSet, HoldsTheIntroMenuAndButtonPictures) {
                                  {"StarG0", ResourceKind::kAnimation, QSize(48, 48), 12}});
 }
 
+TEST(BuiltInSet, HoldsTheOnlineClubsSexPicturesAndServerLamps) {
+  ExpectResources(BuiltInSet(), Pictures({"FaceMan16", "FaceWoman16"}, QSize(16, 16)));
+  ExpectResources(BuiltInSet(), Pictures({"GTourOn", "GTourOff"}, QSize(32, 32)));
+}
+
 TEST(BuiltInSet, HoldsTheCursorsAsStripsOfSquareFrames) {
   for (const char* name : {"CURARROW", "CURHAND", "CURWAIT", "CUREDIT"}) {
     const QString cursor = QString::fromLatin1(name);
