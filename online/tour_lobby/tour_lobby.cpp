@@ -8,6 +8,7 @@
 #include "online/club/tournament_requests.h"
 #include "online/tour_top10/tour_top10_window.h"
 #include "platform/codepage.h"
+#include "resources/runtime/resource_sources.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -166,8 +167,8 @@ void TFTour::Refresh() {
     held_ = {};
   }
   DrawTables();
-  server_icon_->setStyleSheet(server_on_ ? "background: #2a2; border-radius: 16px;"
-                                         : "background: #c22; border-radius: 16px;");
+  server_icon_->setPixmap(
+      QPixmap::fromImage(resources::DecodePicture(*host_.design.sources.builtIn, server_on_ ? "GTourOn" : "GTourOff")));
   server_icon_->setToolTip(ui::WordText(server_on_ ? MessageId::ServerOn : MessageId::ServerOff));
   const QString welcome =
       state.ok ? FromCp1251(ShownServerText(state.text)) : ui::WordText(MessageId::NoConnect);

@@ -15,6 +15,7 @@
 #include "online/club/tournament_requests.h"
 #include "online/tour_top10/tour_top10_window.h"
 #include "resources/runtime/builtin_set.h"
+#include "resources/runtime/resource_sources.h"
 #include "settings/store/settings_store.h"
 #include "tools/lanbot/tests/tour_club.h"
 #include "ui/text/word_text.h"
@@ -67,6 +68,16 @@ class TourLobbyTest : public ::testing::Test {
     return bot;
   }
 
+  // The server lamp shows `picture` of the built-in set with `hint`.
+  static void ExpectServerIcon(const TFTour& lobby, const char* picture, MessageId hint) {
+    const auto* icon = lobby.findChild<QLabel*>("TourServerIcon");
+    ASSERT_NE(icon, nullptr);
+    const QImage expected = resources::DecodePicture(resources::BuiltInSet(), picture);
+    ASSERT_FALSE(expected.isNull()) << picture;
+    EXPECT_EQ(icon->pixmap().toImage().convertToFormat(expected.format()), expected) << picture;
+    EXPECT_EQ(icon->toolTip(), ui::WordText(hint));
+  }
+
   static TourClub* club_;
   settings::SettingsStore store_;
   // The graphics library the art build makes, for the decorated look.
@@ -95,6 +106,7 @@ TEST_F(TourLobbyTest, TablesShowWhoSitsWhereAndTheirRules) {
   const auto* table6 = lobby->findChild<QPushButton*>("TourTable6");
   ASSERT_NE(table6, nullptr);
   EXPECT_EQ(table6->toolTip(), ui::WordText(MessageId::Rules) + ": " + ui::WordText(MessageId::Oklahoma));
+  ExpectServerIcon(*lobby, "GTourOn", MessageId::ServerOn);
   bot->Stop();
 }
 
@@ -165,6 +177,7 @@ TEST_F(TourLobbyTest, ADeadClubShowsEverySeatOff) {
   const auto* welcome = lobby->findChild<QLabel*>("TourWelcome");
   ASSERT_NE(welcome, nullptr);
   EXPECT_EQ(welcome->text(), ui::WordText(MessageId::NoConnect));
+  ExpectServerIcon(*lobby, "GTourOff", MessageId::ServerOff);
   EXPECT_TRUE(lobby->CloseButton()->isEnabled());
 }
 
