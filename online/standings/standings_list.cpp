@@ -3,7 +3,8 @@
 #include <QPainter>
 
 #include "online/countries/country_flag.h"
-#include "online/standings/square_picture.h"
+#include "resources/runtime/builtin_set.h"
+#include "resources/runtime/resource_sources.h"
 #include "ui/dialog_look/dialog_look.h"
 
 namespace brisknot::online {
@@ -17,20 +18,8 @@ const QSize kFlag(20, 14);
 
 }  // namespace
 
-QImage SexPicture(char sex, int side) {
-  return SquarePicture(side, [&](QPainter& p) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(sex == 'W' ? QColor(0xD0, 0x50, 0x90) : QColor(0x30, 0x68, 0xC0));
-    p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
-    // A head over shoulders, the woman's with long hair.
-    p.setBrush(Qt::white);
-    const qreal s = side;
-    if (sex == 'W') p.drawEllipse(QPointF(s / 2, s * 0.42), s * 0.24, s * 0.26);
-    p.setBrush(sex == 'W' ? QColor(0xF8, 0xE0, 0xC8) : QColor(Qt::white));
-    p.drawEllipse(QPointF(s / 2, s * 0.38), s * 0.16, s * 0.17);
-    p.setBrush(Qt::white);
-    p.drawChord(QRectF(s * 0.2, s * 0.62, s * 0.6, s * 0.6), 0, 180 * 16);
-  });
+QImage SexPicture(char sex) {
+  return resources::DecodePicture(resources::BuiltInSet(), sex == 'W' ? "FaceWoman16" : "FaceMan16");
 }
 
 StandingsList::StandingsList(QWidget* parent) : QWidget(parent) { setFont(ui::SerifRoleFont(15)); }
@@ -83,7 +72,10 @@ void StandingsList::paintEvent(QPaintEvent*) {
     if (row.country) {
       p.drawImage(kPlaceWidth, line.top() + (kRowHeight - kFlag.height()) / 2, CountryFlag(*row.country, kFlag));
     }
-    if (row.sex) p.drawImage(kPlaceWidth + kFlagWidth, line.top() + (kRowHeight - 14) / 2, SexPicture(*row.sex));
+    if (row.sex) {
+      const QImage sex = SexPicture(*row.sex);
+      p.drawImage(kPlaceWidth + kFlagWidth, line.top() + (kRowHeight - sex.height()) / 2, sex);
+    }
     p.drawText(QRect(nickLeft, line.top(), nickWidth, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft,
                metrics.elidedText(row.nick, Qt::ElideRight, nickWidth));
     p.drawText(QRect(homeLeft, line.top(), homeWidth, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft,

@@ -11,8 +11,8 @@
 
 namespace brisknot::online {
 
-// The small picture of a player's sex in the lists.
-QImage SexPicture(char sex, int side = 14);
+// The small picture of a player's sex in the lists, from the built-in set.
+QImage SexPicture(char sex);
 
 // A standings list drawn row under row in the window's colours, or one
 // line saying why it is empty ("No Connect").
