@@ -150,8 +150,8 @@ class TForm1 : public QWidget {
   void OpenWorldTopTenFromMenu();
   std::shared_ptr<AccountOpening> NewAccountOpening();
   // A match against the computer while logged in is one for the global
-  // rating; false when none was chosen or it could not be charged. After the match, its
-  // settlement and a completed cycle's result.
+  // rating; false when none was chosen or it could not be charged. After
+  // the match, its settlement and a completed cycle's result.
   bool ChargeRatedMatch();
   void SettleRatedMatch(int difference, int general);
   // A completed cycle's window; after a club cycle against the computer, the
