@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -17,6 +18,23 @@ namespace brisknot::art {
 namespace {
 
 using Frames = std::vector<gif::GifFrame>;
+
+// `count` frames of a `size` canvas drawn by `draw`, each shown for `delay`
+// (GIF hundredths), the last for `lastDelay`.
+Frames Animation(int count, QSize size, int delay, int lastDelay,
+                 const std::function<void(QPainter&, int frame)>& draw) {
+  Frames frames;
+  for (int frame = 0; frame < count; ++frame) {
+    QImage image = Canvas(size.width(), size.height());
+    QPainter p(&image);
+    Prepare(p);
+    draw(p, frame);
+    p.end();
+    frames.push_back({image, frame == count - 1 ? lastDelay : delay});
+  }
+  return frames;
+}
+
 constexpr qreal kTurn = 2 * std::numbers::pi;
 
 // Parchment with a roll at the top and at the bottom; the middle stays light
@@ -84,11 +102,7 @@ QImage CoinStack() {
 
 // A gold cup rising into place among sparkles.
 Frames BestFrames() {
-  Frames frames;
-  for (int frame = 0; frame < 26; ++frame) {
-    QImage image = Canvas(100, 200);
-    QPainter p(&image);
-    Prepare(p);
+  return Animation(26, {100, 200}, 8, 200, [](QPainter& p, int frame) {
     const qreal rise = std::min(1.0, frame / 18.0);
     p.translate(0, 90 * (1 - rise));
     QPainterPath cup;
@@ -114,19 +128,12 @@ Frames BestFrames() {
       const qreal size = 3 + 3 * std::abs(std::sin(angle * 2));
       p.drawPath(StarPath(QPointF(50 + 44 * std::cos(angle), 78 + 56 * std::sin(angle)), size, size / 3, 4));
     }
-    p.end();
-    frames.push_back({image, frame == 25 ? 200 : 8});
-  }
-  return frames;
+  });
 }
 
 // A silver star that grows and turns once.
 Frames GoodFrames() {
-  Frames frames;
-  for (int frame = 0; frame < 25; ++frame) {
-    QImage image = Canvas(100, 200);
-    QPainter p(&image);
-    Prepare(p);
+  return Animation(25, {100, 200}, 8, 200, [](QPainter& p, int frame) {
     const qreal grow = std::min(1.0, frame / 16.0);
     p.translate(50, 100);
     p.rotate(72 * grow);
@@ -136,19 +143,12 @@ Frames GoodFrames() {
     p.setPen(QPen(QColor(0x5A, 0x5E, 0x68), 2));
     p.setBrush(silver);
     p.drawPath(StarPath(QPointF(0, 0), 10 + 34 * grow, 4 + 14 * grow));
-    p.end();
-    frames.push_back({image, frame == 24 ? 200 : 8});
-  }
-  return frames;
+  });
 }
 
 // A grey cloud with rain falling, over and over.
 Frames RegretFrames() {
-  Frames frames;
-  for (int frame = 0; frame < 12; ++frame) {
-    QImage image = Canvas(100, 200);
-    QPainter p(&image);
-    Prepare(p);
+  return Animation(12, {100, 200}, 8, 8, [](QPainter& p, int frame) {
     p.setPen(QPen(QColor(0x40, 0x60, 0xA0), 2, Qt::SolidLine, Qt::RoundCap));
     for (int drop = 0; drop < 6; ++drop) {
       const qreal x = 18 + drop * 13;
@@ -159,19 +159,12 @@ Frames RegretFrames() {
     p.setBrush(QColor(0x90, 0x94, 0x9C));
     for (const QRectF& puff : {QRectF(8, 50, 40, 30), QRectF(30, 36, 44, 40), QRectF(54, 50, 38, 30)})
       p.drawEllipse(puff);
-    p.end();
-    frames.push_back({image, 8});
-  }
-  return frames;
+  });
 }
 
 // A club's shield with its mark and a glint crossing it.
 Frames EmblemFrames(const QColor& field, const QString& mark) {
-  Frames frames;
-  for (int frame = 0; frame < 16; ++frame) {
-    QImage image = Canvas(60, 75);
-    QPainter p(&image);
-    Prepare(p);
+  return Animation(16, {60, 75}, 9, 9, [&](QPainter& p, int frame) {
     QPainterPath shield;
     shield.moveTo(4, 4);
     shield.lineTo(56, 4);
@@ -190,19 +183,12 @@ Frames EmblemFrames(const QColor& field, const QString& mark) {
     glint.setColorAt(0.5, QColor(255, 255, 255, 150));
     glint.setColorAt(1, QColor(255, 255, 255, 0));
     p.fillRect(QRectF(x, 0, 20, 75), glint);
-    p.end();
-    frames.push_back({image, 9});
-  }
-  return frames;
+  });
 }
 
 // "10" on a gold plaque with sparkles running round it.
 Frames TopTenFrames() {
-  Frames frames;
-  for (int frame = 0; frame < 20; ++frame) {
-    QImage image = Canvas(240, 120);
-    QPainter p(&image);
-    Prepare(p);
+  return Animation(20, {240, 120}, 10, 10, [](QPainter& p, int frame) {
     const QRectF plaque(40, 20, 160, 80);
     DrawPlaque(p, plaque, 16, 4, GlossGradient(plaque, palette::kRuby));
     DrawText(p, plaque.adjusted(8, 6, -8, -6), "TOP 10", GameFont(FontFace::Playful, 40, true),
@@ -213,19 +199,12 @@ Frames TopTenFrames() {
       const qreal angle = kTurn * (spark / 6.0 + frame / 20.0);
       p.drawPath(StarPath(QPointF(120 + 108 * std::cos(angle), 60 + 52 * std::sin(angle)), 6, 2, 4));
     }
-    p.end();
-    frames.push_back({image, 10});
-  }
-  return frames;
+  });
 }
 
 // Beads of an abacus sliding across, one row after another.
 Frames CounterFrames() {
-  Frames frames;
-  for (int frame = 0; frame < 20; ++frame) {
-    QImage image = Canvas(100, 90);
-    QPainter p(&image);
-    Prepare(p);
+  return Animation(20, {100, 90}, 12, 12, [](QPainter& p, int frame) {
     p.setPen(QPen(palette::kGoldDark, 4));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(6, 6, 88, 78));
@@ -241,10 +220,7 @@ Frames CounterFrames() {
         p.drawEllipse(QRectF(x - 6, y - 6, 12, 12));
       }
     }
-    p.end();
-    frames.push_back({image, 12});
-  }
-  return frames;
+  });
 }
 
 bool SaveAnimation(ArtOutput& out, std::string_view container, const QString& name, const Frames& frames) {
