@@ -7,9 +7,7 @@
 #include <unistd.h>
 
 namespace brisknot::addons::testing {
-namespace {
 
-// A socket bound to a free loopback port.
 int BoundSocket(int* port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
@@ -21,8 +19,6 @@ int BoundSocket(int* port) {
   *port = ntohs(address.sin_port);
   return fd;
 }
-
-}  // namespace
 
 // The kernel completes the connection; nobody ever reads or writes.
 MisbehavingPeer::MisbehavingPeer() {

@@ -22,6 +22,9 @@ class MisbehavingPeer {
   std::thread answering_;
 };
 
+// A socket bound to a free loopback port, not yet listening.
+int BoundSocket(int* port);
+
 // A loopback port that nobody listens on.
 int ClosedPort();
 
