@@ -1,6 +1,7 @@
 #include "server/relay/relay_records.h"
 
 #include "engine/deck.h"
+#include "online/protocol/relay_moves.h"
 
 namespace brisknot::server::relay {
 
@@ -11,9 +12,7 @@ std::string DealRecord(engine::RulesVariant variant) {
 }
 
 engine::RulesVariant VariantOfTable(int table) {
-  if (table <= 4) return engine::RulesVariant::Classic;
-  if (table <= 7) return engine::RulesVariant::Oklahoma;
-  return engine::RulesVariant::Straight;
+  return static_cast<engine::RulesVariant>(protocol::relay::RulesOfTable(table));
 }
 
 }  // namespace brisknot::server::relay

@@ -132,9 +132,21 @@ void RelayServer::Run() {
       }
       auto found = connections_.find(tag);
       if (found == connections_.end()) continue;
-      if (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) ReadFrom(found->second);
-      found = connections_.find(tag);
-      if (found != connections_.end() && (events[i].events & EPOLLOUT)) WriteTo(found->second);
+      if (found->second.closing && (events[i].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR))) {
+        // Nobody is left to read the last records.
+        Drop(tag);
+        DropDoomed();
+        continue;
+      }
+      try {
+        if (events[i].events & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR)) ReadFrom(found->second);
+        found = connections_.find(tag);
+        if (found != connections_.end() && (events[i].events & EPOLLOUT)) WriteTo(found->second);
+      } catch (const std::exception&) {
+        // Whatever failed (the database, most likely) ends this player's
+        // connection, not the relay.
+        Drop(tag);
+      }
       DropDoomed();
     }
     if (std::chrono::steady_clock::now() >= next_housekeeping) {
@@ -149,12 +161,25 @@ void RelayServer::Accept(int listener_fd, int table) {
     sockaddr_in peer{};
     socklen_t length = sizeof peer;
     const int fd = ::accept4(listener_fd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+      // Out of descriptors, the listener would stay readable and the loop
+      // spin: accepting pauses until the next round of housekeeping.
+      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) WatchListeners(false);
+      return;
+    }
+    std::string address = PeerAddress(peer);
+    int& from_address = per_address_[address];
+    if (connections_.size() >= limits_.max_connections || from_address >= limits_.connections_per_address) {
+      if (from_address == 0) per_address_.erase(address);
+      ::close(fd);
+      continue;
+    }
+    ++from_address;
     const int yes = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     KeepAlive(fd);
     const ConnectionId id = next_id_++;
-    Connection connection{id, fd, table, PeerAddress(peer), {}, {}, 0, 0, false, 0, std::chrono::steady_clock::now()};
+    Connection connection{id, fd, table, std::move(address), {}, {}, 0, 0, false, 0, std::chrono::steady_clock::now(), {}};
     connections_.emplace(id, std::move(connection));
     epoll_event event{EPOLLIN | EPOLLRDHUP, {}};
     event.data.u64 = static_cast<std::uint64_t>(id);
@@ -170,7 +195,7 @@ void RelayServer::ReadFrom(Connection& connection) {
     if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return Drop(id);
     if (got < 0) break;
     connection.last_heard = std::chrono::steady_clock::now();
-    if (connection.closing) continue;  // the game is over; what still comes is not read
+    if (connection.closing) return;  // the game is over; what still comes is not read
     connection.reader.Feed(std::string_view(chunk, static_cast<std::size_t>(got)));
     while (auto next = connection.reader.Take()) {
       HandleRecord(connection, *next);
@@ -188,10 +213,16 @@ void RelayServer::HandleRecord(Connection& connection, const RecordReader::Next&
     return;
   }
   if (!table.Seated(id)) {
-    if (!table.Join(id, next.record, connection.peer)) Drop(id);
+    bool joined = false;
+    try {
+      joined = table.Join(id, next.record, connection.peer);
+    } catch (const std::exception&) {
+      // The database is away: this player is turned away, nobody else.
+    }
+    if (!joined) Drop(id);
     return;
   }
-  table.OnRecord(id, next.record);
+  if (!table.OnRecord(id, next.record, NowMs()) && ++connection.malformed > limits_.max_malformed_records) Drop(id);
 }
 
 void RelayServer::Send(ConnectionId id, std::string bytes) {
@@ -203,7 +234,7 @@ void RelayServer::Send(ConnectionId id, std::string bytes) {
   if (connection.output_bytes > limits_.max_pending_output) {
     // A player who does not read his records is gone for the table; the
     // table learns it once it has finished what it is doing.
-    connection.closing = true;
+    StartClosing(connection);
     connection.output.clear();
     connection.output_bytes = 0;
     doomed_.push_back(id);
@@ -215,11 +246,24 @@ void RelayServer::Send(ConnectionId id, std::string bytes) {
 void RelayServer::CloseAfterFlush(ConnectionId id) {
   const auto found = connections_.find(id);
   if (found == connections_.end()) return;
-  found->second.closing = true;
-  if (found->second.output.empty()) {
-    ::close(found->second.fd);
-    connections_.erase(found);
-  }
+  StartClosing(found->second);
+  if (found->second.output.empty()) Forget(id);
+}
+
+void RelayServer::StartClosing(Connection& connection) {
+  if (connection.closing) return;
+  connection.closing = true;
+  connection.closing_since = std::chrono::steady_clock::now();
+  WatchWrites(connection, !connection.output.empty());
+}
+
+void RelayServer::Forget(ConnectionId id) {
+  const auto found = connections_.find(id);
+  if (found == connections_.end()) return;
+  ::close(found->second.fd);
+  const auto counted = per_address_.find(found->second.peer);
+  if (counted != per_address_.end() && --counted->second <= 0) per_address_.erase(counted);
+  connections_.erase(found);
 }
 
 // One queued message per write call, so a deal never shares a write with
@@ -242,14 +286,13 @@ void RelayServer::WriteTo(Connection& connection) {
     connection.output.pop_front();
   }
   WatchWrites(connection, false);
-  if (connection.closing) {
-    ::close(fd);
-    connections_.erase(connection.id);
-  }
+  if (connection.closing) Forget(connection.id);
 }
 
+// A closing connection is no longer read: whatever a player still sends
+// then costs the relay nothing.
 void RelayServer::WatchWrites(Connection& connection, bool on) {
-  epoll_event event{EPOLLIN | EPOLLRDHUP | (on ? EPOLLOUT : 0u), {}};
+  epoll_event event{(connection.closing ? 0u : EPOLLIN) | EPOLLRDHUP | (on ? EPOLLOUT : 0u), {}};
   event.data.u64 = static_cast<std::uint64_t>(connection.id);
   ::epoll_ctl(epoll_fd_, EPOLL_CTL_MOD, connection.fd, &event);
 }
@@ -257,12 +300,20 @@ void RelayServer::WatchWrites(Connection& connection, bool on) {
 void RelayServer::Drop(ConnectionId id) {
   const auto found = connections_.find(id);
   if (found == connections_.end()) return;
-  const int fd = found->second.fd;
   const int table = found->second.table;
-  connections_.erase(found);
   // The seat is free before the player sees his connection end.
   tables_[table - 1]->OnClosed(id);
-  ::close(fd);
+  Forget(id);
+}
+
+void RelayServer::WatchListeners(bool on) {
+  if (listeners_paused_ == !on) return;
+  listeners_paused_ = !on;
+  for (int table = 1; table <= kTables; ++table) {
+    epoll_event event{EPOLLIN, {}};
+    event.data.u64 = static_cast<std::uint64_t>(kListenerTag - table);
+    ::epoll_ctl(epoll_fd_, on ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, listeners_[table - 1], &event);
+  }
 }
 
 void RelayServer::DropDoomed() {
@@ -278,7 +329,9 @@ void RelayServer::Housekeeping() {
   std::vector<ConnectionId> silent;
   for (auto& [id, connection] : connections_) {
     const TableSession& table = *tables_[connection.table - 1];
-    if (!table.Seated(id)) {
+    if (connection.closing) {
+      if (now - connection.closing_since > limits_.closing_timeout) silent.push_back(id);
+    } else if (!table.Seated(id)) {
       if (now - connection.last_heard > limits_.greeting_timeout) silent.push_back(id);
     } else if (table.GameStarted() && now - connection.last_heard > limits_.idle_timeout) {
       silent.push_back(id);
@@ -286,10 +339,14 @@ void RelayServer::Housekeeping() {
   }
   for (ConnectionId id : silent) Drop(id);
   DropDoomed();
+  WatchListeners(true);
   // A shared database may be out of reach for a moment: the next round
   // looks again.
   try {
-    for (auto& table : tables_) table->ReleaseUnbooked();
+    for (auto& table : tables_) {
+      table->RetryUnsaved();
+      table->ReleaseUnbooked();
+    }
     storage_.FreeUnconnectedSeats(NowMs() - limits_.seat_connect_timeout.count());
   } catch (const std::exception&) {
   }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/config/server_config.h"
@@ -19,7 +20,9 @@ namespace brisknot::server::relay {
 // The tournament relay: ten listening ports, one per table, served by one
 // thread with non-blocking sockets. A slow or hostile player cannot hold up
 // anyone else: reads never wait, a player whose unsent records pile up is
-// dropped, and junk or silence in a game closes the connection. A player
+// dropped, junk or silence in a game closes the connection, and one address
+// cannot hold more than a few connections, nor all players together more
+// than the descriptors the process can spare. A player
 // waiting for his partner sends nothing and stays seated: a dead one is
 // found by TCP keepalive or when the tournament service frees his seat.
 class RelayServer : public RelayOutput {
@@ -30,6 +33,11 @@ class RelayServer : public RelayOutput {
     std::chrono::milliseconds seat_connect_timeout{60000};
     std::size_t max_pending_output = 64 * 1024;
     int max_malformed_records = 8;
+    // Twenty seats need twenty connections; a household behind one address
+    // may sit at several tables.
+    int connections_per_address = 24;
+    std::size_t max_connections = 256;
+    std::chrono::milliseconds closing_timeout{5000};  // to send the last records
   };
 
   RelayServer(Storage& storage, Limits limits);
@@ -55,6 +63,7 @@ class RelayServer : public RelayOutput {
     bool closing = false;
     int malformed = 0;
     std::chrono::steady_clock::time_point last_heard;
+    std::chrono::steady_clock::time_point closing_since;
   };
 
   void Send(ConnectionId connection, std::string bytes) override;
@@ -66,6 +75,10 @@ class RelayServer : public RelayOutput {
   void HandleRecord(Connection& connection, const RecordReader::Next& next);
   void Drop(ConnectionId connection);
   void WatchWrites(Connection& connection, bool on);
+  void StartClosing(Connection& connection);
+  // Closes the descriptor and forgets the connection, without telling its table.
+  void Forget(ConnectionId connection);
+  void WatchListeners(bool on);
   void Housekeeping();
   void DropDoomed();
 
@@ -76,6 +89,8 @@ class RelayServer : public RelayOutput {
   std::array<int, kTables> listeners_{};
   std::array<std::unique_ptr<TableSession>, kTables> tables_;
   std::map<ConnectionId, Connection> connections_;
+  std::unordered_map<std::string, int> per_address_;
+  bool listeners_paused_ = false;  // out of descriptors: accepting waits for the next round
   std::vector<ConnectionId> doomed_;  // dropped once the current event is handled
   ConnectionId next_id_ = 1;
   std::atomic<bool> stopping_{false};

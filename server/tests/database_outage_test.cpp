@@ -3,6 +3,7 @@
 
 #include "club_client.h"
 #include "pg_cluster.h"
+#include "relay_player.h"
 #include "server_process.h"
 
 namespace brisknot::server::testing {
@@ -23,6 +24,22 @@ TEST(DatabaseOutageTest, RequestsFailWhileTheDatabaseIsAwayAndWorkOnceItIsBack) 
 
   ASSERT_TRUE(cluster.Start());
   EXPECT_EQ(chat(), "");  // the empty chat, read through a new connection
+}
+
+// A player who comes to a table while the database is away is turned away;
+// the relay and the services live on.
+TEST(DatabaseOutageTest, ARelayPlayerWhileTheDatabaseIsAwayIsTurnedAway) {
+  PgCluster cluster;
+  ASSERT_TRUE(cluster.running());
+  ServerProcess server("storage = " + cluster.CreateDatabase());
+  ASSERT_TRUE(server.Start());
+  cluster.Stop();
+  RelayPlayer player(1, 1);
+  ASSERT_TRUE(player.Connect(server.relay_port()));
+  ASSERT_TRUE(PlayUntil({&player}, [&] { return player.closed_by_relay(); }));
+  EXPECT_TRUE(ClubClient(server.http_port()).Get("/get_ip.php"));
+  RelayPlayer next(1, 1);
+  EXPECT_TRUE(next.Connect(server.relay_port())) << "the relay still accepts";
 }
 
 }  // namespace

@@ -11,14 +11,14 @@
 #include <tuple>
 
 #include "engine/computer_player.h"
+#include "online/protocol/relay_moves.h"
 #include "online/protocol/relay_record.h"
 
 namespace brisknot::server::testing {
 namespace {
 
 using namespace engine;
-
-char VariantDigit(int table) { return table <= 4 ? '1' : table <= 7 ? '2' : '3'; }
+namespace wire = protocol::relay;
 
 }  // namespace
 
@@ -101,27 +101,40 @@ void RelayPlayer::OnRecord(const std::string& record) {
   if (payload[0] == 'b') {
     ++deals_;
     asked_next_deal_ = false;
-    game_.ReceiveDeal(record + VariantDigit(table_));
-  } else if (payload == "hbegin") {
-    game_.Begin(false);
-  } else if (payload.starts_with("htake")) {
-    game_.TakeCard(them, payload[5] - '0', false);
-  } else if (payload.starts_with("hputskucha")) {
-    const CardCode card{payload[10], payload[11]};
-    const Hand& hand = game_.state().hand(them);
-    for (int slot = 1; slot <= kHandSlots; ++slot) {
-      if (hand.slot(slot).code == card) game_.SelectForMove(slot);
-    }
-    game_.DiscardCard(them, false);
-  } else if (payload.starts_with("hputsstol")) {
-    game_.SelectForMove(std::stoi(payload.substr(9, 2)));
-    game_.KnockCard(them, false);
-  } else if (payload == "hendpu") {
-    game_.FinishDeal(false);
-  } else if (payload == "hendko") {
-    game_.CloseMatch(false);
-  } else if (payload == "a" || payload == "T") {
+    game_.ReceiveDeal(record + static_cast<char>('0' + wire::RulesOfTable(table_)));
+    return;
+  }
+  if (payload == "a" || payload == "T") {
     notices_ += payload;
+    return;
+  }
+  if (payload[0] == wire::kChat) {
+    ++chat_lines_;
+    return;
+  }
+  const auto move = wire::ReadMove(payload);
+  if (!move) return;
+  ++moves_heard_;
+  switch (move->word) {
+    case wire::MoveWord::Begin:
+      return game_.Begin(false);
+    case wire::MoveWord::Take:
+      return game_.TakeCard(them, move->source, false);
+    case wire::MoveWord::Discard: {
+      const CardCode card{move->card[0], move->card[1]};
+      const Hand& hand = game_.state().hand(them);
+      for (int slot = 1; slot <= kHandSlots; ++slot) {
+        if (hand.slot(slot).code == card) game_.SelectForMove(slot);
+      }
+      return game_.DiscardCard(them, false);
+    }
+    case wire::MoveWord::Knock:
+      game_.SelectForMove(move->slot);
+      return game_.KnockCard(them, false);
+    case wire::MoveWord::DealEnd:
+      return game_.FinishDeal(false);
+    case wire::MoveWord::MatchEnd:
+      return game_.CloseMatch(false);
   }
 }
 
@@ -133,7 +146,7 @@ bool RelayPlayer::Move() {
   if (state.begun == engine::Begun::Dealt) {
     if (seat_ != 1) return false;
     game_.PressMainButton();
-    SendRecord("hbegin");
+    SendRecord(std::string(wire::kBegin));
     return true;
   }
   switch (state.phase) {
@@ -142,7 +155,7 @@ bool RelayPlayer::Move() {
       return game_.LocalComputerStep();
     case Phase::DealEnded:
     case Phase::MatchDecided:
-      if (seat_ != 1) return false;
+      if (seat_ != 1 || (state.phase == Phase::MatchDecided && !sums_up)) return false;
       game_.PressMainButton();
       return true;
     case Phase::DealScored:
@@ -156,21 +169,19 @@ bool RelayPlayer::Move() {
   }
 }
 
-void RelayPlayer::ReportTake(int source) { SendRecord("htake" + std::to_string(source)); }
-void RelayPlayer::ReportDiscard(CardCode card) { SendRecord("hputskucha" + card.Bytes()); }
+void RelayPlayer::ReportTake(int source) { SendRecord(wire::WriteMove({wire::MoveWord::Take, source})); }
+void RelayPlayer::ReportDiscard(CardCode card) { SendRecord(std::string(wire::kDiscard) + card.Bytes()); }
 void RelayPlayer::ReportKnock(int slot) {
-  char digits[3];
-  std::snprintf(digits, sizeof digits, "%02d", slot);
-  SendRecord(std::string("hputsstol") + digits);
+  wire::Move move{wire::MoveWord::Knock};
+  move.slot = slot;
+  SendRecord(wire::WriteMove(move));
 }
-void RelayPlayer::ReportDealEnd() { SendRecord("hendpu"); }
-void RelayPlayer::RequestNextDeal() { SendRecord("bnext"); }
+void RelayPlayer::ReportDealEnd() { SendRecord(std::string(wire::kDealEnd)); }
+void RelayPlayer::RequestNextDeal() { SendRecord(std::string(wire::kNextDeal)); }
 void RelayPlayer::ReportMatchEnd() {
-  SendRecord("hendko");
-  const int difference = game_.state().match_difference;
-  char result[32];
-  std::snprintf(result, sizeof result, "o%5d%5d", difference, -difference);
-  SendRecord(result);
+  SendRecord(std::string(wire::kMatchEnd));
+  if (sends_result) SendRecord(wire::ResultPayload(game_.state().match_difference));
+  if (closes_after_summing_up) Close();
 }
 
 bool PlayUntil(const std::vector<RelayPlayer*>& players, const std::function<bool()>& done,

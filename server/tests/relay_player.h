@@ -30,8 +30,15 @@ class RelayPlayer : public engine::MoveReports {
   int deals() const { return deals_; }
   // The first byte of every "a"/"T" record received.
   const std::string& notices() const { return notices_; }
+  int chat_lines() const { return chat_lines_; }
+  int moves_heard() const { return moves_heard_; }
   const engine::DealState& state() const { return game_.state(); }
   bool played_on = true;  // false: the seat stops making moves
+  bool sums_up = true;    // false: the first seat leaves a decided match as it stands
+  // The first seat's way out of a match: the result record, and the
+  // connection closed at once behind its last records.
+  bool sends_result = true;
+  bool closes_after_summing_up = false;
 
   void ReportTake(int source) override;
   void ReportDiscard(engine::CardCode card) override;
@@ -52,6 +59,8 @@ class RelayPlayer : public engine::MoveReports {
   engine::Game game_;
   std::string buffer_;
   std::string notices_;
+  int chat_lines_ = 0;
+  int moves_heard_ = 0;
   int deals_ = 0;
   bool closed_by_relay_ = false;
   bool asked_next_deal_ = false;
