@@ -12,7 +12,12 @@ RelayConnection::RelayConnection(QObject* parent) : QObject(parent) {
 }
 
 // The socket goes after this object's own part: it tells nothing any more.
-RelayConnection::~RelayConnection() { disconnect(&socket_, nullptr, this, nullptr); }
+// What was written still leaves: a program that ends right after a match
+// must not take its last records with it.
+RelayConnection::~RelayConnection() {
+  disconnect(&socket_, nullptr, this, nullptr);
+  socket_.flush();
+}
 
 void RelayConnection::Open(const QString& address, int first_port, int table, int seat) {
   Close();
@@ -51,6 +56,7 @@ void RelayConnection::Close() {
   // still being made is given up; an open one sends what was written first.
   const QSignalBlocker quiet(socket_);
   if (socket_.state() == QAbstractSocket::ConnectedState) {
+    socket_.flush();
     socket_.disconnectFromHost();
   } else {
     socket_.abort();

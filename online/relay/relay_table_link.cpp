@@ -1,8 +1,7 @@
 #include "online/relay/relay_table_link.h"
 
-#include <cstdio>
-
 #include "engine/opponent_moves.h"
+#include "online/protocol/relay_moves.h"
 #include "online/protocol/relay_record.h"
 
 namespace brisknot::relay {
@@ -11,31 +10,13 @@ namespace {
 using engine::Seat;
 namespace framing = protocol::relay;
 
-constexpr std::string_view kBegin = "hbegin";
-constexpr std::string_view kTake = "htake";
-constexpr std::string_view kDiscard = "hputskucha";
-constexpr std::string_view kKnock = "hputsstol";
-constexpr std::string_view kDealEnd = "hendpu";
-constexpr std::string_view kMatchEnd = "hendko";
-
-engine::RulesVariant VariantOfTable(int table) {
-  if (table <= 4) return engine::RulesVariant::Classic;
-  if (table <= 7) return engine::RulesVariant::Oklahoma;
-  return engine::RulesVariant::Straight;
-}
-
 bool IsMove(std::string_view payload) {
-  return payload.starts_with(kTake) || payload.starts_with(kDiscard) || payload.starts_with(kKnock);
+  const auto move = framing::ReadMove(payload);
+  return move && (move->word == framing::MoveWord::Take || move->word == framing::MoveWord::Discard ||
+                  move->word == framing::MoveWord::Knock);
 }
 
 int Digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
-
-// "o" with the local and the opponent's points, right-aligned in five characters each.
-std::string ResultRecord(int points) {
-  char text[16];
-  std::snprintf(text, sizeof text, "o%5d%5d", points, -points);
-  return text;
-}
 
 }  // namespace
 
@@ -95,7 +76,7 @@ void RelayTableLink::Play(const std::string& record) {
     }
     case 'b': {
       std::string deal = record;
-      deal += static_cast<char>('0' + static_cast<int>(VariantOfTable(connection_.table())));
+      deal += static_cast<char>('0' + framing::RulesOfTable(connection_.table()));
       if (game_->ReceiveDeal(deal)) {
         next_deal_asked_ = false;
         ticker_.start();
@@ -106,7 +87,9 @@ void RelayTableLink::Play(const std::string& record) {
     case 'h': {
       const framing::Record framed{record};
       const std::string_view payload = framed.Payload();
-      if (!PlayMove(payload)) return End(Ending::ConnectionLost);
+      // A move this table cannot play is refused and said so; the game goes
+      // on, and the relay decides what it costs the seat that made it.
+      if (!PlayMove(payload)) return Q_EMIT MoveRefused();
       FollowTurn();
       if (IsMove(payload)) Q_EMIT OpponentMoved();
       return;
@@ -122,22 +105,26 @@ void RelayTableLink::Play(const std::string& record) {
 
 // False when the move shows that the other seat's table is not ours.
 bool RelayTableLink::PlayMove(std::string_view payload) {
+  const auto move = framing::ReadMove(payload);
+  if (!move) return true;  // a record of no kind this game knows
   // The first seat leads the table: the confirmations are for the second.
   const bool follower = connection_.seat() == 2;
-  if (payload == kBegin) {
-    if (follower) game_->Begin(false);
-  } else if (payload == kDealEnd) {
-    if (follower) game_->FinishDeal(false);
-  } else if (payload == kMatchEnd) {
-    if (follower) game_->CloseMatch(false);
-  } else if (payload.starts_with(kTake) && payload.size() == kTake.size() + 1) {
-    return engine::PlayOpponentTake(*game_, Digit(payload.back()));
-  } else if (payload.starts_with(kDiscard) && payload.size() == kDiscard.size() + 2) {
-    return engine::PlayOpponentDiscard(*game_, {payload[kDiscard.size()], payload[kDiscard.size() + 1]});
-  } else if (payload.starts_with(kKnock) && payload.size() == kKnock.size() + 2) {
-    const int tens = Digit(payload[kKnock.size()]);
-    const int ones = Digit(payload[kKnock.size() + 1]);
-    return tens >= 0 && ones >= 0 && engine::PlayOpponentKnock(*game_, tens * 10 + ones);
+  switch (move->word) {
+    case framing::MoveWord::Begin:
+      if (follower) game_->Begin(false);
+      return true;
+    case framing::MoveWord::DealEnd:
+      if (follower) game_->FinishDeal(false);
+      return true;
+    case framing::MoveWord::MatchEnd:
+      if (follower) game_->CloseMatch(false);
+      return true;
+    case framing::MoveWord::Take:
+      return engine::PlayOpponentTake(*game_, move->source);
+    case framing::MoveWord::Discard:
+      return engine::PlayOpponentDiscard(*game_, {move->card[0], move->card[1]});
+    case framing::MoveWord::Knock:
+      return engine::PlayOpponentKnock(*game_, move->slot);
   }
   return true;
 }
@@ -229,28 +216,33 @@ void RelayTableLink::SendMove(std::string_view payload, bool move) {
   QTimer::singleShot(0, this, &RelayTableLink::FollowTurn);
 }
 
-void RelayTableLink::ReportBegin() { SendMove(kBegin); }
-void RelayTableLink::ReportTake(int source) { SendMove(std::string(kTake) + static_cast<char>('0' + source), true); }
+void RelayTableLink::ReportBegin() { SendMove(framing::kBegin); }
+void RelayTableLink::ReportTake(int source) {
+  SendMove(framing::WriteMove({framing::MoveWord::Take, source}), true);
+}
 void RelayTableLink::ReportDiscard(engine::CardCode card) {
-  SendMove(std::string(kDiscard) + card.rank + card.suit, true);
+  framing::Move move{framing::MoveWord::Discard};
+  move.card[0] = card.rank;
+  move.card[1] = card.suit;
+  SendMove(framing::WriteMove(move), true);
 }
 void RelayTableLink::ReportKnock(int slot) {
-  char digits[3];
-  std::snprintf(digits, sizeof digits, "%02d", slot % 100);
-  SendMove(std::string(kKnock) + digits, true);
+  framing::Move move{framing::MoveWord::Knock};
+  move.slot = slot;
+  SendMove(framing::WriteMove(move), true);
 }
-void RelayTableLink::ReportDealEnd() { SendMove(kDealEnd); }
+void RelayTableLink::ReportDealEnd() { SendMove(framing::kDealEnd); }
 void RelayTableLink::ReportMatchEnd() {
-  connection_.Send(kMatchEnd);
+  connection_.Send(framing::kMatchEnd);
   const engine::DealState& state = game_->state();
-  SendMove(ResultRecord(state.match_totals[engine::SeatIndex(Seat::Local)] -
-                        state.match_totals[engine::SeatIndex(Seat::Opponent)]));
+  SendMove(framing::ResultPayload(state.match_totals[engine::SeatIndex(Seat::Local)] -
+                                  state.match_totals[engine::SeatIndex(Seat::Opponent)]));
 }
 // Once per deal: every further request would deal again.
 void RelayTableLink::RequestNextDeal() {
   if (next_deal_asked_) return;
   next_deal_asked_ = true;
-  SendMove("bnext");
+  SendMove(framing::kNextDeal);
 }
 
 }  // namespace brisknot::relay

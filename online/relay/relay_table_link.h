@@ -69,6 +69,8 @@ class RelayTableLink : public QObject, public engine::MoveReports {
   // A take, discard or knock of this seat went out; the other seat's was played here.
   void MoveSent();
   void OpponentMoved();
+  // The other seat's move does not fit this table: it was not played.
+  void MoveRefused();
   // `seat` 1 or 2: the colour of the line. Windows-1251 text.
   void ChatReceived(int seat, const std::string& text);
   void Ended(brisknot::relay::Ending ending);

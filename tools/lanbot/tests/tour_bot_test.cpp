@@ -1,3 +1,6 @@
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,6 +90,27 @@ TEST_F(TourBotTest, TwoBotsPlayWholeMatchesInEveryVariantAndTheStandingsAgree) {
     EXPECT_TRUE(ScoreBecomes(pair.first_nick, first_score)) << "table " << table;
     EXPECT_TRUE(ScoreBecomes(pair.second_nick, -first_score)) << "table " << table;
   }
+}
+
+// The bot program ends as soon as its last match is done: what it wrote
+// last still reaches the relay, and the match counts as played on both sides.
+TEST_F(TourBotTest, ABotThatQuitsRightAfterItsLastMatchKeepsItsResult) {
+  Pair pair = SitDown(4);
+  QEventLoop first_running;
+  QObject::connect(pair.first.get(), &TourBot::Finished, &first_running, &QEventLoop::quit);
+  QTimer::singleShot(kMatchDeadlineMs, &first_running, &QEventLoop::quit);
+  pair.first->Start();
+  pair.second->Start();
+  first_running.exec();
+  ASSERT_TRUE(Finished(*pair.first));
+  const MatchResult first = pair.first->results().at(0);
+  pair.first.reset();  // as the program ends, without another turn of its loop
+  ASSERT_TRUE(WaitUntil([&] { return Finished(*pair.second); }, kMatchDeadlineMs));
+  EXPECT_TRUE(pair.second->endings().empty()) << "the second seat saw the match end, not its partner leave";
+  ASSERT_EQ(pair.second->results().size(), 1u);
+  ExpectMirrored(first, pair.second->results()[0]);
+  EXPECT_TRUE(ScoreBecomes(pair.first_nick, first.difference));
+  EXPECT_TRUE(ScoreBecomes(pair.second_nick, -first.difference));
 }
 
 TEST_F(TourBotTest, ARelayThatSplitsAndJoinsRecordsChangesNothing) {
