@@ -6,9 +6,10 @@
 
 namespace brisknot::server {
 
-// Narrows a whole 200 reply to the one range of a "bytes=first-last",
-// "bytes=first-" or "bytes=-suffix" Range header (206), or 416 when the
-// header asks for nothing the body has. Other replies pass unchanged.
+// Narrows a whole 200 reply, its text or its file, to the one range of a
+// "bytes=first-last", "bytes=first-" or "bytes=-suffix" Range header (206),
+// or 416 when the header asks for nothing the body has. Other replies pass
+// unchanged.
 void ApplyRange(HttpReply& reply, std::string_view range);
 
 }  // namespace brisknot::server

@@ -1,5 +1,6 @@
 #include "server/http/http_connection.h"
 
+#include <algorithm>
 #include <array>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -19,6 +20,7 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 
 constexpr std::uint32_t kMaxHeaderBytes = 16 * 1024;
+constexpr std::uint64_t kPieceBytes = 16 * 1024;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
@@ -108,17 +110,49 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     });
   }
 
+  // One deadline for the whole reply, however many pieces its file takes.
   void Send(HttpReply reply, Manner manner) {
     head_ = ReplyHead(reply, manner.head, manner.close, services_.settings.keep_alive);
     body_ = manner.head ? std::string() : std::move(reply.body);
+    file_ = manner.head ? FileBody() : std::move(reply.file);
     stream_.expires_after(services_.settings.reply_deadline);
     const std::array<asio::const_buffer, 2> buffers{asio::buffer(head_), asio::buffer(body_)};
     asio::async_write(stream_, buffers, [self = shared_from_this(), manner](beast::error_code error, std::size_t) {
-      if (error) return;
-      if (!manner.leave) return self->ReadRequest();
-      beast::error_code ignored;
-      self->stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+      if (!error) self->SendFilePiece(manner);
     });
+  }
+
+  // A file goes out a piece at a time, each read on a worker (the disk may
+  // be slow) and written whole before the next is read: a client that stops
+  // reading holds one piece, never the file.
+  void SendFilePiece(Manner manner) {
+    if (file_.length == 0) return Finish(manner);
+    asio::post(services_.workers, [self = shared_from_this(), manner] {
+      self->piece_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kPieceBytes, self->file_.length)));
+      const bool read = self->file_.file->ReadAt(self->file_.offset, self->piece_) == self->piece_.size();
+      asio::post(self->stream_.get_executor(), [self, manner, read] { self->WritePiece(read, manner); });
+    });
+  }
+
+  // A file cut short on disk cannot fill the length already announced: the
+  // connection ends, so the client sees the reply is incomplete.
+  void WritePiece(bool read, Manner manner) {
+    if (!read) return stream_.close();
+    asio::async_write(stream_, asio::buffer(piece_),
+                      [self = shared_from_this(), manner](beast::error_code error, std::size_t written) {
+                        if (error) return;
+                        self->file_.offset += written;
+                        self->file_.length -= written;
+                        self->SendFilePiece(manner);
+                      });
+  }
+
+  void Finish(Manner manner) {
+    file_ = FileBody();
+    std::string().swap(piece_);
+    if (!manner.leave) return ReadRequest();
+    beast::error_code ignored;
+    stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
   }
 
   beast::tcp_stream stream_;
@@ -130,6 +164,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   std::size_t served_ = 0;
   std::string head_;
   std::string body_;
+  FileBody file_;       // what is left of the reply's file
+  std::string piece_;  // the piece of it being written
 };
 
 }  // namespace

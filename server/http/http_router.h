@@ -1,16 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "server/http/http_exchange.h"
+#include "server/http/path_pattern.h"
 
 namespace brisknot::server {
 
-// Routes by method and a pattern the whole path must match; the first route
-// added wins. HEAD is answered as GET.
+// Routes by method and a pattern (see PathPattern) the whole path must
+// match; the first route added wins. HEAD is answered as GET.
 class HttpRouter {
  public:
   using Handler = std::function<HttpReply(const HttpRequest& request)>;
@@ -24,7 +24,7 @@ class HttpRouter {
  private:
   struct Route {
     std::string method;
-    std::regex pattern;
+    PathPattern pattern;
     Handler handler;
   };
 

@@ -84,7 +84,7 @@ class HttpServer::Impl {
   void AddService(const char* path, ServiceHandler handler) {
     router_.Post(path, [handler = std::move(handler)](const HttpRequest& request) {
       const auto form = protocol::FormBody::Parse(request.body);
-      return HttpReply{200, kReplyType, form ? handler(*form, request.peer) : std::string("no"), {}};
+      return HttpReply{200, kReplyType, form ? handler(*form, request.peer) : std::string("no"), {}, {}};
     });
   }
 

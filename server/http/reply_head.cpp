@@ -25,7 +25,7 @@ std::string ReplyHead(const HttpReply& reply, bool head_request, bool close, con
   std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
   if (head_request) AddHeader(head, "Accept-Ranges", "bytes");
   if (close) AddHeader(head, "Connection", "close");
-  AddHeader(head, "Content-Length", std::to_string(reply.body.size()));
+  AddHeader(head, "Content-Length", std::to_string(reply.BodySize()));
   if (!reply.content_range.empty()) AddHeader(head, "Content-Range", reply.content_range);
   if (!reply.content_type.empty()) AddHeader(head, "Content-Type", reply.content_type);
   if (!close) AddHeader(head, "Keep-Alive", keep_alive);

@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "online/cipher/text_cipher.h"
-#include "platform/atomic_file.h"
 #include "server/http/jpeg_check.h"
+#include "server/http/served_file.h"
 #include "server/services/club_news.h"
 #include "server/text/field_rules.h"
 
 namespace brisknot::server {
 namespace {
 
-constexpr std::uintmax_t kMaxPhotoBytes = 1 << 20;
-constexpr std::uintmax_t kMaxServedFileBytes = 256u << 20;
+constexpr std::uint64_t kMaxPhotoBytes = 1 << 20;
 constexpr const char* kHtml = "text/html; charset=utf-8";
 
 std::string UrlValue(const ServerConfig& config, int http_port, std::string_view key) {
@@ -40,33 +39,34 @@ std::string SimplePage(const std::string& title, const std::string& text) {
          title + "</h1><p>" + text + "</p></body></html>\n";
 }
 
-// A regular file of at most `limit` bytes inside `folder`.
-std::optional<std::string> ReadServedFile(const std::filesystem::path& folder, const std::string& name,
-                                          std::uintmax_t limit) {
-  if (!IsServableName(name)) return std::nullopt;
-  const auto path = folder / name;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > limit) {
-    return std::nullopt;
-  }
-  return platform::ReadWholeFile(path);
-}
-
 HttpReply Content(std::string body, const char* content_type) {
-  return HttpReply{200, content_type, std::move(body), {}};
+  return HttpReply{200, content_type, std::move(body), {}, {}};
 }
 
-// Range requests are answered from the whole body.
+// The file sent from disk as the client takes it, ranges included.
+HttpReply FileContent(std::shared_ptr<const ServedFile> file, const char* content_type) {
+  const std::uint64_t size = file->size();
+  return HttpReply{200, content_type, {}, {}, {std::move(file), 0, size}};
+}
+
+std::shared_ptr<const ServedFile> OpenServedFile(const std::filesystem::path& folder, const std::string& name) {
+  return IsServableName(name) ? ServedFile::Open(folder / name) : nullptr;
+}
+
 HttpReply ServeFile(const HttpRequest& request, const std::filesystem::path& folder, const char* content_type) {
-  auto bytes = ReadServedFile(folder, request.matches[1], kMaxServedFileBytes);
-  return bytes ? Content(std::move(*bytes), content_type) : HttpReply::Status(404);
+  auto file = OpenServedFile(folder, request.matches[1]);
+  return file ? FileContent(std::move(file), content_type) : HttpReply::Status(404);
 }
 
+// Read whole once to see that it is a picture (photos are small), then sent
+// like any file.
 HttpReply ServePhoto(const HttpRequest& request, const ServerConfig& config) {
   const std::string& nick = request.matches[1];
-  auto bytes = IsAccountNick(nick) ? ReadServedFile(config.PhotoDir(), nick + ".jpg", kMaxPhotoBytes) : std::nullopt;
-  if (!bytes || !DecodesAsJpeg(*bytes)) return HttpReply::Status(404);
-  return Content(std::move(*bytes), "image/jpeg");
+  auto file = IsAccountNick(nick) ? OpenServedFile(config.PhotoDir(), nick + ".jpg") : nullptr;
+  if (!file || file->size() > kMaxPhotoBytes) return HttpReply::Status(404);
+  std::string bytes(static_cast<std::size_t>(file->size()), '\0');
+  if (file->ReadAt(0, bytes) != bytes.size() || !DecodesAsJpeg(bytes)) return HttpReply::Status(404);
+  return FileContent(std::move(file), "image/jpeg");
 }
 
 }  // namespace
@@ -109,20 +109,20 @@ void AddStaticRoutes(HttpRouter& router, const ServerConfig& config, int http_po
   router.Get("/get_ip.php", [](const HttpRequest& request) {
     return Content(request.peer, "text/plain; charset=utf-8");
   });
-  router.Get(R"(/photos/([^/]+)\.jpg)", [&config](const HttpRequest& request) { return ServePhoto(request, config); });
-  router.Get(R"(/downloads/progr/cards/([^/]+))", [&config](const HttpRequest& request) {
+  router.Get("/photos/*.jpg", [&config](const HttpRequest& request) { return ServePhoto(request, config); });
+  router.Get("/downloads/progr/cards/*", [&config](const HttpRequest& request) {
     return ServeFile(request, config.DownloadDir(), "application/octet-stream");
   });
   router.Get("/musik/_playlist.html", [&config](const HttpRequest&) { return Content(PlaylistText(config), kHtml); });
-  router.Get(R"(/musik/([^/]+))", [&config](const HttpRequest& request) {
+  router.Get("/musik/*", [&config](const HttpRequest& request) {
     return ServeFile(request, config.MusicDir(), "audio/mpeg");
   });
-  router.Get(R"(/help(/.*)?)", [&config](const HttpRequest&) {
+  router.Get("/help/**", [&config](const HttpRequest&) {
     return Content(SimplePage("Help", config.help_text), kHtml);
   });
-  router.Get(R"(/pay(/.*|\d*))", [&config](const HttpRequest&) {
-    return Content(SimplePage("Qels", config.payment_text), kHtml);
-  });
+  const auto payment = [&config](const HttpRequest&) { return Content(SimplePage("Qels", config.payment_text), kHtml); };
+  router.Get("/pay#", payment);  // the game asks for "/pay100"
+  router.Get("/pay/**", payment);
 }
 
 }  // namespace brisknot::server

@@ -10,13 +10,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <list>
 #include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
 
-#include "platform/atomic_file.h"
 #include "server/radio/club_music.h"
 #include "server/radio/club_stations.h"
 #include "server/radio/mp3_rate.h"
@@ -201,22 +201,27 @@ class RadioStreams::Impl {
       std::vector<std::filesystem::path> tracks = ServableTracks(music_dir_);
       if (tracks.empty()) return;
       if (station.reversed) std::reverse(tracks.begin(), tracks.end());
+      const double secondsBefore = secondsSent;
       for (const std::filesystem::path& track : tracks) {
-        const auto bytes = platform::ReadWholeFile(track);
-        if (!bytes) continue;
-        const int rate = Mp3BytesPerSecond(*bytes).value_or(kFallbackBytesPerSecond);
-        const std::size_t chunk = static_cast<std::size_t>(rate / kChunksPerSecond);
-        for (std::size_t at = 0; at < bytes->size(); at += chunk) {
+        // Read a chunk at a time as it goes out: a listener holds one chunk, not the track.
+        std::ifstream file(track, std::ios::binary);
+        if (!file) continue;
+        const int rate = Mp3BytesPerSecond(file).value_or(kFallbackBytesPerSecond);
+        file.clear();
+        file.seekg(0);
+        std::string chunk(static_cast<std::size_t>(rate / kChunksPerSecond), '\0');
+        while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
           const auto due = start + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(secondsSent - kLeadSeconds));
           std::unique_lock lock(mutex_);
           if (wake_.wait_until(lock, due, [this] { return stopping_; })) return;
           lock.unlock();
-          const std::string_view piece = std::string_view(*bytes).substr(at, chunk);
+          const std::string_view piece = std::string_view(chunk).substr(0, static_cast<std::size_t>(file.gcount()));
           if (!SendAll(fd, piece)) return;
           secondsSent += double(piece.size()) / rate;
         }
       }
+      if (secondsSent == secondsBefore) return;  // only empty tracks: nothing to play
     }
   }
 

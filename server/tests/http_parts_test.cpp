@@ -2,6 +2,7 @@
 
 #include "server/http/address_cap.h"
 #include "server/http/byte_range.h"
+#include "server/http/path_pattern.h"
 #include "server/http/reply_head.h"
 #include "server/http/url_path.h"
 
@@ -19,7 +20,7 @@ struct RangeCase {
 class ByteRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(ByteRangeTest, NarrowsAWholeReplyToTheRangeAsked) {
-  HttpReply reply{200, "audio/mpeg", "0123456789", {}};
+  HttpReply reply{200, "audio/mpeg", "0123456789", {}, {}};
   ApplyRange(reply, GetParam().range);
   EXPECT_EQ(reply.status, GetParam().status);
   EXPECT_EQ(reply.body, GetParam().body);
@@ -66,16 +67,16 @@ TEST_P(ReplyHeadTest, SpellsTheHeadersAsEver) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, ReplyHeadTest,
     ::testing::Values(
-        HeadCase{"KeptOpen", {200, "text/plain; charset=windows-1251", "ok", {}}, false, false,
+        HeadCase{"KeptOpen", {200, "text/plain; charset=windows-1251", "ok", {}, {}}, false, false,
                  "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain; charset=windows-1251\r\n"
                  "Keep-Alive: timeout=5, max=1000\r\n\r\n"},
-        HeadCase{"Closing", {200, "text/html; charset=utf-8", "<p>", {}}, false, true,
+        HeadCase{"Closing", {200, "text/html; charset=utf-8", "<p>", {}, {}}, false, true,
                  "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 3\r\n"
                  "Content-Type: text/html; charset=utf-8\r\n\r\n"},
-        HeadCase{"Head", {200, "text/html; charset=utf-8", "<p>", {}}, true, true,
+        HeadCase{"Head", {200, "text/html; charset=utf-8", "<p>", {}, {}}, true, true,
                  "HTTP/1.1 200 OK\r\nAccept-Ranges: bytes\r\nConnection: close\r\nContent-Length: 3\r\n"
                  "Content-Type: text/html; charset=utf-8\r\n\r\n"},
-        HeadCase{"Partial", {206, "audio/mpeg", "ck-b", "bytes 2-5/21"}, false, true,
+        HeadCase{"Partial", {206, "audio/mpeg", "ck-b", "bytes 2-5/21", {}}, false, true,
                  "HTTP/1.1 206 Partial Content\r\nConnection: close\r\nContent-Length: 4\r\n"
                  "Content-Range: bytes 2-5/21\r\nContent-Type: audio/mpeg\r\n\r\n"},
         HeadCase{"NotFound", HttpReply::Status(404), false, true,
@@ -89,6 +90,47 @@ TEST(UrlPathTest, CutsTheQueryAndDecodesEscapes) {
   EXPECT_EQ(UrlPath("/help/%41%2fb"), "/help/A/b");
   EXPECT_EQ(UrlPath("/a%4"), "/a%4");    // cut short: kept as sent
   EXPECT_EQ(UrlPath("/a%zz+"), "/a%zz+");  // not hex, and "+" is no space in a path
+}
+
+struct PatternCase {
+  const char* pattern;
+  const char* path;
+  std::vector<std::string> matches;  // empty: no match
+};
+
+class PathPatternTest : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(PathPatternTest, MatchesTheWholePathAndCapturesItsWildcards) {
+  const auto found = PathPattern(GetParam().pattern).Match(GetParam().path);
+  EXPECT_EQ(found.value_or(std::vector<std::string>()), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, PathPatternTest,
+    ::testing::Values(PatternCase{"/news.html", "/news.html", {"/news.html"}},
+                      PatternCase{"/news.html", "/news.html/", {}},
+                      PatternCase{"/news.html", "/news", {}},
+                      PatternCase{"/photos/*.jpg", "/photos/Anna.jpg", {"/photos/Anna.jpg", "Anna"}},
+                      PatternCase{"/photos/*.jpg", "/photos/a.jpg.jpg", {"/photos/a.jpg.jpg", "a.jpg"}},
+                      PatternCase{"/photos/*.jpg", "/photos/.jpg", {}},
+                      PatternCase{"/photos/*.jpg", "/photos/a/b.jpg", {}},
+                      PatternCase{"/photos/*.jpg", "/photos/Anna.png", {}},
+                      PatternCase{"/musik/*", "/musik/", {}},
+                      PatternCase{"/musik/*", "/musik/a~b.mp3", {"/musik/a~b.mp3", "a~b.mp3"}},
+                      PatternCase{"/help/**", "/help", {"/help", ""}},
+                      PatternCase{"/help/**", "/help/", {"/help/", ""}},
+                      PatternCase{"/help/**", "/help/a/b", {"/help/a/b", "a/b"}},
+                      PatternCase{"/help/**", "/helpme", {}},
+                      PatternCase{"/pay#", "/pay", {"/pay"}},
+                      PatternCase{"/pay#", "/pay100", {"/pay100"}},
+                      PatternCase{"/pay#", "/pay1x", {}}));
+
+// No path is long or odd enough to cost more than one pass: a regular
+// expression's matcher recursed once a character and ran out of stack.
+TEST(PathPatternTest, LongPathsMatchWithoutRecursion) {
+  const std::string path = "/help/" + std::string(1'000'000, 'a');
+  EXPECT_TRUE(PathPattern("/help/**").Match(path));
+  EXPECT_FALSE(PathPattern("/musik/*").Match("/musik/" + std::string(1'000'000, '/')));
 }
 
 TEST(AddressCapTest, EachAddressHoldsAtMostItsCapUntilATicketIsGivenBack) {

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
+#include <httplib.h>
+
 #include "club_client.h"
 #include "raw_connection.h"
+#include "resident_memory.h"
 #include "server_process.h"
 
 namespace brisknot::server::testing {
@@ -167,6 +173,89 @@ INSTANTIATE_TEST_SUITE_P(
                       ProxyCase{"FromTheProxyMalformed", kHere, "203.0.113.7; drop", kHere},
                       ProxyCase{"FromAnyoneElse", kElsewhere, "203.0.113.7", kElsewhere}),
     [](const ::testing::TestParamInfo<ProxyCase>& info) { return std::string(info.param.name); });
+
+// Bytes that differ from place to place, so a piece sent twice or out of
+// order shows.
+std::string NumberedBytes(std::size_t size) {
+  std::string bytes(size, '\0');
+  std::minstd_rand random(7);
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+// A file goes out from disk a piece at a time: whole, by ranges across the
+// pieces, and as a HEAD request's length.
+TEST(MusicFileTest, ALongFileArrivesWholeAndByRanges) {
+  const auto server = StartedServer("");
+  const std::string track = NumberedBytes(200'000);
+  std::ofstream(server->data_dir() / "musik" / "Long~Track.mp3", std::ios::binary) << track;
+  httplib::Client client("127.0.0.1", server->http_port());
+  const auto whole = client.Get("/musik/Long~Track.mp3");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->status, 200);
+  EXPECT_TRUE(whole->body == track);
+  const auto range = client.Get("/musik/Long~Track.mp3", {{"Range", "bytes=16000-150000"}});
+  ASSERT_TRUE(range);
+  EXPECT_EQ(range->status, 206);
+  EXPECT_EQ(range->get_header_value("Content-Range"), "bytes 16000-150000/200000");
+  EXPECT_TRUE(range->body == track.substr(16000, 134001));
+  const auto head = client.Head("/musik/Long~Track.mp3");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->get_header_value("Content-Length"), "200000");
+  EXPECT_TRUE(head->body.empty());
+}
+
+// Players that ask for a track and stop reading hold a piece of it each,
+// not the track: the server's memory grows by less than one track for all
+// of them together.
+TEST(MusicFileTest, ClientsThatStopReadingHoldNoWholeFile) {
+  constexpr std::size_t kTrackBytes = 16 << 20;
+  constexpr int kClients = 16;
+  const auto server = StartedServer("");
+  std::ofstream(server->data_dir() / "musik" / "Big~Track.mp3", std::ios::binary) << std::string(kTrackBytes, 'x');
+  const std::uint64_t before = ResidentBytes(server->pid());
+  ASSERT_GT(before, 0u);
+  std::vector<RawConnection> stalled;
+  for (int i = 0; i < kClients; ++i) {
+    RawConnection& connection = stalled.emplace_back(server->http_port(), kHere);
+    ASSERT_TRUE(connection.Send("GET /musik/Big~Track.mp3 HTTP/1.1\r\nHost: club\r\n\r\n"));
+    ASSERT_TRUE(connection.ReceiveFirst(1000, 5s).starts_with("HTTP/1.1 200")) << i;
+  }
+  const double grown = static_cast<double>(ResidentBytes(server->pid())) - static_cast<double>(before);
+  std::printf("%d stalled clients of a %zu MB file: the server grew by %.1f MB\n", kClients, kTrackBytes >> 20,
+              grown / 1048576.0);
+  EXPECT_LT(grown, static_cast<double>(kTrackBytes));
+}
+
+// The stack limit of the processes this one starts while it lives (their
+// threads get stacks of that size).
+class ChildStackLimit {
+ public:
+  explicit ChildStackLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_STACK, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_STACK, &lowered);
+  }
+  ~ChildStackLimit() { ::setrlimit(RLIMIT_STACK, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+// Request paths are matched in one pass whatever their length: a long one
+// once took a worker's stack and the whole server with it.
+TEST(HttpTransportTest, ALongPathIsAnsweredOnASmallStack) {
+  std::unique_ptr<ServerProcess> server;
+  {
+    const ChildStackLimit limit(4 << 20);
+    server = StartedServer("");
+  }
+  RawConnection connection(server->http_port(), kHere);
+  ASSERT_TRUE(connection.Send("GET /help/" + std::string(16000, 'a') + " HTTP/1.1\r\nConnection: close\r\n\r\n"));
+  EXPECT_TRUE(connection.ReplyWithin(5s).value_or("").starts_with("HTTP/1.1 200")) << "the server fell over";
+  EXPECT_TRUE(Answered(RawConnection(server->http_port(), kHere)));
+}
 
 }  // namespace
 }  // namespace brisknot::server::testing

@@ -48,19 +48,42 @@ bool RawConnection::Send(std::string_view bytes) {
 bool RawConnection::ClosedWithin(std::chrono::milliseconds wait) { return ReplyWithin(wait).has_value(); }
 
 std::optional<std::string> RawConnection::ReplyWithin(std::chrono::milliseconds wait) {
-  if (fd_ < 0) return std::string();
-  const auto deadline = std::chrono::steady_clock::now() + wait;
   std::string reply;
-  for (;;) {
+  if (Receive(reply, SIZE_MAX, wait) == Ending::kTimeOut) return std::nullopt;
+  return reply;
+}
+
+std::string RawConnection::ReceiveFirst(std::size_t count, std::chrono::milliseconds wait) {
+  std::string received;
+  Receive(received, count, wait);
+  return received;
+}
+
+RawConnection::Ending RawConnection::Receive(std::string& into, std::size_t count, std::chrono::milliseconds wait) {
+  if (fd_ < 0) return Ending::kClosed;
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  while (into.size() < count) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd watch{fd_, POLLIN, 0};
-    if (::poll(&watch, 1, static_cast<int>(std::max<long long>(0, left.count()))) <= 0) return std::nullopt;
+    if (::poll(&watch, 1, static_cast<int>(std::max<long long>(0, left.count()))) <= 0) return Ending::kTimeOut;
     char chunk[4096];
-    const ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
-    if (got <= 0) return reply;
-    reply.append(chunk, static_cast<std::size_t>(got));
+    const ssize_t got = ::recv(fd_, chunk, std::min(sizeof chunk, count - into.size()), 0);
+    if (got <= 0) return Ending::kClosed;
+    into.append(chunk, static_cast<std::size_t>(got));
   }
+  return Ending::kEnough;
+}
+
+std::string PostFrom(int port, const std::string& from, const std::string& path, const std::string& body) {
+  RawConnection connection(port, from);
+  const std::string request = "POST " + path + " HTTP/1.1\r\nHost: club\r\nConnection: close\r\n" +
+                              "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                              std::to_string(body.size()) + "\r\n\r\n" + body;
+  const auto reply = connection.Send(request) ? connection.ReplyWithin(std::chrono::seconds(10)) : std::nullopt;
+  const auto body_start = reply ? reply->find("\r\n\r\n") : std::string::npos;
+  if (!reply || !reply->starts_with("HTTP/1.1 200") || body_start == std::string::npos) return "<failed>";
+  return reply->substr(body_start + 4);
 }
 
 long RaiseOpenFileLimit() {

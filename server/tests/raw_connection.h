@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +25,20 @@ class RawConnection {
   // Everything the server sends until it closes, or nothing when it has not
   // closed within `wait`.
   std::optional<std::string> ReplyWithin(std::chrono::milliseconds wait);
+  // The first `count` bytes the server sends, or fewer when it closes or
+  // `wait` passes first; the rest stay unread.
+  std::string ReceiveFirst(std::size_t count, std::chrono::milliseconds wait);
 
  private:
+  enum class Ending { kEnough, kClosed, kTimeOut };
+  Ending Receive(std::string& into, std::size_t count, std::chrono::milliseconds wait);
+
   int fd_ = -1;
 };
+
+// The body of the reply to one POST sent from the loopback address `from`,
+// or "<failed>".
+std::string PostFrom(int port, const std::string& from, const std::string& path, const std::string& body);
 
 // Lifts this process's open-file limit (which children inherit) to its hard
 // limit; the limit in force afterwards.

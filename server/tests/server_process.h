@@ -33,6 +33,7 @@ class ServerProcess {
 
   int http_port() const { return http_port_; }
   int relay_port() const { return relay_port_; }
+  pid_t pid() const { return pid_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
   // The value of its "storage" key: "sqlite", or what the installed
   // TestStorage made for it.
