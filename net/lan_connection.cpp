@@ -1,5 +1,8 @@
 #include "lan_connection.h"
 
+#include <utility>
+
+#include "net/lan_newcomer.h"
 #include "net/variable_messages.h"
 #include "platform/codepage.h"
 
@@ -28,10 +31,7 @@ LanConnection::LanConnection(QObject* parent) : QObject(parent) {
   quiet_timer_.setSingleShot(true);
   quiet_timer_.setInterval(kQuietMs);
   connect(&quiet_timer_, &QTimer::timeout, this, [this] { Drain(true); });
-  handshake_timer_.setSingleShot(true);
-  handshake_timer_.setInterval(kHandshakeDeadline);
-  connect(&handshake_timer_, &QTimer::timeout, this, &LanConnection::OnHandshakeDeadline);
-  connect(&server_, &QTcpServer::newConnection, this, &LanConnection::AcceptNext);
+  connect(&server_, &QTcpServer::newConnection, this, &LanConnection::AcceptNewcomers);
 }
 
 LanConnection::~LanConnection() { Close(); }
@@ -62,33 +62,46 @@ void LanConnection::Join(const QString& address, quint16 port) {
   socket->connectToHost(address, port);
 }
 
-// The host talks to one client at a time; later ones wait unanswered in the
-// queue until it is free again.
-void LanConnection::AcceptNext() {
-  if (role_ != LanRole::Host || peer_ || state_ != State::Connecting) return;
-  QTcpSocket* socket = server_.nextPendingConnection();
-  if (!socket) return;
-  socket->setParent(this);
-  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-  Adopt(socket);
-  handshake_timer_.start();
+// While the host waits, every newcomer is heard at once and the first hello
+// for our game wins, so that silent ones hold up nobody. Once a client is
+// found, later ones wait unanswered in the queue until the host is free again.
+void LanConnection::AcceptNewcomers() {
+  while (role_ == LanRole::Host && state_ == State::Connecting && !peer_) {
+    QTcpSocket* socket = server_.nextPendingConnection();
+    if (!socket) return;
+    if (newcomers_.size() == kMaxNewcomers) newcomers_.front()->Close();
+    auto* newcomer = new LanNewcomer(socket, handshake_deadline_, this);
+    newcomers_.push_back(newcomer);
+    connect(newcomer, &LanNewcomer::Greeted, this,
+            [this, newcomer](const std::string& name) { Welcome(newcomer, name); });
+    connect(newcomer, &LanNewcomer::Gone, this, [this, newcomer] { std::erase(newcomers_, newcomer); });
+  }
+}
+
+void LanConnection::Welcome(LanNewcomer* newcomer, const std::string& name) {
+  std::erase(newcomers_, newcomer);
+  DropNewcomers();
+  MessageReader reader = newcomer->TakeReader();
+  Adopt(newcomer->TakeSocket(this), std::move(reader));
+  state_ = State::NamesExchanged;
+  opponent_name_ = FromWireText(name);
+  Write(EncodeJoinReply(ToWireText(own_name_)), true);
+  Q_EMIT PeerJoined(opponent_name_);
+  // Whatever followed the hello is the peer's first word.
   ReadAvailable();
-  if (socket->state() != QAbstractSocket::ConnectedState) OnPeerGone();
 }
 
-// A newcomer that never says hello must not keep the next one waiting.
-void LanConnection::OnHandshakeDeadline() {
-  if (role_ != LanRole::Host || state_ != State::Connecting || !peer_) return;
-  DropPeer();
-  QTimer::singleShot(0, this, &LanConnection::AcceptNext);
+void LanConnection::DropNewcomers() {
+  for (LanNewcomer* newcomer : std::exchange(newcomers_, {})) newcomer->Close();
 }
 
-void LanConnection::Adopt(QTcpSocket* socket) {
+void LanConnection::Adopt(QTcpSocket* socket, MessageReader reader) {
   ++session_;
   peer_ = socket;
   writer_ = new PacedWriter(*socket, pause_);
-  reader_ = MessageReader{};
-  unreadable_reported_ = 0;
+  reader_ = std::move(reader);
+  // What the reader dropped before the hello came from no peer of ours.
+  unreadable_reported_ = reader_.DroppedBytes();
   connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
     if (socket == peer_) ReadAvailable();
   });
@@ -107,7 +120,6 @@ void LanConnection::Adopt(QTcpSocket* socket) {
 void LanConnection::DropPeer() {
   ++session_;
   quiet_timer_.stop();
-  handshake_timer_.stop();
   QTcpSocket* socket = peer_;
   peer_ = nullptr;
   if (!socket) return;
@@ -147,17 +159,8 @@ void LanConnection::ReportUnreadable() {
 void LanConnection::Dispatch(const WireMessage& message) {
   const bool handshake_done = state_ == State::NamesExchanged || state_ == State::DealSent;
   switch (message.kind) {
-    case MessageKind::JoinRequest: {
-      if (role_ != LanRole::Host || state_ != State::Connecting) return;
-      const auto name = DecodeJoinRequest(message.text);
-      if (!name) return;  // another game or protocol version: the client keeps waiting
-      handshake_timer_.stop();
-      state_ = State::NamesExchanged;
-      opponent_name_ = FromWireText(*name);
-      Write(EncodeJoinReply(ToWireText(own_name_)), true);
-      Q_EMIT PeerJoined(opponent_name_);
+    case MessageKind::JoinRequest:  // the host hears hellos from newcomers only
       return;
-    }
     case MessageKind::JoinReply: {
       if (role_ != LanRole::Client || state_ != State::Connecting) return;
       const auto name = DecodeJoinReply(message.text);
@@ -201,7 +204,7 @@ void LanConnection::OnPeerGone() {
   state_ = server_.isListening() ? State::Connecting : State::Idle;
   if (state == State::NamesExchanged) Q_EMIT PeerLeftBeforeStart();
   if (state == State::DealSent) Q_EMIT Disconnected();
-  QTimer::singleShot(0, this, &LanConnection::AcceptNext);
+  QTimer::singleShot(0, this, &LanConnection::AcceptNewcomers);
 }
 
 void LanConnection::OnClientError() {
@@ -237,7 +240,7 @@ void LanConnection::EndPeerConnection() {
   DropPeer();
   if (host && server_.isListening()) {
     state_ = State::Connecting;
-    QTimer::singleShot(0, this, &LanConnection::AcceptNext);
+    QTimer::singleShot(0, this, &LanConnection::AcceptNewcomers);
   } else {
     state_ = State::Idle;
   }
@@ -245,6 +248,7 @@ void LanConnection::EndPeerConnection() {
 
 void LanConnection::Close() {
   DropPeer();
+  DropNewcomers();
   server_.close();
   ResetSession();
 }
@@ -262,6 +266,7 @@ void LanConnection::OnMainLoopTick() {
   if (!close_server_pending_) return;
   close_server_pending_ = false;
   server_.close();
+  DropNewcomers();
   if (role_ == LanRole::Host && !peer_) state_ = State::Idle;
 }
 

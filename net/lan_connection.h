@@ -9,12 +9,16 @@
 #include <QTimer>
 
 #include <chrono>
+#include <deque>
+#include <string>
 
 #include "engine/deal_state.h"
 #include "net/message_reader.h"
 #include "net/paced_writer.h"
 
 namespace brisknot::net {
+
+class LanNewcomer;
 
 // One side of a LAN game on the wire: the host's listening socket or the
 // client's connection, the handshake, and the messages that follow it. Runs on
@@ -39,8 +43,8 @@ class LanConnection : public QObject {
   // for connections made from now on.
   void SetPause(PacedWriter::PauseStarter pause) { pause_ = std::move(pause); }
   // How long the host waits for a newcomer's hello before it closes that
-  // connection and listens on.
-  void SetHandshakeDeadline(std::chrono::milliseconds deadline) { handshake_timer_.setInterval(deadline); }
+  // connection; for connections accepted from now on.
+  void SetHandshakeDeadline(std::chrono::milliseconds deadline) { handshake_deadline_ = deadline; }
 
   // Listens on `port` (0: any free port). False when the port cannot be opened.
   bool Host(quint16 port);
@@ -74,10 +78,10 @@ class LanConnection : public QObject {
   bool close_server_pending() const { return close_server_pending_; }
   void OnMainLoopTick();
 
-  // How long a short handshake or chat line from a peer that adds no padding
-  // waits for more bytes before it is taken as it stands.
-  static constexpr int kQuietMs = 300;
   static constexpr std::chrono::milliseconds kHandshakeDeadline{10000};
+  // The host waits for this many hellos at once; a newcomer beyond them
+  // closes the one that has waited longest.
+  static constexpr std::size_t kMaxNewcomers = 32;
 
  Q_SIGNALS:
   // Host: a client said hello for our game; the waiting dialog enables "Ok".
@@ -99,8 +103,10 @@ class LanConnection : public QObject {
   void Disconnected();
 
  private:
-  void AcceptNext();
-  void Adopt(QTcpSocket* socket);
+  void AcceptNewcomers();
+  void Welcome(LanNewcomer* newcomer, const std::string& name);
+  void DropNewcomers();
+  void Adopt(QTcpSocket* socket, MessageReader reader = {});
   void DropPeer();
   void ReadAvailable();
   void Drain(bool quiet);
@@ -109,7 +115,6 @@ class LanConnection : public QObject {
   void OnPeerGone();
   void OnClientError();
   void Write(const std::string& bytes, bool own_read = false);
-  void OnHandshakeDeadline();
   void ResetSession();
 
   QTcpServer server_;
@@ -119,7 +124,9 @@ class LanConnection : public QObject {
   MessageReader reader_;
   std::size_t unreadable_reported_ = 0;
   QTimer quiet_timer_;
-  QTimer handshake_timer_;
+  std::chrono::milliseconds handshake_deadline_ = kHandshakeDeadline;
+  // Oldest first.
+  std::deque<LanNewcomer*> newcomers_;
   engine::LanRole role_ = engine::LanRole::Alone;
   State state_ = State::Idle;
   bool no_games_found_ = false;

@@ -7,6 +7,10 @@
 
 namespace brisknot::net {
 
+// How long a short handshake or chat line from a peer that adds no padding
+// waits for more bytes before it is taken as it stands.
+inline constexpr int kQuietMs = 300;
+
 enum class MessageKind { Game, Deal, Chat, JoinRequest, JoinReply, Abort };
 
 struct WireMessage {

@@ -7,6 +7,8 @@
 
 #include "net/tests/wait_until.h"
 
+#include <algorithm>
+#include <memory>
 #include <random>
 
 #include "engine/hand_analysis.h"
@@ -90,6 +92,53 @@ TEST(LanConnectionTest, ANewcomerThatNeverSaysHelloIsClosedAndTheNextOneAnswered
   ASSERT_TRUE(WaitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; }));
   ASSERT_TRUE(WaitFor([&] { return joined.count() == 1; }));
   EXPECT_EQ(joined.at(0).at(0).toString(), "Ann");
+  EXPECT_TRUE(WaitFor([&] { return client.state() == State::NamesExchanged; }));
+}
+
+// Connections that never say hello, opened one after another so that the
+// host meets them in this order.
+std::vector<std::unique_ptr<QTcpSocket>> SilentConnections(quint16 port, std::size_t count) {
+  std::vector<std::unique_ptr<QTcpSocket>> silent;
+  for (std::size_t i = 0; i < count; ++i) {
+    silent.push_back(std::make_unique<QTcpSocket>());
+    silent.back()->connectToHost("127.0.0.1", port);
+    EXPECT_TRUE(silent.back()->waitForConnected(kDeadlineMs));
+  }
+  return silent;
+}
+
+bool Closed(const QTcpSocket& socket) { return socket.state() == QAbstractSocket::UnconnectedState; }
+
+TEST(LanConnectionTest, SilentConnectionsDoNotKeepAJoinerWaiting) {
+  LanConnection host;
+  host.SetOwnName("Host");
+  host.SetHandshakeDeadline(std::chrono::hours(1));  // none of them is closed for its silence here
+  ASSERT_TRUE(host.Host(0));
+  QSignalSpy joined(&host, &LanConnection::PeerJoined);
+  const auto silent = SilentConnections(host.ListeningPort(), 20);
+  LanConnection client;
+  client.SetOwnName("Ann");
+  client.Join("127.0.0.1", host.ListeningPort());
+  ASSERT_TRUE(WaitFor([&] { return client.state() == State::NamesExchanged; }));
+  ASSERT_EQ(joined.count(), 1);
+  EXPECT_EQ(joined.at(0).at(0).toString(), "Ann");
+  // The joiner has won: the silent ones are let go.
+  EXPECT_TRUE(WaitFor([&] { return std::ranges::all_of(silent, [](const auto& s) { return Closed(*s); }); }));
+}
+
+TEST(LanConnectionTest, BeyondTheCapTheLongestWaitingNewcomersAreClosedFirst) {
+  LanConnection host;
+  host.SetOwnName("Host");
+  host.SetHandshakeDeadline(std::chrono::hours(1));
+  ASSERT_TRUE(host.Host(0));
+  constexpr std::size_t kOver = 3;
+  const auto silent = SilentConnections(host.ListeningPort(), LanConnection::kMaxNewcomers + kOver);
+  const auto closed = [&] { return std::ranges::count_if(silent, [](const auto& s) { return Closed(*s); }); };
+  ASSERT_TRUE(WaitFor([&] { return closed() == kOver; }));
+  for (std::size_t i = 0; i < silent.size(); ++i) EXPECT_EQ(Closed(*silent[i]), i < kOver) << i;
+  LanConnection client;
+  client.SetOwnName("Ann");
+  client.Join("127.0.0.1", host.ListeningPort());
   EXPECT_TRUE(WaitFor([&] { return client.state() == State::NamesExchanged; }));
 }
 
