@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "server/auth/password_hash.h"
+#include "server/auth/stored_known_addresses.h"
 #include "server/http/http_server.h"
 #include "server/radio/club_radio.h"
 #include "server/relay/relay_server.h"
@@ -43,7 +44,9 @@ class ClubServer::Impl {
     }
     if (config_.relay && !StartRelay()) return false;
     relay_port_ = config_.relay_port;
-    context_ = std::make_unique<ServiceContext>(ServiceContext{*storage_, passwords_, config_, NowMs});
+    known_addresses_ = std::make_unique<StoredKnownAddresses>(*storage_);
+    passwords_ = std::make_unique<PasswordChecker>(*known_addresses_);
+    context_ = std::make_unique<ServiceContext>(ServiceContext{*storage_, *passwords_, config_, NowMs});
     http_ = std::make_unique<HttpServer>(*context_);
     http_port_ = http_->Bind(config_.HttpBindAddress(), config_.http_port);
     if (http_port_ < 0) {
@@ -82,8 +85,9 @@ class ClubServer::Impl {
   }
 
   ServerConfig config_;
-  PasswordChecker passwords_;
   std::unique_ptr<Storage> storage_;
+  std::unique_ptr<StoredKnownAddresses> known_addresses_;
+  std::unique_ptr<PasswordChecker> passwords_;
   std::unique_ptr<ServiceContext> context_;
   std::unique_ptr<HttpServer> http_;
   std::unique_ptr<relay::RelayServer> relay_;

@@ -29,21 +29,37 @@ long long SteadyMilliseconds() {
       .count();
 }
 
-LoginThrottle::LoginThrottle(Rules account_rules, Rules address_rules, Clock clock)
-    : accounts_(account_rules), addresses_(address_rules), clock_(std::move(clock)) {}
+LoginThrottle::LoginThrottle(Rules account_rules, Rules address_rules, KnownAddresses& known, Clock clock)
+    : accounts_(account_rules), addresses_(address_rules), known_(known), clock_(std::move(clock)) {}
 
 bool LoginThrottle::MayCheck(std::string_view account, std::string_view address) {
-  std::lock_guard lock(mutex_);
-  const long long now = clock_();
-  if (address.empty()) return accounts_.Allows(AccountKey(account), now);
-  const bool owners = owners_addresses_.contains(OwnerKey(account, address));
-  return (owners || accounts_.Allows(AccountKey(account), now)) && addresses_.Allows(std::string(address), now);
+  {
+    std::lock_guard lock(mutex_);
+    const long long now = clock_();
+    if (address.empty()) return accounts_.Allows(AccountKey(account), now);
+    if (!addresses_.Allows(std::string(address), now)) return false;
+    if (accounts_.Allows(AccountKey(account), now) || owners_addresses_.contains(OwnerKey(account, address))) {
+      return true;
+    }
+  }
+  // Only an account that is being guessed at asks the store, outside the lock.
+  if (!known_.Knows(account, address)) return false;
+  Confirm(account, address);
+  return true;
 }
 
 void LoginThrottle::Succeeded(std::string_view account, std::string_view address) {
+  {
+    std::lock_guard lock(mutex_);
+    accounts_.Clear(AccountKey(account));
+    if (address.empty() || owners_addresses_.contains(OwnerKey(account, address))) return;
+  }
+  known_.Remember(account, address);
+  Confirm(account, address);
+}
+
+void LoginThrottle::Confirm(std::string_view account, std::string_view address) {
   std::lock_guard lock(mutex_);
-  accounts_.Clear(AccountKey(account));
-  if (address.empty()) return;
   if (owners_addresses_.size() >= kKeysBeforeCleanup) owners_addresses_.clear();
   owners_addresses_.insert(OwnerKey(account, address));
 }

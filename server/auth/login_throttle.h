@@ -7,14 +7,16 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "server/auth/known_addresses.h"
+
 namespace brisknot::server {
 
 // Slows password guessing down, per account and per client address: after
 // a few failures a key may be checked again only once its wait is over,
 // and the wait doubles with every further failure up to a ceiling. The
 // rightful owner waits at most that ceiling, and not at all from an
-// address he has logged in from before: guesses from elsewhere do not keep
-// him out.
+// address he has logged in from before (`known`, kept across restarts):
+// guesses from elsewhere do not keep him out.
 class LoginThrottle {
  public:
   struct Rules {
@@ -24,7 +26,7 @@ class LoginThrottle {
   };
   using Clock = std::function<long long()>;  // milliseconds, steady
 
-  LoginThrottle(Rules account_rules, Rules address_rules, Clock clock);
+  LoginThrottle(Rules account_rules, Rules address_rules, KnownAddresses& known, Clock clock);
 
   // Whether a password may be checked now. An empty address is not counted.
   bool MayCheck(std::string_view account, std::string_view address);
@@ -54,9 +56,14 @@ class LoginThrottle {
     std::unordered_map<std::string, Failures> entries_;
   };
 
+  void Confirm(std::string_view account, std::string_view address);
+
   Ledger accounts_;
   Ledger addresses_;
-  std::unordered_set<std::string> owners_addresses_;  // account key, "\n", address
+  KnownAddresses& known_;
+  // The pairs `known_` confirmed or was told of since the start, so a
+  // login asks it only once: account key, "\n", address.
+  std::unordered_set<std::string> owners_addresses_;
   Clock clock_;
   std::mutex mutex_;
 };

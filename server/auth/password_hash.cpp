@@ -52,8 +52,8 @@ bool MatchesHash(std::string_view password, const SaltedHash& stored) {
   return SameBytes(Derive(password, stored.salt), stored.hash);
 }
 
-PasswordChecker::PasswordChecker(LoginThrottle::Clock clock)
-    : secret_(RandomBytes(kHashBytes)), throttle_(kPerAccount, kPerAddress, std::move(clock)) {}
+PasswordChecker::PasswordChecker(KnownAddresses& known, LoginThrottle::Clock clock)
+    : secret_(RandomBytes(kHashBytes)), throttle_(kPerAccount, kPerAddress, known, std::move(clock)) {}
 
 std::string PasswordChecker::QuickDigest(std::string_view nick, std::string_view password,
                                          const SaltedHash& stored) const {

@@ -24,7 +24,8 @@ bool MatchesHash(std::string_view password, const SaltedHash& stored);
 // client address; a throttled check fails without looking at the password.
 class PasswordChecker {
  public:
-  explicit PasswordChecker(LoginThrottle::Clock clock = SteadyMilliseconds);
+  // `known`: where the addresses each account logged in from are kept.
+  explicit PasswordChecker(KnownAddresses& known, LoginThrottle::Clock clock = SteadyMilliseconds);
   bool Check(std::string_view nick, std::string_view password, const SaltedHash& stored,
              std::string_view address);
 

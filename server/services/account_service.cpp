@@ -35,7 +35,7 @@ std::optional<Account> Authenticate(ServiceContext& context, const protocol::For
   return server::Authenticate(context, form.Value("nick"), form.Value("pw"), peer);
 }
 
-std::string CreateAccount(ServiceContext& context, const protocol::FormBody& form) {
+std::string CreateAccount(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   Account a;
   a.nick = form.Value("nick");
   const std::string password(form.Value("pw"));
@@ -54,6 +54,10 @@ std::string CreateAccount(ServiceContext& context, const protocol::FormBody& for
                      IsCountryShortName(a.country1) && IsCountryCode(a.country2) && IsSex(a.sex) &&
                      IsEmail(a.email);
   if (!valid) return std::string(kRefused);
+  // A taken nick is told without the cost of a hash.
+  if (context.storage.FindAccount(a.nick)) return std::string(kTaken);
+  const auto admitted = context.creations->Admit(peer, context.now_ms());
+  if (!admitted) return std::string(kRefused);
   // The balance is the club's to keep: a new account starts with none,
   // whatever the request says.
   a.balance = 0;
@@ -234,7 +238,7 @@ std::string HandleAccountRequest(ServiceContext& context, const protocol::FormBo
   if (form.Has("labelinfosave")) return SaveProfile(context, form, peer);
   if (form.Has("label0")) return ReadAccount(context, form, peer);
   if (form.Has("label1")) return reply::Number(context.storage.CountAccounts());
-  if (form.Has("country1") && form.Has("dater")) return CreateAccount(context, form);
+  if (form.Has("country1") && form.Has("dater")) return CreateAccount(context, form, peer);
   if (form.Has("crdginkon")) return form.Has("nick") ? SaveGameRecord(context, form, peer) : ReadRatingTop(context);
   if (form.Has("crdginbest")) return ReadGameRecord(context, form, peer);
   if (form.Has("crdginrating")) return ReadRatingPlace(context, form);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/auth/creation_gate.h"
 #include "server/auth/password_hash.h"
 #include "server/config/server_config.h"
 #include "server/services/chat_flood_gate.h"
@@ -21,6 +22,8 @@ struct ServiceContext {
   const ServerConfig& config;
   std::function<long long()> now_ms;
   std::shared_ptr<ChatFloodGate> chat_flood = std::make_shared<ChatFloodGate>(config.chat_lines_per_minute);
+  std::shared_ptr<CreationGate> creations =
+      std::make_shared<CreationGate>(CreationGate::Rules{.hashes_at_once = HashesAtOnce(config.http_threads)});
 };
 
 // One request of a service: its form and the caller's address. The reply

@@ -57,6 +57,12 @@ CREATE TABLE tour_games (
   id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, table_no INTEGER, nick1 TEXT, nick2 TEXT,
   points1 BIGINT, points2 BIGINT, ending TEXT, ended TIMESTAMPTZ DEFAULT now());
 )sql",
+    // The addresses each account logged in from, for the password throttle.
+    R"sql(
+CREATE TABLE known_addresses (
+  nick_key TEXT COLLATE "C" NOT NULL, address TEXT NOT NULL, last_ms BIGINT NOT NULL,
+  PRIMARY KEY (nick_key, address));
+)sql",
 };
 
 // Any number of the club's instances may start at once; this key orders them.

@@ -33,6 +33,9 @@ class PgStorage : public Storage {
                                           const RewardForPlace& reward) override;
   bool ConfirmReward(std::string_view nick, long long amount) override;
 
+  bool IsKnownAddress(std::string_view nick, std::string_view address) override;
+  void RememberAddress(std::string_view nick, std::string_view address, long long now_ms, int kept) override;
+
   long long AddResult(const Result& result, int kept_per_player) override;
   long long AddChatMessage(const Result& message, int kept) override;
   std::vector<RankedResult> TopResults(int gid, int limit) override;

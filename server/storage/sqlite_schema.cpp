@@ -69,6 +69,9 @@ CREATE TABLE IF NOT EXISTS tour_players (
 CREATE TABLE IF NOT EXISTS tour_games (
   id INTEGER PRIMARY KEY, table_no INTEGER, nick1 TEXT, nick2 TEXT,
   points1 INTEGER, points2 INTEGER, ending TEXT, ended TEXT DEFAULT CURRENT_TIMESTAMP);
+CREATE TABLE IF NOT EXISTS known_addresses (
+  nick TEXT NOT NULL COLLATE NOCASE, address TEXT NOT NULL, last_ms INTEGER NOT NULL,
+  PRIMARY KEY (nick, address));
 )sql");
   AddGameRecordBookkeeping(connection);
 }

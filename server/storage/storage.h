@@ -47,6 +47,12 @@ class Storage {
   // exact amount; the balance does not change (it already holds the reward).
   virtual bool ConfirmReward(std::string_view nick, long long amount) = 0;
 
+  // Addresses an account logged in from with its password, which the
+  // password throttle lets in whatever others guess. Remembering one stamps
+  // it with `now_ms`; the account keeps its newest `kept`.
+  virtual bool IsKnownAddress(std::string_view nick, std::string_view address) = 0;
+  virtual void RememberAddress(std::string_view nick, std::string_view address, long long now_ms, int kept) = 0;
+
   // Results per game id; each player keeps his best `kept_per_player`.
   // Returns the new result's place.
   virtual long long AddResult(const Result& result, int kept_per_player) = 0;

@@ -11,6 +11,14 @@
 
 namespace brisknot::server::testing {
 
+// The game's request that creates an account.
+inline std::string NewAccountBody(const std::string& nick, const std::string& password,
+                                  const std::string& city = "Moscow") {
+  return DirectBody({{"nick", nick}, {"pw", password}, {"city", city}, {"country1", "Russia"},
+                     {"country2", "1-001"}, {"sex", "M"}, {"email", "a@b.c"}, {"dater", "01.02.2024"},
+                     {"R01", "xxx"}, {"R02", "xxx"}, {"R03", "xxx"}, {"R04", "0"}, {"R05", "0"}, {"R06", "0"}});
+}
+
 // One real server for a whole test suite; each test uses its own nicks.
 class ClubTest : public ::testing::Test {
  protected:
@@ -24,12 +32,7 @@ class ClubTest : public ::testing::Test {
 
   // A fresh account; "ok" expected.
   void CreateAccount(const std::string& nick, const std::string& password, const std::string& city = "Moscow") {
-    const auto reply = Client().Post("/account", DirectBody({{"nick", nick}, {"pw", password}, {"city", city},
-                                                             {"country1", "Russia"}, {"country2", "1-001"},
-                                                             {"sex", "M"}, {"email", "a@b.c"},
-                                                             {"dater", "01.02.2024"}, {"R01", "xxx"},
-                                                             {"R02", "xxx"}, {"R03", "xxx"}, {"R04", "0"},
-                                                             {"R05", "0"}, {"R06", "0"}}));
+    const auto reply = Client().Post("/account", NewAccountBody(nick, password, city));
     ASSERT_TRUE(reply);
     ASSERT_EQ(*reply, "ok");
   }

@@ -2,13 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace brisknot::server {
 namespace {
+
+// The store of known addresses, as the club's storage keeps them across
+// restarts; it counts how often it is asked.
+class KnownAddressesInMemory : public KnownAddresses {
+ public:
+  bool Knows(std::string_view account, std::string_view address) override {
+    ++questions;
+    return pairs_.contains(std::string(account) + "@" + std::string(address));
+  }
+  void Remember(std::string_view account, std::string_view address) override {
+    pairs_.insert(std::string(account) + "@" + std::string(address));
+  }
+  int questions = 0;
+
+ private:
+  std::set<std::string> pairs_;
+};
 
 class LoginThrottleTest : public ::testing::Test {
  protected:
   long long now_ = 1'000'000;
-  LoginThrottle throttle_{{5, 1000, 60000}, {20, 1000, 60000}, [this] { return now_; }};
+  KnownAddressesInMemory known_;
+  LoginThrottle throttle_{{5, 1000, 60000}, {20, 1000, 60000}, known_, [this] { return now_; }};
 
   void Fail(const std::string& account, const std::string& address, int times) {
     for (int i = 0; i < times; ++i) {
@@ -45,6 +66,24 @@ TEST_F(LoginThrottleTest, GuessesFromElsewhereDoNotKeepTheOwnerOut) {
   EXPECT_FALSE(throttle_.MayCheck("ann", "10.0.0.1"));
   EXPECT_FALSE(throttle_.MayCheck("ann", "10.0.0.4"));
   EXPECT_TRUE(throttle_.MayCheck("ann", "10.0.0.3"));
+}
+
+// The owner's addresses outlive the process: a fresh throttle on the same
+// store (a restarted server) still lets him in while others guess. Only a
+// throttled account asks the store.
+TEST_F(LoginThrottleTest, TheOwnersAddressesAreKnownAfterARestart) {
+  throttle_.Succeeded("ann", "10.0.0.3");
+  LoginThrottle restarted{{5, 1000, 60000}, {20, 1000, 60000}, known_, [this] { return now_; }};
+  for (int i = 0; i < 5; ++i) restarted.Failed("ann", "10.0.0." + std::to_string(10 + i));
+  EXPECT_EQ(known_.questions, 0);
+  for (int guess = 0; guess < 100; ++guess) {
+    now_ += 10;
+    EXPECT_FALSE(restarted.MayCheck("ann", "10.0.0.1"));
+    EXPECT_TRUE(restarted.MayCheck("ann", "10.0.0.3"));
+    if (guess % 10 == 0) restarted.Failed("ann", "10.0.0.4");  // a guess let through now and then
+  }
+  for (int i = 0; i < 5; ++i) restarted.Failed("bob", "10.0.0.20");
+  EXPECT_FALSE(restarted.MayCheck("bob", "10.0.0.3"));  // known for ann only
 }
 
 TEST_F(LoginThrottleTest, OneAddressGuessingAtManyAccountsIsSlowedToo) {
