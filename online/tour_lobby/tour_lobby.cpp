@@ -93,7 +93,7 @@ TFTour::TFTour(TourLobbyHost host, QWidget* parent)
   if (host_.user.Nick == kOperatorNick) {
     operator_address_ = new QLineEdit(kLoopback, this);
     operator_address_->setObjectName("TourOperatorAddress");
-    operator_address_->setToolTip("127.0.0.1 / 192.168.0.N");
+    operator_address_->setToolTip(ui::WordText(MessageId::OperatorAddressHint));
     operator_address_->setGeometry(556, rows_top + 6 * kRowHeight + 8, kWidth - 566, 24);
   }
   const int buttons_y = rows_top + kTourTables * kRowHeight + 8;
@@ -277,7 +277,14 @@ void TFTour::CheckConnectionError() {
 
 void TFTour::OnFirstDeal() {
   if (!held_.Any()) return;
-  if (tables_.ok) opponent_ = TableNumbered(tables_, held_.table).Seats[2 - held_.seat].Nick;
+  // The partner may have sat down since the tables were last read: his
+  // seat is read afresh.
+  const club::SeatRead partner = club::ReadSeat(host_.club, held_.table, 3 - held_.seat);
+  if (partner.ok) {
+    opponent_ = partner.client.Nick;
+  } else if (tables_.ok) {
+    opponent_ = TableNumbered(tables_, held_.table).Seats[2 - held_.seat].Nick;
+  }
   held_ = {};
   refresh_timer_.stop();
   error_timer_.stop();

@@ -17,7 +17,7 @@ Match::Result Match::Record() {
   const club::MemberRecord record =
       RecordAfterMatch(seated_.before, {seated_.name, seated_.password, result.difference});
   result.ratingAfter = record.rating;
-  if (seated_.slot == kRatedSlot) return result;
+  if (seated_.slot == kRatedSlot || seated_.slot == kTournamentSlot) return result;
   result.completesCycle = CompletesCycle(record);
   const auto cycle = result.completesCycle ? club::CycleState::kCompleted : club::CycleState::kRunning;
   const club::InsertOutcome outcome = ReplaceClubRecord(club_.file, seated_.slot, record, cycle, club_.access);

@@ -15,9 +15,11 @@ namespace brisknot::main_window {
 inline constexpr int kNewPlayerSlot = 6;
 // A match for the global rating: the account keeps it, the club file does not.
 inline constexpr int kRatedSlot = 7;
+// A tournament match: the club server keeps it.
+inline constexpr int kTournamentSlot = 8;
 
 struct SeatedMember {
-  int slot = kNewPlayerSlot;  // 1 to 5 a club member, 6 a new player, 7 rated
+  int slot = kNewPlayerSlot;  // 1 to 5 a club member, 6 a new player, 7 rated, 8 tournament
   std::string name;      // Windows-1251
   std::string password;  // plain
   std::optional<club::MemberRecord> before;

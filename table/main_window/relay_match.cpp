@@ -33,6 +33,7 @@ RelayMatch::RelayMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, 
   connect(&link_, &relay::RelayTableLink::ClockSound, this,
           [this](const QString& name) { sound_(name.toStdString()); });
   connect(&link_, &relay::RelayTableLink::MatchSummedUp, this, [this] { SetChatEnabled(false); });
+  connect(&link_, &relay::RelayTableLink::MoveRefused, this, [this] { sound_("WWrongs"); });
   connect(&link_, &relay::RelayTableLink::Ended, this, [this](relay::Ending ending) {
     SetChatEnabled(false);
     LeaveLink();

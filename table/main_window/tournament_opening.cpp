@@ -33,6 +33,7 @@ void TForm1::OpenTournament() {
 void TForm1::StartRelayMatch(const std::string& opponent, const club::TQelClient& standing) {
   if (media_) media_->DealStarting();
   SeatedMember member;
+  member.slot = kTournamentSlot;
   member.name = clubSession_->account().user().Nick;
   auto game = std::make_unique<engine::Game>(relayLink_, view_);
   game->SetOpponentName(opponent);

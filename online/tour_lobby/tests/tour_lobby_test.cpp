@@ -130,13 +130,32 @@ TEST_F(TourLobbyTest, HoldingASeatLocksTheLobbyUntilItIsFreed) {
 }
 
 TEST_F(TourLobbyTest, TakingTheSeatOppositeABotStartsTheGameAndClosesTheLobby) {
-  const auto bot = BotWaitingAt(7);
+  const std::string waiting = club_->NewMember("Waiting");
+  auto bot = club_->Bot(waiting, 7, 1);
+  bot->Start();
+  ASSERT_TRUE(WaitUntil([&] { return bot->connection().state() == relay::RelayConnection::State::Connected; },
+                        kDeadlineMs));
   const auto lobby = OpenLobby(club_->BaseUrl());
   QTest::mouseClick(lobby->SeatButton(7, 2), Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([&] { return !lobby->isVisible(); }, kDeadlineMs));
   EXPECT_EQ(lobby->result(), QDialog::Accepted);
   EXPECT_TRUE(table_link_.dealt());
-  EXPECT_FALSE(lobby->opponent().empty());
+  EXPECT_EQ(lobby->opponent(), waiting);
+  bot->Stop();
+}
+
+// A partner who sits down and connects at once is dealt to before the lobby
+// reads the tables again: his name still comes to the table.
+TEST_F(TourLobbyTest, APartnerWhoSitsDownAfterUsIsKnownByName) {
+  const auto lobby = OpenLobby(club_->BaseUrl());
+  QTest::mouseClick(lobby->SeatButton(8, 1), Qt::LeftButton);
+  ASSERT_EQ(lobby->held().table, 8);
+  const std::string partner = club_->NewMember("Partner");
+  auto bot = club_->Bot(partner, 8, 2);
+  bot->Start();
+  ASSERT_TRUE(WaitUntil([&] { return !lobby->isVisible(); }, kDeadlineMs));
+  EXPECT_EQ(lobby->result(), QDialog::Accepted);
+  EXPECT_EQ(lobby->opponent(), partner);
   bot->Stop();
 }
 

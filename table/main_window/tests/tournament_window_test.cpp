@@ -124,6 +124,34 @@ class TournamentWindowTest : public MainWindowTest {
         4 * kDeadlineMs);
   }
 
+  // The first seat begins, confirms and deals on; it sums the match up and
+  // stops there.
+  static bool PlayFirstSeatByMouse(TForm1& window) {
+    table::testing::MousePlayer mouse(*window.table(), *window.game());
+    table::testing::MousePlayCounts counts;
+    int next_deal_asked = 0;
+    return WaitUntil(
+        [&] {
+          const engine::DealState& state = window.game()->state();
+          if (state.match_over) return true;
+          if (state.phase == Phase::DealScored && state.begun == engine::Begun::Running) {
+            // The next deal comes from the relay, once asked for.
+            if (next_deal_asked != state.deal_counter) {
+              next_deal_asked = state.deal_counter;
+              mouse.PressMain();
+            }
+            return false;
+          }
+          const bool running = state.begun == engine::Begun::Running;
+          const bool own_step = state.begun == engine::Begun::Dealt ||
+                                (running && (state.phase == Phase::LocalTakes || state.phase == Phase::LocalDiscards ||
+                                             state.phase == Phase::DealEnded || state.phase == Phase::MatchDecided));
+          if (own_step) mouse.Act(counts);
+          return false;
+        },
+        4 * kDeadlineMs);
+  }
+
   // What the table still offers: the captions of its enabled buttons.
   static QStringList EnabledButtonTexts(QWidget& table) {
     QStringList texts;
@@ -172,6 +200,30 @@ TEST_F(TournamentWindowTest, TheLobbyTakesASeatAgainstABotAndTheMatchIsPlayedByM
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->own().Score, difference) << "the lobby shows the new score";
   EXPECT_EQ(again->own().Kon, 1);
+}
+
+// The window in the first seat sums up a match it won or lost and leaves
+// the table at once: the partner sees the match's end, not a player who ran
+// away, and the standings keep what was played.
+TEST_F(TournamentWindowTest, AMatchSummedUpAndLeftAtOnceKeepsItsResult) {
+  TForm1& window = LoggedInWindowAtMenu();
+  online::TFTour* lobby = OpenLobby(window);
+  ASSERT_NE(lobby, nullptr);
+  QTest::mouseClick(lobby->SeatButton(4, 1), Qt::LeftButton);
+  const std::string partner = club_->NewMember("Partner");
+  const auto bot = club_->Bot(partner, 4, 2);
+  bot->Start();
+  ASSERT_TRUE(WaitUntil([&] { return window.screen() == Screen::kTable; }, kDeadlineMs));
+  EXPECT_EQ(window.game()->state().opponent_name, partner);
+  ASSERT_TRUE(PlayFirstSeatByMouse(window));
+  const int difference = window.game()->state().match_difference;
+  table::testing::MousePlayer(*window.table(), *window.game()).PressSecond();  // "Exit to menu" at once
+  ASSERT_TRUE(WaitUntil([&] { return !bot->results().empty() || !bot->endings().empty(); }, kDeadlineMs));
+  EXPECT_TRUE(bot->endings().empty()) << "the partner saw the match end";
+  ASSERT_EQ(bot->results().size(), 1u);
+  EXPECT_EQ(bot->results()[0].difference, -difference);
+  EXPECT_TRUE(WaitUntil([&] { return club_->TourScore(nick_) == difference; }, kDeadlineMs));
+  EXPECT_TRUE(WaitUntil([&] { return club_->TourScore(partner) == -difference; }, kDeadlineMs));
 }
 
 // How a game can break off, seen from the window in the second seat: the
