@@ -32,14 +32,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const resources::ResourceSources sources{&resources::BuiltInSet(), resources::LibrarySearchFolders()};
-  settings::SettingsStore settings(app::StoredServiceAddresses(club::ChooseClubAddresses(folders->family)));
+  // The club the player uses: the one ClubAddress.txt names, else the built-in one.
+  const club::ClubAddresses clubAddresses = club::ChooseClubAddresses(folders->family);
+  settings::SettingsStore settings(app::StoredServiceAddresses(clubAddresses));
   media::AudioLibrary audio;
   media::GameSounds sounds(audio, sources, [&settings] { return settings.Get().soundOn; });
   app::ProgramDialogs dialogs(settings, sources);
   const ui::ButtonStyleFollower buttonStyle(settings);
-  // Until the program learns its club's addresses, add-ons come from a club
-  // run on this computer.
-  addons::AddonDownloads downloads([] { return std::string("http://127.0.0.1:8090"); }, *folders);
+  addons::AddonDownloads downloads(club::HttpBase(clubAddresses), *folders);
   main_window::TForm1 window(folders->program, settings, sounds, dialogs, sources);
   window.OfferAddonDownloads(downloads);
   if (!window.StartUp()) return 1;

@@ -33,10 +33,10 @@ struct Outcome {
 
 // The station list as the main window fetches it at start.
 Outcome StationList(const std::string& base, const fs::path& family) {
-  const addons::FetchResult result =
-      addons::FetchToFile(base + "/downloads/progr/cards/QelRadio.rad", family / "QelRadio.ser",
-                          addons::FetchLimits{std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)},
-                          [](const QByteArray& bytes) { return !bytes.isEmpty(); }, {});
+  const addons::FetchResult result = addons::FetchToFile(
+      {base + "/downloads/progr/cards/QelRadio.rad", family / "QelRadio.ser",
+       addons::AddonBounds(addons::Addon::kRadioList, addons::kStationListLimits),
+       [](const QByteArray& bytes) { return !bytes.isEmpty(); }});
   return {result.ok, result.message};
 }
 

@@ -98,12 +98,27 @@ std::optional<ClubAddresses> ReadClubAddressText(std::string_view text) {
   return std::nullopt;
 }
 
+std::string HttpBase(const ClubAddresses& addresses) {
+  const auto parts = SplitBase(addresses.playlist);
+  return parts ? parts->base : std::string();
+}
+
 ClubAddresses ChooseClubAddresses(const std::filesystem::path& family_folder) {
   const auto text = platform::ReadWholeFile(family_folder / kClubAddressFileName, 64 * 1024);
   if (text) {
     if (auto addresses = ReadClubAddressText(*text)) return *addresses;
   }
   return BuiltInAddresses();
+}
+
+ClubAddresses WithStoredServices(ClubAddresses club, std::string_view games, std::string_view statistics) {
+  const auto use = [](std::string& service, std::string_view stored) {
+    const auto address = online::DecipherText(stored, kConfigKey);
+    if (address && AddressesOf(*address)) service = *address;
+  };
+  use(club.games, games);
+  use(club.statistics, statistics);
+  return club;
 }
 
 }  // namespace brisknot::club

@@ -47,4 +47,13 @@ std::optional<ClubAddresses> ReadClubAddressText(std::string_view text);
 // built-in club.
 ClubAddresses ChooseClubAddresses(const std::filesystem::path& family_folder);
 
+// `club` with the games and statistics services the settings file names in
+// their stored, enciphered form; one that does not decipher to an http(s)
+// address leaves the club's own.
+ClubAddresses WithStoredServices(ClubAddresses club, std::string_view games, std::string_view statistics);
+
+// The club's web side, "http://host:port", where its add-ons and station
+// list are downloaded (taken from its playlist's address).
+std::string HttpBase(const ClubAddresses& addresses);
+
 }  // namespace brisknot::club

@@ -29,8 +29,8 @@ Exchange ClubLink::Post(const std::string& url, const std::string& body) {
   return Run([&session, &url, &body] { return session.Post(url, body); });
 }
 
-Exchange ClubLink::Get(const std::string& url) {
-  return Run([&url] { return club::Get(url); });
+Exchange ClubLink::Get(const std::string& url, const TransferBounds& bounds) {
+  return Run([&url, &bounds] { return club::Get(url, bounds); });
 }
 
 Exchange ClubLink::UploadPhotoBytes(const std::string& nick, const std::string& jpeg) {

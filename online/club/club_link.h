@@ -48,7 +48,7 @@ class ClubLink {
   // A service request on the session.
   Exchange Post(const std::string& url, const std::string& body);
   // A GET on a client of its own.
-  Exchange Get(const std::string& url);
+  Exchange Get(const std::string& url, const TransferBounds& bounds = kPageBounds);
   Exchange UploadPhotoBytes(const std::string& nick, const std::string& jpeg);
 
  private:

@@ -11,7 +11,8 @@
 namespace brisknot::club {
 
 // A page's text as served (news, music playlist); nothing on failure.
-std::optional<std::string> FetchPage(ClubLink& link, const std::string& url);
+std::optional<std::string> FetchPage(ClubLink& link, const std::string& url,
+                                     const TransferBounds& bounds = kPageBounds);
 
 // This computer's address as the club sees it; empty on failure.
 std::string FetchOwnAddress(ClubLink& link);

@@ -1,92 +1,31 @@
 #include "online/club/exchange.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <chrono>
+
+#include "online/club/bounded_transfer.h"
 
 namespace brisknot::club {
 namespace {
-
-struct CurlDeleter {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
 
 struct ListDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
-CurlHandle NewHandle() {
-  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return CurlHandle(initialised ? curl_easy_init() : nullptr);
-}
-
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
-}
-
-// Ends an exchange after kSilenceLimit without a byte moving either way: a
-// club that took the request and never answers costs no more. (Curl's own
-// low-speed check averages over seconds, so the request's bytes hide a
-// silent reply from it.)
-struct SilenceWatch {
-  std::chrono::steady_clock::time_point last_move = std::chrono::steady_clock::now();
-  curl_off_t moved = 0;
-};
-
-int WatchSilence(void* watch_pointer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
-  auto* watch = static_cast<SilenceWatch*>(watch_pointer);
-  const auto now = std::chrono::steady_clock::now();
-  if (received + sent != watch->moved) {
-    watch->moved = received + sent;
-    watch->last_move = now;
-  }
-  return now - watch->last_move > kSilenceLimit ? 1 : 0;
-}
-
-// The bounds every exchange keeps: a connect limit and an end to the whole;
-// the end after a silence is set per exchange (Perform).
-void Bound(CURL* curl) {
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectLimit.count()));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(kExchangeLimit.count()));
-  curl_easy_setopt(curl, CURLOPT_PROXY, "");
-}
-
-Exchange Perform(CURL* curl, const std::string& url) {
+Exchange Perform(CURL* curl, const std::string& url, const TransferBounds& bounds) {
   Exchange exchange;
   if (!curl) {
     exchange.problem = "no HTTP client";
     return exchange;
   }
-  char error[CURL_ERROR_SIZE] = "";
-  SilenceWatch watch;
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, WatchSilence);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange.body);
-  const CURLcode code = curl_easy_perform(curl);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-  if (code != CURLE_OK) {
-    exchange.problem = code == CURLE_ABORTED_BY_CALLBACK ? "no answer"
-                       : error[0]                        ? error
-                                                         : curl_easy_strerror(code);
-    exchange.body.clear();
-    return exchange;
-  }
-  long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  const bool is_ftp = url.starts_with("ftp:");
-  exchange.ok = is_ftp || status == 200;
+  const TransferEnd end = RunBounded(curl, url, bounds, [&exchange](std::string_view piece) {
+    exchange.body.append(piece);
+    return true;
+  });
+  exchange.ok = end.done && (url.starts_with("ftp:") || end.status == 200);
   if (!exchange.ok) {
-    exchange.problem = "status " + std::to_string(status);
-    exchange.body.clear();
+    exchange.problem = end.done ? "status " + std::to_string(end.status) : end.problem;
+    exchange.body = std::string();  // nothing of a failed reply is kept
   }
   return exchange;
 }
@@ -107,7 +46,7 @@ std::size_t Feed(char* buffer, std::size_t size, std::size_t count, void* source
 }  // namespace
 
 struct HttpSession::Handle {
-  CurlHandle curl = NewHandle();
+  CurlHandle curl = NewCurl();
   HeaderList headers;
 };
 
@@ -121,7 +60,6 @@ HttpSession::HttpSession() : handle_(std::make_unique<Handle>()) {
   handle_->headers.reset(curl_slist_append(handle_->headers.release(),
                                            "Content-Type: application/x-www-form-urlencoded"));
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, handle_->headers.get());
-  Bound(curl);
 }
 
 HttpSession::~HttpSession() = default;
@@ -132,21 +70,19 @@ Exchange HttpSession::Post(const std::string& url, const std::string& body) {
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
     curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
   }
-  return Perform(curl, url);
+  return Perform(curl, url, kServiceReplyBounds);
 }
 
-Exchange Get(const std::string& url) {
-  const CurlHandle curl = NewHandle();
-  if (curl) Bound(curl.get());
-  return Perform(curl.get(), url);
+Exchange Get(const std::string& url, const TransferBounds& bounds) {
+  const CurlHandle curl = NewCurl();
+  return Perform(curl.get(), url, bounds);
 }
 
 Exchange FtpUpload(const std::string& url, const std::string& user, const std::string& password,
                    const std::string& bytes) {
-  const CurlHandle curl = NewHandle();
+  const CurlHandle curl = NewCurl();
   Upload upload{bytes};
   if (curl) {
-    Bound(curl.get());
     curl_easy_setopt(curl.get(), CURLOPT_USERNAME, user.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_PASSWORD, password.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_UPLOAD, 1L);
@@ -155,7 +91,7 @@ Exchange FtpUpload(const std::string& url, const std::string& user, const std::s
     curl_easy_setopt(curl.get(), CURLOPT_READDATA, &upload);
     curl_easy_setopt(curl.get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
   }
-  return Perform(curl.get(), url);
+  return Perform(curl.get(), url, kPhotoBounds);
 }
 
 }  // namespace brisknot::club

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 
+#include "online/club/transfer_bounds.h"
+
 // One HTTP or FTP exchange with the club, blocking the calling thread. Every
-// exchange is bounded: a club that does not answer costs at most
-// kExchangeLimit, never a frozen program.
+// exchange is bounded (transfer_bounds.h): a club that does not answer costs
+// at most its deadline, one that answers without end at most its cap.
 namespace brisknot::club {
-
-using Milliseconds = std::chrono::milliseconds;
-
-inline constexpr Milliseconds kConnectLimit{3000};
-// No byte for this long ends the exchange.
-inline constexpr Milliseconds kSilenceLimit{3000};
-inline constexpr Milliseconds kExchangeLimit{6000};
 
 // The marker by which the club recognises the game, and what it accepts.
 inline constexpr const char* kUserAgent = "ZevuVuzuZurev";
@@ -22,7 +16,7 @@ inline constexpr const char* kAccept = "text/html, */*";
 
 struct Exchange {
   bool ok = false;      // an answer with status 200 (or a finished upload)
-  std::string body;     // the reply's bytes, as sent (Windows-1251 for requests)
+  std::string body;     // the whole reply, as sent (Windows-1251 for requests); empty unless ok
   std::string problem;  // why not, for logs and tests
 };
 
@@ -35,7 +29,7 @@ class HttpSession {
   HttpSession(const HttpSession&) = delete;
   HttpSession& operator=(const HttpSession&) = delete;
 
-  // A form-encoded POST of `body`.
+  // A form-encoded POST of `body`; its reply is a service's.
   Exchange Post(const std::string& url, const std::string& body);
 
  private:
@@ -44,7 +38,7 @@ class HttpSession {
 };
 
 // A plain GET on a client of its own: no marker, no cookies.
-Exchange Get(const std::string& url);
+Exchange Get(const std::string& url, const TransferBounds& bounds = kPageBounds);
 
 // Stores `bytes` as the file `url` names (ftp://host:port/folder/name),
 // passive mode.

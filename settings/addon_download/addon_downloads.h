@@ -3,14 +3,12 @@
 #include <QObject>
 #include <QString>
 
-#include <cstdint>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/paths.h"
-#include "settings/addon_download/addon_fetch.h"
+#include "settings/addon_download/addon_bounds.h"
 #include "settings/addon_download/addon_files.h"
+#include "settings/addon_download/background_fetch.h"
 
 namespace brisknot::addons {
 
@@ -21,19 +19,13 @@ class AddonDownloads : public QObject {
   Q_OBJECT
 
  public:
-  // The club server's address, asked anew for each download: the club may
-  // move while the program runs.
-  using ServerBase = std::function<std::string()>;
-
-  AddonDownloads(ServerBase serverBase, platform::ProgramFolders folders, FetchLimits limits = {},
+  // `serverBase` is the club's web side ("http://host:port", club::HttpBase).
+  AddonDownloads(std::string serverBase, platform::ProgramFolders folders, FetchLimits limits = {},
                  QObject* parent = nullptr);
-  AddonDownloads(const std::string& serverBase, platform::ProgramFolders folders, FetchLimits limits = {},
-                 QObject* parent = nullptr);
-  ~AddonDownloads() override;
 
   // Looked up on disk each time, so a finished download counts at once.
   bool IsInstalled(Addon addon) const;
-  bool IsBusy() const { return busy_; }
+  bool IsBusy() const { return fetch_.IsBusy(); }
 
   // False (and nothing started) while another download runs.
   bool Start(Addon addon);
@@ -43,13 +35,11 @@ class AddonDownloads : public QObject {
   void Finished(brisknot::addons::Addon addon, bool ok, const QString& message);
 
  private:
-  void Join();
-
-  ServerBase serverBase_;
-  platform::ProgramFolders folders_;
-  FetchLimits limits_;
-  std::thread worker_;
-  bool busy_ = false;
+  const std::string serverBase_;
+  const platform::ProgramFolders folders_;
+  const FetchLimits limits_;
+  Addon current_ = Addon::kCards06A;
+  BackgroundFetch fetch_;
 };
 
 }  // namespace brisknot::addons

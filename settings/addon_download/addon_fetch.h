@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,12 +7,16 @@
 
 #include <QByteArray>
 
+#include "online/club/transfer_bounds.h"
+
 namespace brisknot::addons {
 
-struct FetchLimits {
-  std::chrono::milliseconds connect{10000};
-  // A transfer that moves no byte for this long has stalled.
-  std::chrono::milliseconds stall{15000};
+struct FetchRequest {
+  std::string url;
+  std::filesystem::path target;
+  club::TransferBounds bounds;
+  // Whether the whole body received is the file asked for.
+  std::function<bool(const QByteArray&)> accept;
 };
 
 struct FetchResult {
@@ -21,14 +24,15 @@ struct FetchResult {
   std::string message;  // why it failed; empty on success
 };
 
-// Bytes received so far and the announced size (0 when unknown).
-using FetchProgress = std::function<void(std::int64_t received, std::int64_t total)>;
+// Bytes received so far and the announced size (0 when unknown); false stops
+// the fetch.
+using FetchProgress = std::function<bool(std::int64_t received, std::int64_t total)>;
 
-// Fetches `url` into `target`. The body is written to a temporary file beside
-// the target and renamed over it only after an HTTP 200 with a non-empty body
-// that `accept` takes; anything else leaves no file behind. Blocks until the
-// transfer ends.
-FetchResult FetchToFile(const std::string& url, const std::filesystem::path& target, const FetchLimits& limits,
-                        const std::function<bool(const QByteArray&)>& accept, const FetchProgress& progress);
+// Fetches the request's address into its target within its bounds. The body
+// is written to a temporary file beside the target and renamed over it only
+// after an HTTP 200 with a whole, non-empty body that `accept` takes; anything
+// else (a reply over the cap or the deadline included) leaves no file behind.
+// Blocks until the transfer ends.
+FetchResult FetchToFile(const FetchRequest& request, const FetchProgress& progress = {});
 
 }  // namespace brisknot::addons

@@ -15,6 +15,7 @@
 #include "media/music_player/music_player.h"
 #include "media/radio/radio.h"
 #include "resources/runtime/resource_sources.h"
+#include "settings/addon_download/background_fetch.h"
 #include "settings/store/settings_store.h"
 #include "table/main_window/music_buttons.h"
 #include "table/main_window/radio_picture.h"
@@ -66,6 +67,8 @@ class MenuMedia : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Whether the radio is available from the lists at hand.
+  void PrepareRadioFromLists();
   void ToggleRadio();
   void OnSettingsChanged(const settings::Settings& before);
   void Relayout();
@@ -87,6 +90,8 @@ class MenuMedia : public QObject {
   midi::MenuTune tune_;
   RadioPicture* picture_;
   std::array<MusicButton*, 3> buttons_;
+  // Last, so a fetch under way stops before anything its end would touch goes.
+  addons::BackgroundFetch listFetch_;
 };
 
 }  // namespace brisknot::main_window

@@ -1,6 +1,5 @@
 #include "media/radio_window/radio_window.h"
 #include "resources/runtime/library_search.h"
-#include "settings/addon_download/addon_fetch.h"
 #include "online/club/club_pages.h"
 #include "settings/addon_download/addon_downloads.h"
 #include "table/main_window/main_window.h"
@@ -8,24 +7,30 @@
 #include "ui/text/word_text.h"
 
 namespace brisknot::main_window {
-namespace {
-
-// The list is small: a server that cannot send it in seconds is not waited for.
-const addons::FetchLimits kListFetchLimits{std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)};
-
-}  // namespace
 
 void MenuMedia::PrepareRadio() {
+  // The server's list is fetched once a run, never while a station plays, and
+  // off the window's thread: the window shows and paints whatever the club does.
+  if (store_.Get().radioListFromServer && !serverListFetched_ && !radio_.IsPlaying() && !clubBase_.empty()) {
+    // The club serves the list under the name it has on disk; here it is kept as the server's.
+    addons::FetchRequest request{clubBase_ + "/downloads/progr/cards/" + radio::kDiskListFile,
+                                 familyFolder_ / radio::kServerListFile,
+                                 addons::AddonBounds(addons::Addon::kRadioList, addons::kStationListLimits),
+                                 [](const QByteArray& bytes) { return !bytes.isEmpty(); }};
+    listFetch_.Start(std::move(request), [this](const addons::FetchResult& result) {
+      serverListFetched_ = result.ok;
+      const bool wasPlaying = radio_.IsPlaying();
+      PrepareRadioFromLists();
+      // A list that comes after the intro lets the radio play on as the intro's end would have.
+      if (!introShown_ && !wasPlaying && radio_.IsPlaying()) IntroEnded();
+    });
+  }
+  PrepareRadioFromLists();
+}
+
+void MenuMedia::PrepareRadioFromLists() {
   const bool pictures = resources::OpenLibrary(resources::AddOnLibrary::kRadio02, sources_.libraryFolders).has_value();
   const bool fromServer = store_.Get().radioListFromServer;
-  // The server's list is fetched once a run, never while a station plays.
-  if (fromServer && !serverListFetched_ && !radio_.IsPlaying() && !clubBase_.empty()) {
-    // The club serves the list under the name it has on disk; here it is kept as the server's.
-    const std::string url = clubBase_ + "/downloads/progr/cards/" + radio::kDiskListFile;
-    serverListFetched_ = addons::FetchToFile(url, familyFolder_ / radio::kServerListFile, kListFetchLimits,
-                                             [](const QByteArray& bytes) { return !bytes.isEmpty(); }, {})
-                             .ok;
-  }
   radio_.Prepare(pictures, fromServer ? radio::ListSource::kServer : radio::ListSource::kDisk, serverListFetched_);
 }
 
@@ -40,15 +45,6 @@ void MenuMedia::OpenRadioWindow() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->open();
 }
-
-namespace {
-
-// The club's base address, "http://host:port", from its playlist's address.
-std::string ClubBase(const club::ClubAddresses& addresses) {
-  return QUrl(QString::fromStdString(addresses.playlist)).adjusted(QUrl::RemovePath).toString().toStdString();
-}
-
-}  // namespace
 
 void TForm1::StartMenuMedia() {
   MenuMedia::Hooks hooks{
@@ -69,7 +65,7 @@ void TForm1::StartMenuMedia() {
   // After the first paint: the intro never waits for the playlist.
   QTimer::singleShot(0, this, [this] {
     club::ClubLink& link = clubSession_->link();
-    media_->StartUp(ClubBase(link.addresses()), club::FetchPage(link, link.addresses().playlist));
+    media_->StartUp(club::HttpBase(link.addresses()), club::FetchPage(link, link.addresses().playlist));
   });
 }
 

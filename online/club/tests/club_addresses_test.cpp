@@ -24,6 +24,7 @@ TEST(ClubAddressesTest, BuiltInClubIsTheServerDefaultsOnThisComputer) {
   EXPECT_EQ(a.ftp_user, "anonymous");
   EXPECT_EQ(a.relay_host, "127.0.0.1");
   EXPECT_EQ(a.relay_port, 25670);
+  EXPECT_EQ(HttpBase(a), "http://127.0.0.1:8090");
 }
 
 TEST(ClubAddressesTest, AnotherClubIsDerivedFromItsBase) {
@@ -34,6 +35,7 @@ TEST(ClubAddressesTest, AnotherClubIsDerivedFromItsBase) {
   EXPECT_EQ(a->ftp_folder, "ftp://192.168.1.20:21/photos/");
   EXPECT_EQ(a->own_address, "http://192.168.1.20:8090/get_ip.php");
   EXPECT_EQ(a->relay_host, "192.168.1.20");
+  EXPECT_EQ(HttpBase(*a), "http://192.168.1.20:8090");
   for (const char* bad : {"", "192.168.1.20:8090", "ftp://host/", "http://", "http://:80"}) {
     EXPECT_FALSE(AddressesOf(bad)) << bad;
   }
@@ -45,6 +47,7 @@ TEST(ClubAddressesTest, FileInTheFamilyFolderNamesTheClub) {
   EXPECT_EQ(ChooseClubAddresses(folder).account, BuiltInAddresses().account);
   std::ofstream(folder / kClubAddressFileName) << "# the LAN party's club\r\n\r\n  http://10.0.0.7:9000  \r\n";
   EXPECT_EQ(ChooseClubAddresses(folder).account, "http://10.0.0.7:9000/account");
+  EXPECT_EQ(HttpBase(ChooseClubAddresses(folder)), "http://10.0.0.7:9000");
   std::ofstream(folder / kClubAddressFileName) << "not an address\n";
   EXPECT_EQ(ChooseClubAddresses(folder).account, BuiltInAddresses().account);
   std::filesystem::remove_all(folder);

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -7,7 +8,10 @@
 #include <fstream>
 #include <random>
 
+#include "hostile_club.h"
 #include "misbehaving_peer.h"
+#include "online/club/club_addresses.h"
+#include "peak_memory.h"
 #include "server/tests/server_process.h"
 #include "settings/addon_download/addon_downloads.h"
 
@@ -175,6 +179,87 @@ INSTANTIATE_TEST_SUITE_P(
                   return peer;
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A club that answers without end or announces too much: the download stops
+// at the add-on's cap or its deadline with a message saying so, keeps no
+// file, and the game's peak memory stays near the cap.
+struct Flood {
+  const char* name;
+  testing::HostileClub::Reply reply;
+  Addon addon;
+  FetchLimits limits;
+  std::string message;
+};
+
+class FloodedDownload : public ::testing::TestWithParam<Flood> {};
+
+TEST_P(FloodedDownload, StopsAtItsBoundWithNothingKept) {
+  const Flood& flood = GetParam();
+  Folders folders;
+  testing::HostileClub club(flood.reply);
+  AddonDownloads downloads(club.base(), folders.get(), flood.limits);
+  const std::uint64_t peakBefore = testing::PeakMemoryBytes();
+
+  const Outcome outcome = Download(downloads, flood.addon);
+
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.message.toStdString(), flood.message);
+  EXPECT_TRUE(folders.FamilyFiles().empty());
+  // The body is checked whole before it is kept, so up to the cap is held, and no more.
+  EXPECT_LT(testing::PeakMemoryBytes() - peakBefore,
+            static_cast<std::uint64_t>(AddonMaxBytes(flood.addon) + 16 * club::kMiB));
+}
+
+constexpr FetchLimits kShortDeadline{std::chrono::milliseconds(3000), std::chrono::milliseconds(2000),
+                                     std::chrono::milliseconds(1000)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Floods, FloodedDownload,
+    ::testing::Values(
+        Flood{"EndlessStationList", testing::HostileClub::Reply::kChunked, Addon::kRadioList, kTestLimits,
+              "the reply is larger than 1048576 bytes"},
+        Flood{"EndlessLibrary", testing::HostileClub::Reply::kChunked, Addon::kCards06A, kTestLimits,
+              "the reply is larger than 67108864 bytes"},
+        Flood{"HugeLibraryAnnounced", testing::HostileClub::Reply::kDeclared, Addon::kCVoice3, kTestLimits,
+              "the reply is larger than 67108864 bytes"},
+        Flood{"TrickleWithoutEnd", testing::HostileClub::Reply::kTrickle, Addon::kBackG03, kShortDeadline,
+              "no whole reply within 1 s"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The player closes the game while a download trickles on: it stops at once
+// (well before its deadline) and leaves no file.
+TEST(BackgroundFetchTest, AFetchUnderWayStopsWhenItsOwnerGoes) {
+  Folders folders;
+  testing::HostileClub club(testing::HostileClub::Reply::kTrickle);
+  bool ended = false;
+  {
+    BackgroundFetch fetch;
+    ASSERT_TRUE(fetch.Start({club.base() + "/downloads/progr/cards/QelRadio.rad", folders.get().family / "QelRadio.ser",
+                             AddonBounds(Addon::kRadioList, FetchLimits{}),
+                             [](const QByteArray&) { return true; }},
+                            [&ended](const FetchResult&) { ended = true; }));
+    EXPECT_FALSE(fetch.Start({}, {})) << "one fetch at a time";
+    QSignalSpy progress(&fetch, &BackgroundFetch::Progress);
+    ASSERT_TRUE(progress.wait(kFinishDeadlineMs));
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(ended);
+  EXPECT_TRUE(folders.FamilyFiles().empty());
+}
+
+// Add-ons come from the club the player uses: the one the family folder's
+// ClubAddress.txt names, as the program reads it at start.
+TEST_F(ServedDownload, ComesFromTheClubTheFamilyFolderNames) {
+  WriteFile(Served("QelCards06C.dll"), FixtureContainer());
+  WriteFile(folders_.get().family / club::kClubAddressFileName, QByteArray::fromStdString(Base(server_.http_port())));
+  AddonDownloads downloads(club::HttpBase(club::ChooseClubAddresses(folders_.get().family)), folders_.get(),
+                           kTestLimits);
+
+  const Outcome outcome = Download(downloads, Addon::kCards06C);
+
+  EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+  EXPECT_TRUE(downloads.IsInstalled(Addon::kCards06C));
+}
 
 TEST(AddonCaptions, NameTheirAddOnAlone) {
   const std::pair<const char*, std::optional<Addon>> cases[] = {

@@ -70,13 +70,16 @@ HostileClub::~HostileClub() {
   ::close(listener_);
 }
 
-int HostileClub::OpenRequests(std::string_view part) const {
+int HostileClub::Requests(std::string_view part) const { return Count(part, false); }
+int HostileClub::OpenRequests(std::string_view part) const { return Count(part, true); }
+
+int HostileClub::Count(std::string_view part, bool openOnly) const {
   const std::lock_guard lock(mutex_);
-  int open = 0;
+  int count = 0;
   for (const auto& connection : connections_) {
-    if (connection->open && connection->request.find(part) != std::string::npos) ++open;
+    if ((connection->open || !openOnly) && connection->request.find(part) != std::string::npos) ++count;
   }
-  return open;
+  return count;
 }
 
 void HostileClub::Accept() {

@@ -34,7 +34,9 @@ class HostileClub {
   std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
   // Body bytes sent so far on all connections.
   std::uint64_t sent() const { return sent_.load(); }
-  // Requests whose first line holds `part` and whose caller has not hung up.
+  // Requests whose first line holds `part`: all, and those whose caller has
+  // not hung up.
+  int Requests(std::string_view part) const;
   int OpenRequests(std::string_view part) const;
 
  private:
@@ -47,6 +49,7 @@ class HostileClub {
   void Accept();
   void Serve(Connection& connection);
   void Flood(int fd);
+  int Count(std::string_view part, bool openOnly) const;
 
   const Reply reply_;
   const std::uint64_t limit_;

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "online/club/tests/sample_member.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
+#include "settings/addon_download/tests/hostile_club.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
+#include "settings/addon_download/tests/peak_memory.h"
 #include "table/main_window/tests/main_window_fixture.h"
 
 namespace brisknot::main_window::testing {
@@ -30,6 +33,16 @@ class ClubSessionTest : public MainWindowTest {
     window_ = std::make_unique<TForm1>(Folder() / "Brisknot", settings_, sounds_, dialogs_,
                                        resources::ResourceSources{&resources::BuiltInSet(), std::move(libraryFolders)});
     return *window_;
+  }
+
+  // The family folder's files whose names begin with `stem` (a list and its temporary files).
+  std::vector<std::string> FamilyFilesOf(const std::string& stem) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(stem)) names.push_back(name);
+    }
+    return names;
   }
 
   static bool ProcessEventsUntil(const std::function<bool()>& done) {
@@ -124,6 +137,65 @@ TEST_F(ClubSessionTest, SilentClubHoldsNeitherTheIntroNorTheWindow) {
   EXPECT_EQ(window.screen(), Screen::kIntro);
   ASSERT_TRUE(ProcessEventsUntil([&] { return window.clubSession()->started(); }));
   EXPECT_EQ(window.clubSession()->account().state(), account::AccountState::kLoggedOut);
+}
+
+// Counts the paints of a window's widgets while `counting` holds.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter(const QWidget& window, std::function<bool()> counting)
+      : window_(window), counting_(std::move(counting)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget && widget->window() == &window_ && counting_()) ++paints;
+    return false;
+  }
+
+ private:
+  const QWidget& window_;
+  std::function<bool()> counting_;
+};
+
+constexpr const char* kStationListPath = "/downloads/progr/cards/QelRadio.rad";
+
+// The club takes the station list's request and never answers: the window
+// shows and the intro is painted while the request waits; then the list is
+// given up, the radio is not offered and no list is left behind.
+TEST_F(ClubSessionTest, TheIntroPaintsWhileTheStationListIsNeverAnswered) {
+  addons::testing::HostileClub silent(addons::testing::HostileClub::Reply::kSilence);
+  TForm1& window = WindowOfClub(silent.base(), resources::LibrarySearchFolders());
+  const PaintCounter whileAsked(window, [&] { return silent.OpenRequests(kStationListPath) > 0; });
+  ASSERT_TRUE(window.StartUp());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  ASSERT_TRUE(ProcessEventsUntil([&] { return whileAsked.paints > 0; }));
+  EXPECT_EQ(window.screen(), Screen::kIntro);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return silent.OpenRequests(kStationListPath) == 0; }));
+  EXPECT_FALSE(window.media()->radio().IsAvailable());
+  EXPECT_TRUE(FamilyFilesOf(radio::kServerListFile).empty());
+}
+
+// The club answers the start's requests without end: each stops at its cap,
+// nothing of the station list is kept, and the game's memory stays near the caps.
+TEST_F(ClubSessionTest, AnEndlessClubAtStartLeavesNoListAndLittleMemory) {
+  addons::testing::HostileClub endless(addons::testing::HostileClub::Reply::kChunked);
+  const std::uint64_t peakBefore = addons::testing::PeakMemoryBytes();
+  TForm1& window = WindowOfClub(endless.base(), resources::LibrarySearchFolders());
+  ASSERT_TRUE(window.StartUp());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  ASSERT_TRUE(ProcessEventsUntil([&] {
+    return endless.Requests(kStationListPath) > 0 && endless.OpenRequests(kStationListPath) == 0;
+  }));
+  EXPECT_FALSE(window.media()->radio().IsAvailable());
+  EXPECT_TRUE(FamilyFilesOf(radio::kServerListFile).empty());
+  EXPECT_LT(addons::testing::PeakMemoryBytes() - peakBefore, 64u << 20);
 }
 
 }  // namespace
