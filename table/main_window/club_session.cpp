@@ -2,9 +2,9 @@
 
 namespace brisknot::main_window {
 
-ClubSession::ClubSession(const std::filesystem::path& family_folder, platform::AnimatedCursor* wait_cursor,
-                         QWidget* menu)
-    : runner_(wait_cursor), link_(club::ChooseClubAddresses(family_folder), &runner_),
+ClubSession::ClubSession(club::ClubAddresses addresses, const std::filesystem::path& family_folder,
+                         platform::AnimatedCursor* wait_cursor, QWidget* menu)
+    : runner_(wait_cursor), link_(std::move(addresses), &runner_),
       account_(link_, family_folder), lamp_(new AccountLamp(menu)) {
   account_.OnStateChanged([this](account::AccountState state) { lamp_->Show(state); });
 }

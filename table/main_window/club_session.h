@@ -19,7 +19,10 @@ class ClubSession {
  public:
   // `family_folder` holds the saved log-in and may name another club; the
   // account's lamp goes on `menu`.
-  ClubSession(const std::filesystem::path& family_folder, platform::AnimatedCursor* wait_cursor, QWidget* menu);
+  // `addresses`: the club's services, as the club address file and the
+  // settings file name them.
+  ClubSession(club::ClubAddresses addresses, const std::filesystem::path& family_folder,
+              platform::AnimatedCursor* wait_cursor, QWidget* menu);
 
   club::ClubLink& link() { return link_; }
   account::Account& account() { return account_; }

@@ -188,7 +188,10 @@ bool TForm1::StartUp() {
   timer1_.start(kMenuInterval);
   timer2_.start(1000);
   // After the first paint: the intro never waits for the club.
-  clubSession_ = std::make_unique<ClubSession>(programFolder_.parent_path(), &cursors_->Wait(), menu_);
+  const std::filesystem::path family = programFolder_.parent_path();
+  club::ClubAddresses club = club::WithStoredServices(club::ChooseClubAddresses(family),
+                                                      settings().worldTopTenAddress, settings().statisticsAddress);
+  clubSession_ = std::make_unique<ClubSession>(std::move(club), family, &cursors_->Wait(), menu_);
   QTimer::singleShot(0, this, [this] { clubSession_->Start(); });
   StartBulletins();
   StartMenuMedia();

@@ -53,6 +53,18 @@ TEST(ClubAddressesTest, FileInTheFamilyFolderNamesTheClub) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(ClubAddressesTest, TheSettingsFileNamesTheGamesAndStatisticsServices) {
+  const ClubAddresses club = BuiltInAddresses();
+  const ClubAddresses moved = WithStoredServices(club, online::EncipherText("http://10.0.0.9:80/games", kConfigKey),
+                                                 online::EncipherText("https://stats.example/s", kConfigKey));
+  EXPECT_EQ(moved.games, "http://10.0.0.9:80/games");
+  EXPECT_EQ(moved.statistics, "https://stats.example/s");
+  EXPECT_EQ(moved.account, club.account) << "only the two services the file keeps";
+  for (const std::string& stored : {std::string(), std::string("%%%"), online::EncipherText("file:///etc/passwd", kConfigKey)}) {
+    EXPECT_EQ(WithStoredServices(club, stored, stored).games, club.games) << stored;
+  }
+}
+
 TEST(RemoteConfigTest, PageReplacesAddressesAndPauses) {
   const std::string games = online::EncipherText("http://other/games", kConfigKey);
   const std::string stats = online::EncipherText("http://other/statistics", kConfigKey);
