@@ -72,6 +72,8 @@ const std::map<std::string, Setter>& Setters() {
       {"pause_chat", Flag(&ServerConfig::pause_chat)},
       {"chat_lines_per_minute", Number(&ServerConfig::chat_lines_per_minute, 0, 1000000)},
       {"seat_connect_timeout_ms", Number(&ServerConfig::seat_connect_timeout_ms, 1, 3600000)},
+      {"rated_match_min_ms", Number(&ServerConfig::rated_match_min_ms, 0, 3600000)},
+      {"rated_cycles_per_day", Number(&ServerConfig::rated_cycles_per_day, 1, 1000)},
       {"http_threads", Number(&ServerConfig::http_threads, 1, 1024)},
       {"http_request_deadline_ms", Number(&ServerConfig::http_request_deadline_ms, 100, 3600000)},
       {"http_reply_deadline_ms", Number(&ServerConfig::http_reply_deadline_ms, 100, 3600000)},

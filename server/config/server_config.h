@@ -42,6 +42,8 @@ struct ServerConfig {
   bool pause_chat = false;
   int chat_lines_per_minute = 10;  // from one address; 0: no cap
   int seat_connect_timeout_ms = 60000;
+  int rated_match_min_ms = 2000;  // the quickest real rated match, from its charge to its settlement
+  int rated_cycles_per_day = 5;   // rated cycles one account may complete per day (UTC)
   int http_threads = 4;                       // threads working on requests
   int http_request_deadline_ms = 5000;        // headers and body, and the keep-alive idle time
   int http_reply_deadline_ms = 60000;         // writing one reply

@@ -5,6 +5,7 @@
 #include "online/protocol/integer_text.h"
 #include "online/protocol/real_number.h"
 #include "online/protocol/reply_forms.h"
+#include "server/services/rated_bounds.h"
 #include "server/services/request_values.h"
 #include "server/services/service_context.h"
 #include "server/text/field_rules.h"
@@ -207,8 +208,12 @@ std::optional<GameRecord> CheckedGameRecord(const protocol::FormBody& form, cons
 std::string SaveGameRecord(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
   const auto a = Authenticate(context, form, peer);
   if (!a) return std::string(kRefused);
-  const bool saved = context.storage.UpdateGameRecord(
-      a->nick, [&](const GameRecord& old) { return CheckedGameRecord(form, old); });
+  const RatedLimits limits{context.config.rated_match_min_ms, context.config.rated_cycles_per_day};
+  const long long now_ms = context.now_ms();
+  const bool saved = context.storage.UpdateRatedRecord(a->nick, [&](const GameRecord& old, RatedPace& pace) {
+    auto fresh = CheckedGameRecord(form, old);
+    return fresh && FollowsRealPlay(old, *fresh, pace, limits, now_ms) ? fresh : std::nullopt;
+  });
   return std::string(saved ? kOk : kRefused);
 }
 

@@ -48,6 +48,8 @@ std::string WriteCycleResult(ServiceContext& context, Result r, const protocol::
   const auto account = Authenticate(context, r.nick, form.Value("pw"), peer);
   if (!account) return std::string(kRefused);
   r.nick = account->nick;  // as the account spells it, whatever the case sent
+  // The score is the one the club followed through the cycle's matches.
+  if (context.storage.ReadRatedPace(account->nick).cycle_score != r.score) return std::string(kRefused);
   const auto place = context.storage.AddCycleResult(r, kResultsKeptPerPlayer, RewardForPlace);
   return place ? reply::Number(*place) : std::string(kRefused);
 }

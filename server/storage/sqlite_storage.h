@@ -21,6 +21,8 @@ class SqliteStorage : public Storage {
   std::optional<Profile> ReadProfile(std::string_view nick) override;
   std::optional<GameRecord> ReadGameRecord(std::string_view nick) override;
   bool UpdateGameRecord(std::string_view nick, const GameRecordUpdate& update) override;
+  bool UpdateRatedRecord(std::string_view nick, const RatedUpdate& update) override;
+  RatedPace ReadRatedPace(std::string_view nick) override;
   std::vector<RatingEntry> TopRated(int limit) override;
   long long CountRatedAbove(double rating) override;
 

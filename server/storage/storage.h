@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "server/storage/rated_pace.h"
 #include "server/storage/records.h"
 
 namespace brisknot::server {
@@ -29,6 +30,10 @@ class Storage {
   // refuse; both happen in one transaction.
   using GameRecordUpdate = std::function<std::optional<GameRecord>(const GameRecord&)>;
   virtual bool UpdateGameRecord(std::string_view nick, const GameRecordUpdate& update) = 0;
+  // The same with the account's rated pace, which `update` may change.
+  using RatedUpdate = std::function<std::optional<GameRecord>(const GameRecord&, RatedPace&)>;
+  virtual bool UpdateRatedRecord(std::string_view nick, const RatedUpdate& update) = 0;
+  virtual RatedPace ReadRatedPace(std::string_view nick) = 0;
   // Players with at least one rated match, best first.
   virtual std::vector<RatingEntry> TopRated(int limit) = 0;
   virtual long long CountRatedAbove(double rating) = 0;

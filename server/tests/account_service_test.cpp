@@ -53,7 +53,7 @@ TEST_F(AccountTest, ConcurrentTransfersNeverOverdraw) {
   CreateAccount("Poor", "secret");
   // Qels enter only through the reward of a top-ten place in the account table.
   PlayRatedMatches("Rich", "secret", 20);
-  ASSERT_EQ(WriteAccountResult("Rich", "secret", "999999"), 1);
+  ASSERT_EQ(WriteAccountResult("Rich", "secret", kCycleScore), 1);
   EXPECT_EQ(Account(Client(), DirectBody({{"nick", "Rich"}, {"pw", "wrong"}, {"labelqeltransfer", "0"}, {"to", "Poor"},
                                           {"R04", "1"}})),
             "no");
@@ -117,25 +117,24 @@ TEST_F(AccountTest, ProfileTravelsWithSpacesAndWithoutSeparators) {
 TEST_F(AccountTest, GameRecordRoundTripAndRatings) {
   CreateAccount("Eve", "secret");
   CreateAccount("Finn", "secret");
-  const auto save = [&](const std::string& nick, const std::string& kon, const std::string& rating) {
-    return Account(Client(), DirectBody({{"nick", nick}, {"pw", "secret"}, {"crdginkon", kon}, {"crdginbest", "120"},
-                                         {"crdginrating", rating}, {"crdginses", "0"}, {"crdginkonl", "0"},
-                                         {"crdginscore", "0"}, {"crdginR1", "0"}, {"crdginR2", "#"}}));
-  };
-  EXPECT_EQ(save("Eve", "1", "-99.95"), "ok");
-  EXPECT_EQ(save("Eve", "3", "10"), "no");  // a save never jumps matches
-  EXPECT_EQ(save("Finn", "1", "40.05"), "ok");
+  // Eve registers a match; Finn registers one and wins it by 300.
+  EXPECT_EQ(SaveRatedRecord("Eve", "secret", Charged({})), "ok");
+  RatedRecord jump = Charged({});
+  jump.kon = 3;
+  EXPECT_EQ(SaveRatedRecord("Eve", "secret", jump), "no");  // a save never jumps matches
+  EXPECT_EQ(SaveRatedRecord("Finn", "secret", Charged({})), "ok");
+  EXPECT_EQ(SaveRatedRecord("Finn", "secret", Settled({}, 300)), "ok");
   EXPECT_EQ(ReadRecord(Account(Client(), ListBody({{"nick", "Eve"}, {"pw", "secret"}, {"crdginbest", "0"}}))),
-            (std::vector<std::string>{"1", "120", "-99.95", "0", "0", "0", "0", "#"}));
+            (std::vector<std::string>{"1", "0", "-99.95", "0", "0", "0", "0", "#"}));
   EXPECT_EQ(Account(Client(), ListBody({{"nick", "Eve"}, {"pw", "bad1"}, {"crdginbest", "0"}})), "no");
 
   const auto top = ReadList(Account(Client(), ListBody({{"crdginkon", "0"}})));
   ASSERT_GE(top.size(), 2u);
   EXPECT_EQ(top[0][1], "Finn");
   EXPECT_EQ(top[0][4], "1-001");
-  EXPECT_EQ(top[0][6], "40.05");
-  EXPECT_EQ(ReadNumber(Account(Client(), DirectBody({{"crdginrating", "0"}}))), 2);
-  EXPECT_EQ(ReadNumber(Account(Client(), DirectBody({{"crdginrating", "50.5"}}))), 1);
+  EXPECT_EQ(top[0][6], "300.05");
+  EXPECT_EQ(ReadNumber(Account(Client(), DirectBody({{"crdginrating", "100"}}))), 2);
+  EXPECT_EQ(ReadNumber(Account(Client(), DirectBody({{"crdginrating", "300.5"}}))), 1);
   EXPECT_GE(ReadNumber(Account(Client(), DirectBody({{"label1", "0"}}))).value_or(0), 2);
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <httplib.h>
 
 #include "club_client.h"
+#include "online/protocol/real_number.h"
 #include "server_process.h"
 
 namespace brisknot::server::testing {
@@ -22,8 +25,10 @@ inline std::string NewAccountBody(const std::string& nick, const std::string& pa
 // One real server for a whole test suite; each test uses its own nicks.
 class ClubTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    server_ = std::make_unique<ServerProcess>();
+  static void SetUpTestSuite() { StartServer(); }
+  // `extra_config`: more configuration lines for the suite's server.
+  static void StartServer(const std::string& extra_config = "") {
+    server_ = std::make_unique<ServerProcess>(extra_config);
     ASSERT_TRUE(server_->Start());
   }
   static void TearDownTestSuite() { server_.reset(); }
@@ -37,24 +42,65 @@ class ClubTest : public ::testing::Test {
     ASSERT_EQ(*reply, "ok");
   }
 
-  // `count` rated matches as the game plays them: each registered with the
-  // charged record, then settled; the 20th of a cycle completes it.
+  // `count` rated matches as the game plays them, each won by
+  // kMatchDifference: registered with the charged record, then settled; the
+  // 20th of a cycle completes it with the score kCycleScore.
+  static constexpr int kMatchDifference = 40;
+  static constexpr const char* kCycleScore = "800";
   void PlayRatedMatches(const std::string& nick, const std::string& password, int count) {
     for (int match = 0; match < count; ++match) {
-      const auto record = ReadRecord(Client().Post("/account", ListBody({{"nick", nick}, {"pw", password},
-                                                                         {"crdginbest", "0"}})).value_or(""));
-      ASSERT_EQ(record.size(), 8u);
-      const int kon = std::stoi(record[0]), sessions = std::stoi(record[3]), played = std::stoi(record[4]) + 1;
-      const auto save = [&](int matches, int cycles, int in_cycle) {
-        return Client().Post("/account", DirectBody({{"nick", nick}, {"pw", password},
-                                                     {"crdginkon", std::to_string(matches)}, {"crdginbest", "0"},
-                                                     {"crdginrating", "-1.5"}, {"crdginses", std::to_string(cycles)},
-                                                     {"crdginkonl", std::to_string(in_cycle)}, {"crdginscore", "0"},
-                                                     {"crdginR1", "0"}, {"crdginR2", "#"}}));
-      };
-      ASSERT_EQ(save(kon + 1, sessions, 0), "ok");
-      ASSERT_EQ(played == 20 ? save(kon + 1, sessions + 1, 0) : save(kon + 1, sessions, played), "ok");
+      const auto uncharged = ReadRatedRecord(nick, password);
+      ASSERT_TRUE(uncharged);
+      ASSERT_EQ(SaveRatedRecord(nick, password, Charged(*uncharged)), "ok");
+      ASSERT_EQ(SaveRatedRecord(nick, password, Settled(*uncharged, kMatchDifference)), "ok");
     }
+  }
+
+  // The game record's fields the game changes.
+  struct RatedRecord {
+    long long kon = 0, best = 0;
+    double rating = 0;
+    long long sessions = 0, in_cycle = 0, score = 0;
+  };
+  std::optional<RatedRecord> ReadRatedRecord(const std::string& nick, const std::string& password) {
+    const auto read = ReadRecord(
+        Client().Post("/account", ListBody({{"nick", nick}, {"pw", password}, {"crdginbest", "0"}})).value_or(""));
+    if (read.size() != 8u) return std::nullopt;
+    return RatedRecord{std::stoll(read[0]), std::stoll(read[1]), protocol::ReadRealNumber(read[2]).value_or(0),
+                       std::stoll(read[3]), std::stoll(read[4]), std::stoll(read[5])};
+  }
+  std::string SaveRatedRecord(const std::string& nick, const std::string& password, const RatedRecord& r) {
+    return Client()
+        .Post("/account", DirectBody({{"nick", nick}, {"pw", password}, {"crdginkon", std::to_string(r.kon)},
+                                      {"crdginbest", std::to_string(r.best)},
+                                      {"crdginrating", protocol::WriteRealNumber(r.rating)},
+                                      {"crdginses", std::to_string(r.sessions)},
+                                      {"crdginkonl", std::to_string(r.in_cycle)},
+                                      {"crdginscore", std::to_string(r.score)}, {"crdginR1", "0"},
+                                      {"crdginR2", "#"}}))
+        .value_or("<failed>");
+  }
+  // The record registered for the next match: charged as lost by 100.
+  static RatedRecord Charged(RatedRecord r) {
+    const double sum = r.kon * (r.rating - r.kon / 20.0) - 100;
+    ++r.kon;
+    r.rating = sum / r.kon + r.kon / 20.0;
+    r.in_cycle = r.score = 0;
+    return r;
+  }
+  // The charged record of `uncharged` settled with the match's difference.
+  static RatedRecord Settled(const RatedRecord& uncharged, long long difference) {
+    RatedRecord r = Charged(uncharged);
+    r.rating = r.kon / 20.0 + (100 + r.kon * (r.rating - r.kon / 20.0) + difference) / r.kon;
+    const long long played = uncharged.in_cycle + 1, general = uncharged.score + difference;
+    if (played == 20) {
+      r.best = std::max(r.best, general);
+      ++r.sessions;
+    } else {
+      r.in_cycle = played;
+      r.score = general;
+    }
+    return r;
   }
 
   // A result of the account table with the account's password.

@@ -39,6 +39,7 @@ ServerProcess::ServerProcess(const std::string& extra_config)
     : root_(FreshFolder()), data_dir_(root_ / "data"), storage_(NewStorage()) {
   std::ofstream config(root_ / "server.conf");
   config << "data_dir = " << data_dir_.string() << "\nhttp_port = 0\nrelay_port = 0\nhttp_threads = 16\n"
+         << "rated_match_min_ms = 0\n"  // tests settle a rated match at once
          << "storage = " << storage_ << "\n" << extra_config << "\n";
 }
 

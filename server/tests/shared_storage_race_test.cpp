@@ -107,7 +107,7 @@ TEST_F(SharedStorageTest, ASeatIsTakenOnceAndTheRelayKnowsItWhoeverTookIt) {
 TEST_F(SharedStorageTest, ATransferIsAtomic) {
   CycleCompleted("Payer");
   CreateAccount("Payee", "secret");
-  ASSERT_EQ(WriteAccountResult("Payer", "secret", "999999"), 1);  // 25 Qels for place 1
+  ASSERT_EQ(WriteAccountResult("Payer", "secret", kCycleScore), 1);  // 25 Qels for place 1
   const auto replies = Race(5, [](int, const ClubClient& client) {
     return client.Post("/account", DirectBody({{"nick", "Payer"}, {"pw", "secret"}, {"labelqeltransfer", "0"},
                                                {"to", "Payee"}, {"R04", "1"}}));
@@ -122,7 +122,7 @@ TEST_F(SharedStorageTest, ARewardIsPaidOnce) {
   CycleCompleted("Winner");
   const auto results = Race(1, [](int, const ClubClient& client) {
     return client.Post("/games", DirectBody({{"gid", "1110"}, {"nick", "Winner"}, {"pw", "secret"}, {"city", "Moscow"},
-                                             {"country", "Russia"}, {"score", "888888"}, {"R7", "M"}, {"R8", "5.7f"},
+                                             {"country", "Russia"}, {"score", kCycleScore}, {"R7", "M"}, {"R8", "5.7f"},
                                              {"R9", "#"}, {"R10", "#*"}}));
   });
   EXPECT_EQ(std::count(results.begin(), results.end(), "no"), kRacers - 1);

@@ -45,43 +45,114 @@ TEST_F(TrustTest, AForgedAccountResultIsRefusedAndMintsNothing) {
 TEST_F(TrustTest, AFullHonestCycleIsRewardedExactlyOnce) {
   CreateAccount("Honest", "secret");
   PlayRatedMatches("Honest", "secret", 19);
-  EXPECT_FALSE(WriteAccountResult("Honest", "secret", "999998"));  // one match short
+  EXPECT_FALSE(WriteAccountResult("Honest", "secret", kCycleScore));  // one match short
   PlayRatedMatches("Honest", "secret", 1);
-  EXPECT_EQ(WriteAccountResult("Honest", "secret", "999998"), 1);
+  EXPECT_EQ(WriteAccountResult("Honest", "secret", kCycleScore), 1);
   EXPECT_EQ(Balance(Client(), "Honest"), 25);  // credited by the club
   EXPECT_EQ(Credit(Client(), "Honest", "10"), "no");  // not the reward granted
   EXPECT_EQ(Credit(Client(), "Honest", "25"), "ok");  // the game's own credit reads "ok" once
   EXPECT_EQ(Credit(Client(), "Honest", "25"), "no");
-  EXPECT_FALSE(WriteAccountResult("Honest", "secret", "999998"));  // one result per cycle
+  EXPECT_FALSE(WriteAccountResult("Honest", "secret", kCycleScore));  // one result per cycle
   EXPECT_EQ(Balance(Client(), "Honest"), 25);
 }
 
 TEST_F(TrustTest, GameRecordCountersFollowTheMatchesPlayed) {
   CreateAccount("Jumper", "secret");
-  const auto save = [&](const std::string& kon, const std::string& sessions, const std::string& in_cycle) {
-    return Post(Client(), "/account",
-                DirectBody({{"nick", "Jumper"}, {"pw", "secret"}, {"crdginkon", kon}, {"crdginbest", "0"},
-                            {"crdginrating", "0"}, {"crdginses", sessions}, {"crdginkonl", in_cycle},
-                            {"crdginscore", "0"}, {"crdginR1", "0"}, {"crdginR2", "#"}}));
+  const RatedRecord fresh, charged = Charged(fresh), settled = Settled(fresh, 10);
+  const auto with = [](RatedRecord r, long long kon, long long sessions, long long in_cycle) {
+    r.kon = kon;
+    r.sessions = sessions;
+    r.in_cycle = in_cycle;
+    return r;
   };
   const struct {
-    const char *kon, *sessions, *in_cycle, *reply;
+    RatedRecord record;
+    const char* reply;
+    const char* what;
   } steps[] = {
-      {"0", "1", "0", "no"},   // a cycle without a match
-      {"0", "0", "1", "no"},   // a match settled that was never registered
-      {"1", "1", "0", "no"},   // registered and completed at once
-      {"1", "0", "0", "ok"},   // registered
-      {"1", "1", "0", "no"},   // completed after its first match
-      {"1", "0", "5", "no"},   // several matches at once
-      {"1", "0", "1", "ok"},   // settled
-      {"1", "0", "2", "no"},   // settled twice
-      {"1", "0", "1", "ok"},   // the same counters again
+      {with(fresh, 0, 1, 0), "no", "a cycle without a match"},
+      {with(fresh, 0, 0, 1), "no", "a match settled that was never registered"},
+      {with(charged, 1, 1, 0), "no", "registered and completed at once"},
+      {charged, "ok", "registered"},
+      {with(settled, 1, 1, 0), "no", "completed after its first match"},
+      {with(settled, 1, 0, 5), "no", "several matches at once"},
+      {settled, "ok", "settled"},
+      {with(settled, 1, 0, 2), "no", "settled twice"},
+      {settled, "ok", "the same counters again"},
   };
-  for (const auto& step : steps) {
-    EXPECT_EQ(save(step.kon, step.sessions, step.in_cycle), step.reply)
-        << step.kon << " " << step.sessions << " " << step.in_cycle;
-  }
+  for (const auto& step : steps) EXPECT_EQ(SaveRatedRecord("Jumper", "secret", step.record), step.reply) << step.what;
   EXPECT_FALSE(WriteAccountResult("Jumper", "secret", "10"));
+}
+
+// No real match moves a rating or a cycle's score further than one match to
+// 100 can: a gin against 98 points of deadwood, doubled, after 99 points.
+TEST_F(TrustTest, ARatedSaveNoRealMatchSendsIsRefused) {
+  CreateAccount("Minter", "secret");
+  const RatedRecord fresh;
+  RatedRecord rated_first = Charged(fresh);
+  rated_first.rating = 9'999'999;
+  RatedRecord overcharged = Charged(fresh);
+  overcharged.rating -= 1;
+  RatedRecord best_raised = Charged(fresh);
+  best_raised.best = 6900;
+  RatedRecord score_beside = Settled(fresh, 40);
+  score_beside.score += 1;
+  RatedRecord half_point = Settled(fresh, 40);
+  half_point.rating += 0.5;
+  const struct {
+    RatedRecord record;
+    const char* reply;
+    const char* what;
+  } steps[] = {
+      {rated_first, "no", "a registration that rates the player first"},
+      {overcharged, "no", "a registration charging 101"},
+      {best_raised, "no", "a registration raising the best cycle"},
+      {Charged(fresh), "ok", "registered"},
+      {Settled(fresh, 346), "no", "a match won by more than any match can be"},
+      {Settled(fresh, -346), "no", "a match lost by more than any match can be"},
+      {score_beside, "no", "a cycle's score that is not the match's"},
+      {half_point, "no", "half a point"},
+      {Settled(fresh, 345), "ok", "the biggest win a match can bring"},
+  };
+  for (const auto& step : steps) EXPECT_EQ(SaveRatedRecord("Minter", "secret", step.record), step.reply) << step.what;
+  const auto record = ReadRatedRecord("Minter", "secret");
+  ASSERT_TRUE(record);
+  EXPECT_NEAR(record->rating, 345.05, 1e-9);
+  EXPECT_EQ(record->score, 345);
+}
+
+TEST_F(TrustTest, ACycleResultIsTheScoreOfItsMatches) {
+  CreateAccount("Claimer", "secret");
+  PlayRatedMatches("Claimer", "secret", 20);
+  EXPECT_FALSE(WriteAccountResult("Claimer", "secret", "6900"));
+  EXPECT_TRUE(WriteAccountResult("Claimer", "secret", kCycleScore));
+}
+
+// A registered match is settled no sooner than a match can be played.
+class SlowMatchTest : public ClubTest {
+ protected:
+  static void SetUpTestSuite() { StartServer("rated_match_min_ms = 3600000"); }
+};
+
+TEST_F(SlowMatchTest, AMatchSettledAtOnceIsRefused) {
+  CreateAccount("Quick", "secret");
+  ASSERT_EQ(SaveRatedRecord("Quick", "secret", Charged({})), "ok");
+  EXPECT_EQ(SaveRatedRecord("Quick", "secret", Settled({}, 40)), "no");
+}
+
+// An account completes only so many cycles a day.
+class OneCycleADayTest : public ClubTest {
+ protected:
+  static void SetUpTestSuite() { StartServer("rated_cycles_per_day = 1"); }
+};
+
+TEST_F(OneCycleADayTest, NoMatchIsRegisteredAfterTheDaysCycles) {
+  CreateAccount("Daily", "secret");
+  PlayRatedMatches("Daily", "secret", 20);
+  const auto completed = ReadRatedRecord("Daily", "secret");
+  ASSERT_TRUE(completed);
+  EXPECT_EQ(completed->sessions, 1);
+  EXPECT_EQ(SaveRatedRecord("Daily", "secret", Charged(*completed)), "no");
 }
 
 TEST_F(TrustTest, SeatsNeedThePasswordAndShowTheClubsStandings) {

@@ -2,6 +2,7 @@
 
 #include <QSpinBox>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 
@@ -37,22 +38,28 @@ class ClubWindowTest : public testing::AccountWindowFixture {
     ASSERT_EQ(club::CreateAccount(link, club::testing::SampleMember(nick, "secret1")), club::Created::kCreated);
   }
   // Qels enter the club only as the reward of the account table: a cycle of
-  // twenty rated matches, then the best result of it, worth 25.
+  // twenty rated matches, saved as the game saves them and each won by
+  // kWin, then the best result of it, worth 25.
   void EarnQels(const std::string& nick) {
+    constexpr int kWin = 50;
     club::ClubLink link(Club());
     for (int match = 0; match < 20; ++match) {
       club::GameRecordRead read = club::ReadGameRecord(link, nick, "secret1");
       ASSERT_TRUE(read.ok);
-      club::TQelGame game = read.game;
-      const int played = game.KonL + 1;
+      const club::TQelGame uncharged = read.game;
+      const double sum = uncharged.Kon * (uncharged.Rating - uncharged.Kon / 20.0);
+      club::TQelGame game = uncharged;
       game.Kon += 1;
-      game.KonL = 0;
-      game.Rating = -1.5;
+      game.KonL = game.Score = 0;
+      game.Rating = (sum - 100) / game.Kon + game.Kon / 20.0;
       ASSERT_TRUE(club::SaveGameRecord(link, nick, "secret1", game));
-      if (played == 20) {
+      game.Rating = (sum + kWin) / game.Kon + game.Kon / 20.0;
+      if (uncharged.KonL + 1 == 20) {
+        game.Best = std::max(game.Best, uncharged.Score + kWin);
         game.Sessions += 1;
       } else {
-        game.KonL = played;
+        game.KonL = uncharged.KonL + 1;
+        game.Score = uncharged.Score + kWin;
       }
       ASSERT_TRUE(club::SaveGameRecord(link, nick, "secret1", game));
     }
@@ -62,7 +69,7 @@ class ClubWindowTest : public testing::AccountWindowFixture {
     result.password = "secret1";
     result.city = "Oslo";
     result.country = "Norway";
-    result.score = 999999;
+    result.score = 20 * kWin;
     result.r7 = "M";
     result.r9 = "#";
     result.r10 = "#";

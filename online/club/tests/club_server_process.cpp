@@ -41,7 +41,8 @@ std::string FirstLine(int fd) {
 
 ClubServerProcess::ClubServerProcess() : folder_(NewFolder()), data_dir_(folder_ / "data") {
   std::ofstream(folder_ / "club.conf") << "data_dir = " << data_dir_.string()
-                                       << "\nhttp_port = 0\nrelay_port = 0\n";
+                                       << "\nhttp_port = 0\nrelay_port = 0\n"
+                                       << "rated_match_min_ms = 0\n";  // tests settle a rated match at once
 }
 
 ClubServerProcess::~ClubServerProcess() {
