@@ -2,6 +2,7 @@
 
 #include "online/account/user_file.h"
 #include "online/club/club_pages.h"
+#include "online/club/photo_upload.h"
 #include "online/club/rating_requests.h"
 #include "platform/codepage.h"
 
@@ -124,7 +125,7 @@ std::optional<QImage> ClubAccountDesk::LoadPhoto(const QString& nick) {
 }
 
 bool ClubAccountDesk::UploadPhoto(const QString& jpegFile) {
-  return club::UploadPhoto(link_, jpegFile.toStdString(), account_.user().Nick);
+  return club::UploadPhoto(link_, jpegFile.toStdString(), account_.user().Nick, account_.user().Pw);
 }
 
 std::optional<std::vector<RatedPlayer>> ClubAccountDesk::ReadRatingTop() {

@@ -33,9 +33,9 @@ Exchange ClubLink::Get(const std::string& url, const TransferBounds& bounds) {
   return Run([&url, &bounds] { return club::Get(url, bounds); });
 }
 
-Exchange ClubLink::UploadPhotoBytes(const std::string& nick, const std::string& jpeg) {
+Exchange ClubLink::UploadPhotoBytes(const std::string& name, const std::string& jpeg) {
   const ClubAddresses& a = addresses_;
-  const std::string url = a.ftp_folder + nick + ".jpg";
+  const std::string url = a.ftp_folder + name + ".jpg";
   return Run([&] { return FtpUpload(url, a.ftp_user, a.ftp_password, jpeg); });
 }
 

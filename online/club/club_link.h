@@ -49,7 +49,8 @@ class ClubLink {
   Exchange Post(const std::string& url, const std::string& body);
   // A GET on a client of its own.
   Exchange Get(const std::string& url, const TransferBounds& bounds = kPageBounds);
-  Exchange UploadPhotoBytes(const std::string& nick, const std::string& jpeg);
+  // An FTP upload under the one-time name the club gave (photo_upload.h).
+  Exchange UploadPhotoBytes(const std::string& name, const std::string& jpeg);
 
  private:
   Exchange Run(const std::function<Exchange()>& exchange);

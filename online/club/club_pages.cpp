@@ -1,11 +1,7 @@
 #include "online/club/club_pages.h"
 
-#include "platform/atomic_file.h"
-
 namespace brisknot::club {
 namespace {
-
-constexpr std::uintmax_t kMaxPhotoBytes = 1 << 20;
 
 bool LooksLikeJpeg(const std::string& bytes) {
   return bytes.size() > 4 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
@@ -25,11 +21,6 @@ std::optional<std::string> LoadPhoto(ClubLink& link, const std::string& nick) {
   auto bytes = FetchPage(link, link.addresses().photos + nick + ".jpg", kPhotoBounds);
   if (!bytes || !LooksLikeJpeg(*bytes)) return std::nullopt;
   return bytes;
-}
-
-bool UploadPhoto(ClubLink& link, const std::filesystem::path& jpeg_file, const std::string& nick) {
-  const auto bytes = platform::ReadWholeFile(jpeg_file, kMaxPhotoBytes);
-  return bytes && link.UploadPhotoBytes(nick, *bytes).ok;
 }
 
 }  // namespace brisknot::club

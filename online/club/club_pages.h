@@ -6,7 +6,7 @@
 
 #include "online/club/club_link.h"
 
-// The club's plain pages and its photos, each a GET (or an FTP upload) with
+// The club's plain pages and its photos, each a GET with
 // the same bounds as every request.
 namespace brisknot::club {
 
@@ -20,8 +20,5 @@ std::string FetchOwnAddress(ClubLink& link);
 // The JPEG bytes of a member's photo; nothing when there is none or the
 // reply is not a JPEG.
 std::optional<std::string> LoadPhoto(ClubLink& link, const std::string& nick);
-
-// Stores the JPEG file as the member's photo.
-bool UploadPhoto(ClubLink& link, const std::filesystem::path& jpeg_file, const std::string& nick);
 
 }  // namespace brisknot::club

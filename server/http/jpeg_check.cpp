@@ -20,7 +20,7 @@ void Silence(j_common_ptr) {}
 
 }  // namespace
 
-bool DecodesAsJpeg(std::string_view bytes) {
+bool IsWholeJpeg(std::string_view bytes, unsigned width, unsigned height) {
   jpeg_decompress_struct info{};
   ErrorJump errors{};
   info.err = jpeg_std_error(&errors.manager);
@@ -34,7 +34,7 @@ bool DecodesAsJpeg(std::string_view bytes) {
   }
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.image_width != width || info.image_height != height) {
     jpeg_destroy_decompress(&info);
     return false;
   }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "online/cipher/text_cipher.h"
-#include "server/http/jpeg_check.h"
 #include "server/http/served_file.h"
+#include "server/photos/member_photos.h"
 #include "server/services/club_news.h"
 #include "server/text/field_rules.h"
 
@@ -65,7 +65,7 @@ HttpReply ServePhoto(const HttpRequest& request, const ServerConfig& config) {
   auto file = IsAccountNick(nick) ? OpenServedFile(config.PhotoDir(), nick + ".jpg") : nullptr;
   if (!file || file->size() > kMaxPhotoBytes) return HttpReply::Status(404);
   std::string bytes(static_cast<std::size_t>(file->size()), '\0');
-  if (file->ReadAt(0, bytes) != bytes.size() || !DecodesAsJpeg(bytes)) return HttpReply::Status(404);
+  if (file->ReadAt(0, bytes) != bytes.size() || !IsMemberPhoto(bytes)) return HttpReply::Status(404);
   return FileContent(std::move(file), "image/jpeg");
 }
 

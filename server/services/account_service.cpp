@@ -5,6 +5,7 @@
 #include "online/protocol/integer_text.h"
 #include "online/protocol/real_number.h"
 #include "online/protocol/reply_forms.h"
+#include "server/services/photo_service.h"
 #include "server/services/rated_bounds.h"
 #include "server/services/request_values.h"
 #include "server/services/service_context.h"
@@ -241,6 +242,8 @@ std::string HandleAccountRequest(ServiceContext& context, const protocol::FormBo
   if (form.Has("labelqelsave")) return ChangeBalance(context, form, peer);
   if (form.Has("labelinforead")) return ReadProfile(context, form);
   if (form.Has("labelinfosave")) return SaveProfile(context, form, peer);
+  if (form.Has("labelphotoname")) return OpenPhotoUploadRequest(context, form, peer);
+  if (form.Has("labelphotosave")) return AdoptPhotoRequest(context, form, peer);
   if (form.Has("label0")) return ReadAccount(context, form, peer);
   if (form.Has("label1")) return reply::Number(context.storage.CountAccounts());
   if (form.Has("country1") && form.Has("dater")) return CreateAccount(context, form, peer);

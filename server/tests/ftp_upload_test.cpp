@@ -1,3 +1,5 @@
+// Photos go up by FTP under a one-time name the account service hands out
+// for the member's password, and come down by HTTP under his nick.
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <netinet/in.h>
@@ -9,11 +11,8 @@
 
 #include <chrono>
 
-#include "club_client.h"
-#include "server_process.h"
+#include "club_fixture.h"
 #include "test_jpeg.h"
-
-#include <gtest/gtest.h>
 
 namespace brisknot::server::testing {
 namespace {
@@ -54,62 +53,138 @@ std::size_t ReadUpload(char* buffer, std::size_t size, std::size_t count, void* 
   return n;
 }
 
-// The game's upload: passive FTP, store "/photos/<nick>.jpg".
-CURLcode UploadPhoto(int port, const std::string& name, const std::string& bytes) {
-  CURL* curl = curl_easy_init();
-  Upload upload{&bytes};
-  const std::string url = "ftp://127.0.0.1:" + std::to_string(port) + "/photos/" + name;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_USERPWD, "anonymous:club");
-  curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadUpload);
-  curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-  const CURLcode result = curl_easy_perform(curl);
-  curl_easy_cleanup(curl);
-  return result;
-}
-
-CURLcode Download(int port, const std::string& name) {
-  CURL* curl = curl_easy_init();
-  const std::string url = "ftp://127.0.0.1:" + std::to_string(port) + "/photos/" + name;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_USERPWD, "anonymous:club");
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t s, std::size_t n, void*) { return s * n; });
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-  const CURLcode result = curl_easy_perform(curl);
-  curl_easy_cleanup(curl);
-  return result;
-}
-
-TEST(FtpUploadTest, PhotosGoUpByFtpAndComeDownByHttp) {
-  if (::geteuid() != 0) GTEST_SKIP() << "vsftpd runs only as root";
-  ServerProcess server;
-  ASSERT_TRUE(server.Start());
-  const int port = FreePort();
-  const int passive = 40000 + port % 20000;
-  const pid_t ftp = ::fork();
-  if (ftp == 0) {
-    const std::string dir = (server.data_dir() / "photos").string();
-    const std::string p = std::to_string(port), low = std::to_string(passive), high = std::to_string(passive + 9);
-    ::execl(BRISKNOT_FTP_SCRIPT, BRISKNOT_FTP_SCRIPT, dir.c_str(), p.c_str(), low.c_str(), high.c_str(),
-            static_cast<char*>(nullptr));
-    ::_exit(127);
+class FtpUploadTest : public ClubTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (::geteuid() != 0) return;
+    StartServer();
+    port_ = FreePort();
+    const int passive = 40000 + port_ % 20000;
+    ftp_ = ::fork();
+    if (ftp_ == 0) {
+      const std::string dir = (server_->data_dir() / "photos").string();
+      const std::string p = std::to_string(port_), low = std::to_string(passive), high = std::to_string(passive + 9);
+      ::execl(BRISKNOT_FTP_SCRIPT, BRISKNOT_FTP_SCRIPT, dir.c_str(), p.c_str(), low.c_str(), high.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!Accepts(port_) && std::chrono::steady_clock::now() < deadline) ::poll(nullptr, 0, 20);
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!Accepts(port) && std::chrono::steady_clock::now() < deadline) ::poll(nullptr, 0, 20);
+  static void TearDownTestSuite() {
+    if (ftp_ > 0) {
+      ::kill(ftp_, SIGTERM);
+      ::waitpid(ftp_, nullptr, 0);
+    }
+    server_.reset();
+  }
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "vsftpd runs only as root";
+  }
 
+  // The game's upload: passive FTP, store "/photos/<file>".
+  static CURLcode Store(const std::string& file, const std::string& bytes) {
+    CURL* curl = curl_easy_init();
+    Upload upload{&bytes};
+    const std::string url = "ftp://127.0.0.1:" + std::to_string(port_) + "/photos/" + file;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERPWD, "anonymous:club");
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadUpload);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    return result;
+  }
+  static CURLcode Download(const std::string& file) {
+    CURL* curl = curl_easy_init();
+    const std::string url = "ftp://127.0.0.1:" + std::to_string(port_) + "/photos/" + file;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERPWD, "anonymous:club");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t s, std::size_t n, void*) { return s * n; });
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    return result;
+  }
+
+  // The one-time upload name the club hands `nick`, or "" when refused.
+  std::string UploadName(const std::string& nick, const std::string& password = "secret") const {
+    const auto record = ReadRecord(
+        Client().Post("/account", ListBody({{"nick", nick}, {"pw", password}, {"labelphotoname", "0"}})).value_or(""));
+    return record.size() == 1 ? record[0] : "";
+  }
+  std::string Adopt(const std::string& nick, const std::string& name, const std::string& password = "secret") const {
+    return Client()
+        .Post("/account", DirectBody({{"nick", nick}, {"pw", password}, {"labelphotosave", "0"}, {"name", name}}))
+        .value_or("<failed>");
+  }
+  // The whole honest upload: "ok" when it became the member's photo.
+  std::string PutPhoto(const std::string& nick, const std::string& bytes) const {
+    const std::string name = UploadName(nick);
+    if (name.empty() || Store(name + ".jpg", bytes) != CURLE_OK) return "<not stored>";
+    return Adopt(nick, name);
+  }
+  std::optional<std::string> Photo(const std::string& nick) const { return Client().Get("/photos/" + nick + ".jpg"); }
+
+  static inline int port_ = -1;
+  static inline pid_t ftp_ = -1;
+};
+
+TEST_F(FtpUploadTest, AMembersPhotoGoesUpByFtpAndComesDownByHttp) {
+  CreateAccount("Zoe", "secret");
+  const std::string photo = MakeJpeg(200, 250), newer = MakeJpeg(200, 250, 30);
+  EXPECT_EQ(PutPhoto("Zoe", photo), "ok");
+  EXPECT_EQ(Photo("Zoe"), photo);
+  EXPECT_EQ(PutPhoto("Zoe", newer), "ok");  // a new photo replaces the old one
+  EXPECT_EQ(Photo("Zoe"), newer);
+  EXPECT_NE(Download("Zoe.jpg"), CURLE_OK);  // write-only
+}
+
+TEST_F(FtpUploadTest, NoUploadReachesAnotherMembersName) {
+  CreateAccount("Alice", "secret");
+  CreateAccount("Mallory", "secret");
+  const std::string alice = MakeJpeg(200, 250), forged = MakeJpeg(200, 250, 250);
+  ASSERT_EQ(PutPhoto("Alice", alice), "ok");
+  // Straight to her name, with no upload name at all.
+  EXPECT_NE(Store("Alice.jpg", forged), CURLE_OK);
+  EXPECT_NE(Store("Mallory.jpg", forged), CURLE_OK);
+  // Alice's own upload name, taken over by Mallory: hers to use only.
+  const std::string alices_name = UploadName("Alice");
+  EXPECT_EQ(UploadName("Alice", "guess"), "");
+  ASSERT_EQ(Store(alices_name + ".jpg", forged), CURLE_OK);
+  EXPECT_EQ(Adopt("Mallory", alices_name), "no");
+  EXPECT_FALSE(Photo(alices_name));  // an upload is never served as it is
+  EXPECT_EQ(Photo("Alice"), alice);
+  EXPECT_FALSE(Photo("Mallory"));
+  // A name is good for one photo.
+  const std::string name = UploadName("Mallory");
+  ASSERT_EQ(Store(name + ".jpg", forged), CURLE_OK);
+  EXPECT_EQ(Adopt("Mallory", name), "ok");
+  EXPECT_EQ(Adopt("Mallory", name), "no");
+  EXPECT_NE(Store(name + ".jpg", forged), CURLE_OK);
+  EXPECT_EQ(Photo("Mallory"), forged);
+  EXPECT_EQ(Photo("Alice"), alice);
+}
+
+TEST_F(FtpUploadTest, OnlyAWholePhotoOfTheGamesSizeIsServed) {
+  CreateAccount("Odd", "secret");
   const std::string photo = MakeJpeg(200, 250);
-  EXPECT_EQ(UploadPhoto(port, "Zoe.jpg", photo), CURLE_OK);
-  EXPECT_EQ(UploadPhoto(port, "Zoe.jpg", photo), CURLE_OK);  // a new photo replaces the old one
-  EXPECT_NE(Download(port, "Zoe.jpg"), CURLE_OK);            // write-only
-  EXPECT_EQ(UploadPhoto(port, "junk.jpg", "not a jpeg"), CURLE_OK);
-  ::kill(ftp, SIGTERM);
-  ::waitpid(ftp, nullptr, 0);
-
-  const ClubClient client(server.http_port());
-  EXPECT_EQ(client.Get("/photos/Zoe.jpg"), photo);
-  EXPECT_FALSE(client.Get("/photos/junk.jpg"));
+  const std::string padded = photo + std::string(300 << 10, '\0');  // decodes, but over the cap
+  const struct {
+    std::string bytes;
+    const char* what;
+  } uploads[] = {{"not a jpeg", "not a picture"},
+                 {MakeJpeg(400, 500), "another size"},
+                 {photo.substr(0, photo.size() / 2), "cut short"},
+                 {padded, "over the cap"}};
+  for (const auto& upload : uploads) {
+    const std::string name = UploadName("Odd");
+    Store(name + ".jpg", upload.bytes);
+    EXPECT_EQ(Adopt("Odd", name), "no") << upload.what;
+    EXPECT_FALSE(Photo("Odd")) << upload.what;
+  }
 }
 
 }  // namespace

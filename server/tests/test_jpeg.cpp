@@ -8,7 +8,7 @@
 
 namespace brisknot::server::testing {
 
-std::string MakeJpeg(int width, int height) {
+std::string MakeJpeg(int width, int height, int blue) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -27,7 +27,7 @@ std::string MakeJpeg(int width, int height) {
     for (int x = 0; x < width; ++x) {
       row[x * 3] = static_cast<unsigned char>(x);
       row[x * 3 + 1] = static_cast<unsigned char>(info.next_scanline);
-      row[x * 3 + 2] = 128;
+      row[x * 3 + 2] = static_cast<unsigned char>(blue);
     }
     JSAMPROW rows[] = {row.data()};
     jpeg_write_scanlines(&info, rows, 1);
