@@ -7,6 +7,7 @@
 
 #include "online/account_window/profile_rows.h"
 #include "ui/dialog_look/dialog_look.h"
+#include "ui/plain_text/plain_text.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::online {
@@ -62,7 +63,7 @@ PresidentTab::PresidentTab(AccountWindowHost& host, const ClubFaces& faces, QWid
       host_(host),
       faces_(faces),
       photo_(new QLabel(this)),
-      names_(new QLabel(this)),
+      names_(ui::PlainLabel(this)),
       rows_(new ProfileRows([this](ProfileField field) { Use(field); }, this)) {
   setObjectName("PresidentTab");
   auto* title = new QLabel(ui::WordText(MessageId::PresidentOfTheOrder) + " \"" + ui::WordText(MessageId::GameTitle) + "\"", this);
@@ -97,8 +98,8 @@ void PresidentTab::Use(ProfileField field) {
   if (IsCopied(field)) {
     QGuiApplication::clipboard()->setText(text);
     host_.notify(ui::WordText(MessageId::CopiedToClipboard));
-  } else if (!text.trimmed().isEmpty()) {
-    host_.openUrl(QUrl::fromUserInput(text.trimmed()));
+  } else if (const std::optional<QUrl> site = ui::WebAddress(text)) {
+    host_.openUrl(*site);
   }
 }
 

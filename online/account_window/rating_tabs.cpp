@@ -5,6 +5,7 @@
 
 #include "online/standings/standings_list.h"
 #include "ui/dialog_look/dialog_look.h"
+#include "ui/plain_text/plain_text.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::online {
@@ -46,11 +47,10 @@ MyResultsTab::MyResultsTab(AccountWindowHost& host, QWidget* parent) : QWidget(p
     label->setGeometry(8, y, kLabelWidth, 26);
     label->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
     label->setFont(ui::FittedFont(ui::SerifRoleFont(16), label->text(), kLabelWidth));
-    values_[row] = new QLabel(this);
+    values_[row] = ui::PlainLabel(this);  // a nick as the club sent it, never markup
     values_[row]->setObjectName(QString("MyResultsValue%1").arg(row + 1));
     values_[row]->setGeometry(kLabelWidth + 20, y, kWidth - kLabelWidth - 28, 26);
     values_[row]->setFont(ui::SerifRoleFont(16, true));
-    values_[row]->setTextFormat(Qt::PlainText);  // a nick as the club sent it, never markup
   }
   refresh_ = AddRefresh(this, "MyResultsRefresh", 60 + kRows * kRowHeight);
   connect(refresh_, &QPushButton::clicked, this, [this] {

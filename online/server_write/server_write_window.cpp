@@ -11,6 +11,7 @@
 #include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
+#include "ui/plain_text/plain_text.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::online {
@@ -26,7 +27,7 @@ constexpr int kLabelWidth = 200;
 constexpr QSize kButton(132, 32);
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, int pixels = 16) {
-  auto* label = new QLabel(text, parent);
+  auto* label = ui::PlainLabel(parent, text);  // the Passport's name and city come from a file
   label->setObjectName(name);
   label->setFont(ui::FittedFont(ui::SerifRoleFont(pixels), text, place.width()));
   label->setGeometry(place);

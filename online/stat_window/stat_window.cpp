@@ -9,6 +9,7 @@
 #include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
+#include "ui/plain_text/plain_text.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::statistics {
@@ -52,7 +53,7 @@ QString VersionNote() {
 }
 
 QLabel* Cell(QWidget* parent, const QString& text, Qt::Alignment align) {
-  auto* cell = new QLabel(text, parent);
+  auto* cell = ui::PlainLabel(parent, text);  // the last like names a member
   cell->setAlignment(align | Qt::AlignTop);
   return cell;
 }

@@ -11,6 +11,7 @@
 #include "resources/runtime/resource_sources.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
+#include "ui/plain_text/plain_text.h"
 #include "ui/text/word_text.h"
 #include "ui/window_design/look.h"
 
@@ -52,8 +53,11 @@ QString CaptionOf(const SeatLook& look) {
 }  // namespace
 
 TFTour::TFTour(TourLobbyHost host, QWidget* parent)
-    : QDialog(parent), host_(std::move(host)), server_icon_(new QLabel(this)), welcome_(new QLabel(this)),
-      own_panel_(new QLabel(this)) {
+    : QDialog(parent),
+      host_(std::move(host)),
+      server_icon_(new QLabel(this)),
+      welcome_(ui::PlainLabel(this)),
+      own_panel_(ui::PlainLabel(this)) {
   setObjectName("TFTour");
   resize(kWidth, 400);
   const ui::WindowLook look =

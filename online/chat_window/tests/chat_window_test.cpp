@@ -11,10 +11,12 @@
 #include "online/news/chat_file.h"
 #include "online/news/chat_room.h"
 #include "online/news/transport_text.h"
+#include "online/standings/tests/markup_club.h"
 #include "online/validation/tests/type_text.h"
 #include "resources/runtime/builtin_set.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
 #include "ui/button/qel_cards_button.h"
+#include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::chat {
@@ -161,6 +163,15 @@ TEST_F(ChatWindowTest, ADeadClubShowsNoConnectAndASendFailsKeepingTheText) {
     EXPECT_EQ(notices_, std::vector<QString>{ui::WordText(MessageId::CannotSendMessage)});
     EXPECT_EQ(Find<QLineEdit>(*window, "Edit1")->text(), "anyone?");
   }
+}
+
+TEST_F(ChatWindowTest, AMessageOfMarkupIsDrawnAsText) {
+  const online::testing::MarkupClub club;
+  ASSERT_TRUE(club.Started());
+  auto link = club.Link();
+  auto window = Open(*link);
+  EXPECT_TRUE(BandHasText(window->ListPicture(), 1));
+  EXPECT_EQ(ui::testing::LabelsRenderingMarkup(*window), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "online/validation/field_lamp.h"
 #include "online/validation/tests/type_text.h"
 #include "resources/runtime/builtin_set.h"
+#include "ui/plain_text/tests/markup_labels.h"
 
 namespace brisknot::online {
 namespace {
@@ -103,6 +104,18 @@ TEST_F(PassportWindowTest, OpensOnTheStoredPassport) {
   EXPECT_EQ(window.findChild<QComboBox*>("ContinentList")->currentIndex(), 2);
   EXPECT_EQ(window.findChild<QComboBox*>("CountryList")->currentText(), "USA");
   EXPECT_EQ(window.findChild<QComboBox*>("PassportSex")->currentIndex(), 1);
+}
+
+// A Passport file written by hand may hold markup.
+TEST_F(PassportWindowTest, AMarkupPassportShowsAsText) {
+  const std::string markup = ui::testing::kHeadingMarkup.toStdString();
+  store_.Change([&](settings::Settings& s) { s.nick = s.city = markup; });
+  TFormServerInfo window(host_);
+  window.show();
+  for (const char* field : {"PassportNick", "PassportCity"}) {
+    EXPECT_EQ(window.findChild<QLineEdit*>(field)->text(), ui::testing::kHeadingMarkup) << field;
+  }
+  EXPECT_EQ(ui::testing::LabelsRenderingMarkup(window), "");
 }
 
 }  // namespace

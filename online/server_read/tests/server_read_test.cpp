@@ -17,8 +17,10 @@
 #include "online/server_read/server_read_window.h"
 #include "online/standings/standings_list.h"
 #include "online/standings/tests/known_results_window_test.h"
+#include "online/standings/tests/markup_club.h"
 #include "online/validation/tests/type_text.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
+#include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::online {
@@ -224,6 +226,23 @@ TEST_P(DeadServerTest, ViewSaysNoConnect) {
 INSTANTIATE_TEST_SUITE_P(Dead, DeadServerTest,
                          ::testing::Values(DeadServer{"closed", false}, DeadServer{"silent", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ServerReadTest, EveryClubViewShowsMarkupAsText) {
+  using testing::MarkupClub;
+  const MarkupClub club;
+  ASSERT_TRUE(club.Started());
+  auto link = club.Link();
+  for (const TopTenView view : {TopTenView::kAccountRating, TopTenView::kAccountScore, TopTenView::kWindowsScore,
+                                TopTenView::kAndroidScore, TopTenView::kTournament}) {
+    SCOPED_TRACE(int(view));
+    TFormServerRead& window = Open(*link, view, TableName{MarkupClub::kNick, MarkupClub::kCity});
+    ASSERT_FALSE(Top().rows().empty());
+    const char* first = view == TopTenView::kAccountRating ? MarkupClub::kPresident : MarkupClub::kNick;
+    EXPECT_EQ(Top().rows().front().nick, first);
+    EXPECT_TRUE(Top().rows().front().home.startsWith(MarkupClub::kCity));
+    EXPECT_EQ(ui::testing::LabelsRenderingMarkup(window), "");
+  }
+}
 
 }  // namespace
 }  // namespace brisknot::online

@@ -12,6 +12,7 @@
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/resource_sources.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
+#include "ui/plain_text/tests/markup_labels.h"
 
 namespace brisknot::online {
 namespace {
@@ -39,6 +40,17 @@ class ServerWriteTest : public ClubServerTest {
   const resources::ResourceSources sources_{&resources::BuiltInSet(), {}};
   QStringList notices_;
 };
+
+// A Passport file written by hand may hold markup.
+TEST_F(ServerWriteTest, AMarkupPassportShowsAsText) {
+  Passport(ui::testing::kHeadingMarkup.toStdString(), ui::testing::kRedMarkup.toStdString());
+  auto link = Link();
+  TFormServerWrite window(Host(), *link, 4321);
+  window.show();
+  EXPECT_EQ(window.findChild<QLabel*>("ServerWriteName")->text(), ui::testing::kHeadingMarkup);
+  EXPECT_EQ(window.findChild<QLabel*>("ServerWriteCity")->text(), ui::testing::kRedMarkup);
+  EXPECT_EQ(ui::testing::LabelsRenderingMarkup(window), "");
+}
 
 TEST_F(ServerWriteTest, TheScoreIsSentOnceAndItsPlaceShown) {
   Passport("Walker", "Riga");

@@ -8,10 +8,12 @@
 
 #include "online/club/statistics_requests.h"
 #include "online/club/tests/club_fixture.h"
+#include "online/standings/tests/markup_club.h"
 #include "online/stat_window/stat_window.h"
 #include "online/statistics/match_report.h"
 #include "resources/runtime/builtin_set.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
+#include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::statistics {
@@ -111,6 +113,15 @@ TEST_F(StatWindowTest, WithoutTheClubTheFirstValueSaysNoConnectAndTheLikeStaysOf
     EXPECT_FALSE(store_.Get().likeSent);
     EXPECT_EQ(writes_, 0);
   }
+}
+
+TEST_F(StatWindowTest, ALikersMarkupShowsAsText) {
+  const online::testing::MarkupClub club;
+  ASSERT_TRUE(club.Started());
+  auto link = club.Link();
+  auto window = Open(*link);
+  EXPECT_EQ(Value(*window, 4), online::testing::MarkupClub::kNick);
+  EXPECT_EQ(ui::testing::LabelsRenderingMarkup(*window), "");
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 
 #include "net/tests/wait_until.h"
 #include "online/club/tournament_requests.h"
+#include "online/standings/tests/markup_club.h"
 #include "online/tour_top10/tour_top10_window.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/resource_sources.h"
 #include "settings/store/settings_store.h"
 #include "tools/lanbot/tests/tour_club.h"
+#include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"
 #include "ui/window_design/look.h"
 
@@ -198,6 +200,30 @@ TEST_F(TourLobbyTest, ADeadClubShowsEverySeatOff) {
   EXPECT_EQ(welcome->text(), ui::WordText(MessageId::NoConnect));
   ExpectServerIcon(*lobby, "GTourOff", MessageId::ServerOff);
   EXPECT_TRUE(lobby->CloseButton()->isEnabled());
+}
+
+// The lobby of a member whose nick and city are markup, at a club whose
+// welcome and seats are markup too.
+TEST(TourLobbyMarkupTest, TheClubsAndTheMembersMarkupShowsAsText) {
+  const testing::MarkupClub club;
+  ASSERT_TRUE(club.Started());
+  const auto link = club.Link();
+  settings::SettingsStore store;
+  const resources::ResourceSources sources{&resources::BuiltInSet(), {}};
+  relay::RelayConnection relay;
+  relay::RelayTableLink table_link{relay};
+  club::TQelUser user;
+  user.Nick = testing::MarkupClub::kNick;
+  user.City = testing::MarkupClub::kCity;
+  TourLobbyHost host{{store, sources, [](const QString&) {}}, *link, user, relay, table_link,
+                     [](std::string_view) {}, [](const QString&) {}, {}};
+  TFTour lobby(host);
+  lobby.show();
+  EXPECT_EQ(lobby.findChild<QLabel*>("TourWelcome")->text(), testing::MarkupClub::kWelcome);
+  EXPECT_TRUE(lobby.SeatButton(2, 1)->text().startsWith(testing::MarkupClub::kNick));
+  const QString own = lobby.findChild<QLabel*>("TourOwnPanel")->text();
+  EXPECT_TRUE(own.contains(testing::MarkupClub::kNick) && own.contains(testing::MarkupClub::kCity)) << own.toStdString();
+  EXPECT_EQ(ui::testing::LabelsRenderingMarkup(lobby), "");
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "online/club/tests/club_fixture.h"
 #include "online/standings/standings_list.h"
 #include "online/standings/tests/known_results_window_test.h"
+#include "online/standings/tests/markup_club.h"
 #include "online/tour_top10/tour_top10_window.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
+#include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::online {
@@ -84,6 +86,18 @@ TEST_F(TourTopTenTest, DeadClubShowsNoConnectAndNoPlace) {
   EXPECT_FALSE(window.ownPlace());
   EXPECT_FALSE(Find<QLabel>("TourTopMedal").isVisible());
   EXPECT_FALSE(Find<QLabel>("TourTopPlace").isVisible());
+}
+
+TEST_F(TourTopTenTest, MarkupNicksShowAsText) {
+  const testing::MarkupClub club;
+  ASSERT_TRUE(club.Started());
+  auto link = club.Link();
+  TFormTourTop10& window = Open(*link);
+  const StandingsList& list = Find<StandingsList>("TourTopList");
+  ASSERT_EQ(list.rows().size(), 2u);
+  EXPECT_EQ(list.rows()[0].nick, testing::MarkupClub::kNick);
+  EXPECT_EQ(list.rows()[1].nick, testing::MarkupClub::kOpponent);
+  EXPECT_EQ(ui::testing::LabelsRenderingMarkup(window), "");
 }
 
 }  // namespace
