@@ -1,7 +1,8 @@
 // The game's peak memory (VmHWM) while a hostile club floods one of its
 // transfers with a reply that announces no size: the station list fetched at
 // start, an add-on download, a service reply, a page. The club stops after
-// FLOOD_MIB (512 by default) so that a game without bounds still ends.
+// FLOOD_MIB (512 by default; 0 never stops) so that a game without bounds
+// still ends.
 //   hostile_club_memory station-list|addon|service|page [FLOOD_MIB]
 #include <QCoreApplication>
 #include <QEventLoop>
