@@ -25,7 +25,9 @@ std::optional<long long> WholeDifference(double difference) {
 
 void StartDay(RatedPace& pace, long long now_ms) {
   const long long today = now_ms / kDayMs;
-  if (pace.day != today) pace = RatedPace{pace.charged_at_ms, pace.score_before_charge, today, 0, pace.cycle_score};
+  if (pace.day == today) return;
+  pace.day = today;
+  pace.cycles_on_day = 0;
 }
 
 bool RegistrationIsReal(const GameRecord& old, const GameRecord& fresh, RatedPace& pace, const RatedLimits& limits,
