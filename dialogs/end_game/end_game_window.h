@@ -14,7 +14,7 @@ namespace brisknot::dialogs {
 // Plays a sound effect by name.
 using PlayEffect = std::function<void(std::string_view)>;
 
-// "The completion of game": where a completed cycle's score stands, with its
+// "The completion of the game": where a completed cycle's score stands, with its
 // sound, animation, medal and, for an account cycle, the reward.
 class TFormEndGame : public QDialog {
  public:

@@ -169,7 +169,7 @@ TEST(LanConnectionTest, ClientWithNoHostFindsNoGames) {
   ASSERT_TRUE(none.wait(kDeadlineMs));
   EXPECT_TRUE(client.no_games_found());
   EXPECT_FALSE(client.PeerConnected());
-  EXPECT_EQ(NoAccessibleGamesText(), "There are no accessible games");
+  EXPECT_EQ(NoAccessibleGamesText(), "There are no games to join");
 }
 
 TEST(LanConnectionTest, ClientLeavingBeforeTheMatchReturnsTheHostToWaiting) {
@@ -242,9 +242,9 @@ TEST(LanConnectionTest, ADropInTheMiddleOfTheMatchInterruptsItAndClosesTheServer
   pair.host.OnMainLoopTick();
   EXPECT_EQ(pair.host.ListeningPort(), 0);
   EXPECT_EQ(InterruptedGameText(engine::LanRole::Host),
-            "Client has interrupted game!\nPress OK for exit to the main menu...");
+            "Client has interrupted the game!\nPress OK to return to the main menu...");
   EXPECT_EQ(InterruptedGameText(engine::LanRole::Client),
-            "Server has interrupted game!\nPress OK for exit to the main menu...");
+            "Server has interrupted the game!\nPress OK to return to the main menu...");
 }
 
 // A host table whose client is a bare socket, so that the test can send what

@@ -23,7 +23,7 @@ enum class ClubCheck {
   kNotWritable,  // "The file " "path" " has incorrect attributes!\n\rThe work of the
                  // program will be incorrect!"; the program goes on, nothing is rewritten
   kMissing,      // "Can`t find the file" "path"!; the program ends
-  kDamaged,      // "The incorrect file" "path"!; the program ends
+  kDamaged,      // "Incorrect file" "path"!; the program ends
 };
 
 inline bool MayGoOn(ClubCheck check) {
@@ -50,7 +50,7 @@ enum class ClubUpdate {
   kUnchanged,       // no message: nothing to change
   kNotWritable,     // no message: the attributes were reported at start-up
   kMissing,         // "Can`t find the file" "path"! (the file went away since the check)
-  kDamaged,         // "The incorrect file" "path"! (the file was spoilt since the check)
+  kDamaged,         // "Incorrect file" "path"! (the file was spoilt since the check)
   kDiskWriteError,  // "Error of disk writing!"; the file is as it was
 };
 

@@ -23,7 +23,7 @@ QString DealCounterHint(int matchCount, int cycleLength, SeriesKind series) {
     const int inCycle = matchCount % cycleLength;
     lines << Line(MessageId::RoundNumberInCycle, OutOf(inCycle == 0 ? cycleLength : inCycle, cycleLength));
   }
-  // A series is a single match: the "Number games:" choice stays at one.
+  // A series is a single match: the "Number of games:" choice stays at one.
   if (series != SeriesKind::kNone) lines << Line(MessageId::RoundNumberInSession, OutOf(1, 1));
   for (QString& line : lines) line = line.toHtmlEscaped();
   return "<b>" + QString::fromUtf8(words::Word(MessageId::CurrentGame)).toHtmlEscaped() + "</b><br>" +

@@ -49,8 +49,8 @@ void TableScreen::Events::ShowDealResult(const engine::DealResult& result) {
   const QString opponent = screen_.OpponentName();
   // "Knock:" and the deadwood labels read the same in every language.
   screen_.ShowPanel({{QStringLiteral("Knock:"), opponent_knocked ? opponent : screen_.look_.local_name.trimmed()},
-                     {QStringLiteral("Dedwood 1:"), QString::number(result.deadwood_opponent)},
-                     {QStringLiteral("Dedwood 2:"), QString::number(result.deadwood_local)},
+                     {QStringLiteral("Deadwood 1:"), QString::number(result.deadwood_opponent)},
+                     {QStringLiteral("Deadwood 2:"), QString::number(result.deadwood_local)},
                      {ui::WordText(MessageId::Undercut) + ":", QString::number(result.undercut_bonus)},
                      {ui::WordText(MessageId::Gin) + ":", QString::number(result.gin_bonus)},
                      {ui::WordText(MessageId::YourScore), QString::number(result.local_score)}},

@@ -31,8 +31,8 @@ QString TextOf(const QDialog& window, const QString& name) {
 
 TEST_F(CountWindowTest, ShowsTheSevenLinesUnderTheMembersName) {
   const TCount count{"41", "1", "-12", "37", "25", "  2,50", "  2,58"};
-  const char* labels[] = {"General number of game:", "Number of round in a current cycle:", "The initial score:",
-                          "The current score:", "The general score:", "The initial rating:", "The current rating:"};
+  const char* labels[] = {"Total number of games:", "Round number in the current cycle:", "The initial score:",
+                          "The current score:", "The total score:", "The initial rating:", "The current rating:"};
   const char* values[] = {"41", "1", "-12", "37", "25", "  2,50", "  2,58"};
   for (WindowLook look : {WindowLook::kConcise, WindowLook::kAristocratic, WindowLook::kRibbons, WindowLook::kPurple}) {
     Choose(look);

@@ -19,10 +19,10 @@ struct Case {
 
 const Case kCases[] = {
     {"ClubCycleEqualToTheFifthEntersAtFive", {CycleKind::kComputer, 5, 125, 0}, "WFiGood", "GEndGood",
-     {"CONGRATULATIONS!!!", "Good result!", "Result: 125", "You have hitted in top ten players!"}, 5,
+     {"CONGRATULATIONS!!!", "Good result!", "Result: 125", "You are among the ten best players!"}, 5,
      "GClubF", false, 100},
     {"ClubCycleOutsideTheTopTen", {CycleKind::kComputer, 0, -30, 0}, "WFiBads", "GEndBads",
-     {"Our regrets...", "Your result keeps to wish best", "Result: -30", "You have not hitted in ten best players..."},
+     {"Our regrets...", "Your result could be better", "Result: -30", "You are not among the ten best players..."},
      0, "GClubF", false, 100},
     {"ComputerCycleOfALoggedInMemberIsAMaster", {CycleKind::kComputer, 1, 410, 0}, "WFiBest", "GEndBest",
      {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 410", "You become a Master of the Order!"},
@@ -31,14 +31,14 @@ const Case kCases[] = {
      {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 90", "You become a Bachelor of the Order!"},
      1, "GClubG", false, 100},
     {"AccountCycleAtFourteen", {CycleKind::kAccount, 14, 200, 0}, "WFiBads", "GEndBads",
-     {"Our regrets...", "Your result keeps to wish best", "Result: 200 ; Place: 14",
-      "You have not hitted in ten best players..."},
+     {"Our regrets...", "Your result could be better", "Result: 200 ; Place: 14",
+      "You are not among the ten best players..."},
      0, "GClubB", false, 100},
     {"AccountCycleFirstWithItsReward", {CycleKind::kAccount, 1, 300, 25}, "WFiBest", "GEndBest",
      {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 300", "You become the Vice-President of the order!"},
      1, "GClubB", true, 80},
     {"AccountRewardNotCreditedShowsNoRewardLine", {CycleKind::kAccount, 4, 150, -1}, "WFiGood", "GEndGood",
-     {"CONGRATULATIONS!!!", "Good result!", "Result: 150", "You have hitted in top ten players!"}, 4,
+     {"CONGRATULATIONS!!!", "Good result!", "Result: 150", "You are among the ten best players!"}, 4,
      "GClubB", false, 100},
 };
 

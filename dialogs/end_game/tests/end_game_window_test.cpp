@@ -40,7 +40,7 @@ TEST_P(EndGameWindowTest, ShowsTheCycleInTheChosenLookAndClosesOnOk) {
   EXPECT_EQ(window.look(), GetParam().look);
   EXPECT_TRUE(notices_.isEmpty());
   EXPECT_EQ(window.size(), GetParam().client);
-  EXPECT_EQ(window.windowTitle(), "The completion of game");
+  EXPECT_EQ(window.windowTitle(), "The completion of the game");
   EXPECT_EQ(window.scene().rows[3].text, "You become the Vice-President of the order!");
   EXPECT_EQ(window.findChild<QWidget*>("EndGameStrip") != nullptr, GetParam().look == WindowLook::kPurple);
   auto* ok = window.findChild<QPushButton*>("EndGameOk");

@@ -63,15 +63,15 @@ TEST(WordsTest, GivenEnglishAndRussianTextsAreExact) {
   };
   const Pair pairs[] = {
       {MessageId::NewPlayer, "New Player", "Новый Игрок"},
-      {MessageId::LeaveToMainMenuQuestion, "You want to leave in the main menu?", "Вы хотите выйти в главное меню?"},
-      {MessageId::AllDataWillBeLost, "All datas for want of it will be lost!", "Все данные при этом будут утеряны!"},
-      {MessageId::CompletionOfGame, "The completion of game", "Окончание игры"},
+      {MessageId::LeaveToMainMenuQuestion, "Do you want to go back to the main menu?", "Вы хотите выйти в главное меню?"},
+      {MessageId::AllDataWillBeLost, "All data of this game will be lost!", "Все данные при этом будут утеряны!"},
+      {MessageId::CompletionOfGame, "The completion of the game", "Окончание игры"},
       {MessageId::Congratulations, "CONGRATULATIONS!!!", "ПОЗДРАВЛЯЕМ!!!"},
       {MessageId::Result, "Result: ", "Результат: "},
       {MessageId::Place, "Place: ", "Место: "},
       {MessageId::DeadHeat, "Dead heat...", "Ничья..."},
       {MessageId::Game, "Game", "Кон"},
-      {MessageId::SumUpGame, "To sum up of game", "Подвести итог кона"},
+      {MessageId::SumUpGame, "Sum up the game", "Подвести итог кона"},
       {MessageId::YourScore, "Your score:", "Ваш счёт:"},
       {MessageId::DiskWriteError, "Error of disk writing!", "Ошибка записи на диск!"},
       {MessageId::CannotCreateMusicFile, "Can`t create music file!", "Не могу создать музыкальный файл!"},
@@ -126,7 +126,7 @@ TEST(WordsTest, LineBreaksAreLineFeedThenCarriageReturn) {
   EXPECT_EQ(Word(MessageId::NameChangedNewName, L::English),
             "Your name and/or the password were successfully changed!\n\rNew name: ");
   EXPECT_EQ(Word(MessageId::FontWarning, L::English),
-            "Attention!\n\rThese installations should be changed only in case of incorrect map of fonts!");
+            "Attention!\n\rChange these settings only if fonts are shown incorrectly!");
   // Every break of every text keeps the stored pair: no lone LF, no lone CR.
   for (std::size_t i = 0; i < kMessageCount; ++i) {
     for (std::size_t lang = 0; lang < kLanguageCount; ++lang) {
@@ -179,7 +179,7 @@ TEST_F(CurrentLanguageGuard, ValueOutsideTheListNeitherSticksNorReadsPastTheTabl
 TEST(WordsTest, DisplayLineBreaksCollapseTheStoredPair) {
   EXPECT_EQ(WithDisplayLineBreaks("a\n\rb\nc\r"), "a\nb\nc\r");
   EXPECT_EQ(WithDisplayLineBreaks(Word(MessageId::HelpNotTranslated, L::English)),
-            "Excuse!\nThe file of the help is not translated to the English language.");
+            "Sorry!\nThe help has not been translated into English.");
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ TEST(DealCounterHint, CountsTheMatchInTheCycleAndTheSeries) {
     QString lines;
   };
   const Case cases[] = {
-      {1, SeriesKind::kNone, "General number of game: 1<br>Number of round in a current cycle: 1 / 20"},
-      {40, SeriesKind::kNone, "General number of game: 40<br>Number of round in a current cycle: 20 / 20"},
+      {1, SeriesKind::kNone, "Total number of games: 1<br>Round number in the current cycle: 1 / 20"},
+      {40, SeriesKind::kNone, "Total number of games: 40<br>Round number in the current cycle: 20 / 20"},
       {41, SeriesKind::kSeries,
-       "General number of game: 41<br>Number of round in a current cycle: 1 / 20<br>"
-       "Number of round in a current session: 1 / 1"},
-      {7, SeriesKind::kTournament, "General number of game: 7<br>Number of round in a current session: 1 / 1"},
+       "Total number of games: 41<br>Round number in the current cycle: 1 / 20<br>"
+       "Round number in the current session: 1 / 1"},
+      {7, SeriesKind::kTournament, "Total number of games: 7<br>Round number in the current session: 1 / 1"},
   };
   for (const Case& c : cases) EXPECT_EQ(DealCounterHint(c.matches, 20, c.series), title + c.lines) << c.matches;
 }

@@ -58,7 +58,7 @@ std::optional<double> InkContrast(const QImage& with_text, const QImage& bare) {
 
 // The panels a match shows: a deal's result, the match's result, a dead deal.
 const std::vector<std::vector<ResultLine>> kPanels = {
-    {{"Knock:", "Alice"}, {"Dedwood 1:", "23"}, {"Dedwood 2:", "4"}, {"Undercut:", "25"}, {"Gin:", "0"},
+    {{"Knock:", "Alice"}, {"Deadwood 1:", "23"}, {"Deadwood 2:", "4"}, {"Undercut:", "25"}, {"Gin:", "0"},
      {"Your score:", "44"}},
     {{"You have lost!", ""}, {"Result:", "-132"}},
     {{"Dead heat...", ""}},

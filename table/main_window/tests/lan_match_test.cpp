@@ -159,7 +159,7 @@ TEST_F(LanWindowTest, ALeavingClientInterruptsTheMatchWithoutTouchingTheClub) {
 
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_EQ(dialogs_.errors[0], QString::fromStdString(net::InterruptedGameText(engine::LanRole::Host)));
-  EXPECT_TRUE(dialogs_.errors[0].startsWith("Client has interrupted game!"));
+  EXPECT_TRUE(dialogs_.errors[0].startsWith("Client has interrupted the game!"));
   EXPECT_NE(std::find(sounds_.effects.begin(), sounds_.effects.end(), "WWrongs"), sounds_.effects.end());
   EXPECT_TRUE(window.table()->isHidden());
   EXPECT_FALSE(window.chatLine()->isEnabled());

@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, AMembersNextMatchReplacesTheRecord) {
     // The deal counter's balloon counts this match too.
     const auto* counter = window.table()->findChild<QWidget*>("ImageKon");
     ASSERT_NE(counter, nullptr);
-    EXPECT_TRUE(counter->toolTip().contains(QString("General number of game: %1<br>").arg(4 + match)));
+    EXPECT_TRUE(counter->toolTip().contains(QString("Total number of games: %1<br>").arg(4 + match)));
     EXPECT_TRUE(counter->toolTip().contains(QString("cycle: %1 / 20").arg(4 + match)));
     PlayMatchToTheEnd(window);
     QPushButton* exit = ButtonReading(*window.table(), "Exit to menu");
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, LeavingAMatchEarlyRemovesTheMembersRecord) {
   EXPECT_FALSE(club::ReadMember(ClubFile(), 1));
   EXPECT_EQ(club::CheckClubFile(ClubFile()).outcome, club::ClubCheck::kSound);
   ASSERT_EQ(dialogs_.questions.size(), 2u);
-  EXPECT_EQ(dialogs_.questions[1], "You want to leave in the main menu?\nAll datas for want of it will be lost!");
+  EXPECT_EQ(dialogs_.questions[1], "Do you want to go back to the main menu?\nAll data of this game will be lost!");
 }
 
 TEST_F(MainWindowTest, ClosingDuringAMatchAsksAndForfeits) {

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                      bytes[0] = bytes[0] == 'Z' ? 'Y' : 'Z';  // a member name changed behind the checksums
                      platform::WriteFileAtomically(folder / "Brisknot.clb", bytes);
                    },
-                   "The incorrect file", "Brisknot.clb"}),
+                   "Incorrect file", "Brisknot.clb"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
