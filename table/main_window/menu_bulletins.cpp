@@ -7,6 +7,7 @@
 #include "table/main_window/menu_animation.h"
 #include "table/main_window/menu_screen.h"
 #include "table/main_window/siren_pictures.h"
+#include "ui/plain_text/plain_text.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::main_window {
@@ -133,7 +134,9 @@ void MenuBulletins::ShowIndicators() {
 void MenuBulletins::OpenNews() {
   bulletins_.MarkNewsSeen();
   hooks_.sound("WOpenFo");
-  hooks_.openUrl(QUrl(QString::fromStdString(bulletins_.link().addresses().news_page)));
+  // The club names its news page: only a web page goes to the browser.
+  const auto page = ui::WebAddress(QString::fromStdString(bulletins_.link().addresses().news_page));
+  if (page) hooks_.openUrl(*page);
   ShowIndicators();
 }
 

@@ -11,6 +11,7 @@
 #include "settings/words/words.h"
 #include "ui/button/font_substitution.h"
 #include "ui/button/qel_cards_button.h"
+#include "ui/plain_text/plain_text.h"
 
 namespace brisknot::dialogs {
 
@@ -65,8 +66,9 @@ NoticeBox::NoticeBox(QWidget* parent, const std::array<QString, words::kNoticeLi
       lines_[i]->setStyleSheet(QStringLiteral("color: #0000FF"));
       lines_[i]->setCursor(Qt::PointingHandCursor);
       lines_[i]->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+      // Only a web page is handed to the browser, never a file or a program.
       connect(lines_[i], &QLabel::linkActivated, this, [](const QString& target) {
-        QDesktopServices::openUrl(QUrl::fromUserInput(target));
+        if (const auto page = ui::WebAddress(target)) QDesktopServices::openUrl(*page);
       });
       lines_[i]->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000FF\">%2</a>")
                              .arg(lines[i].toHtmlEscaped(), lines[i].toHtmlEscaped()));
