@@ -40,9 +40,10 @@ bool TableSession::Join(ConnectionId connection, const Record& record, const std
   storage_.MarkSeatConnected(table_, seat);
   seated_[seat - 1] = connection;
   players_[seat - 1] = TourPlayer{holder->nick, holder->country, holder->city, holder->sex, 0, 0, 0};
-  chat_refused_[seat - 1] = 0;
   if (seated_[0] && seated_[1] && !referee_) {
     referee_.emplace(VariantOfTable(table_));
+    chat_gate_.emplace(kChatLinesPerMinute);
+    chat_refused_ = {};
     Deal();
   }
   return true;
@@ -100,7 +101,7 @@ void TableSession::OnMove(int seat, const Record& record, long long now_ms) {
 }
 
 void TableSession::OnChat(int seat, const Record& record, long long now_ms) {
-  if (chat_gate_.Admit(std::to_string(seat), now_ms)) return Forward(seat, record);
+  if (chat_gate_->Admit(std::to_string(seat), now_ms)) return Forward(seat, record);
   if (++chat_refused_[seat - 1] > kChatLinesRefusedBeforeForfeit) Forfeit(seat, "a", "foul: chat flood");
 }
 

@@ -77,7 +77,7 @@ class TableSession {
   std::array<ConnectionId, 2> seated_{};  // 0: empty
   std::array<TourPlayer, 2> players_{};
   std::optional<TableReferee> referee_;   // while a game runs
-  ChatFloodGate chat_gate_{kChatLinesPerMinute};
+  std::optional<ChatFloodGate> chat_gate_;  // each game counts its own lines
   std::array<int, 2> chat_refused_{};
   std::vector<std::function<void()>> unsaved_;
 };
