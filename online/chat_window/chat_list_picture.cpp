@@ -7,6 +7,7 @@
 
 #include "online/countries/country_flag.h"
 #include "online/news/transport_text.h"
+#include "resources/runtime/resource_sources.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
 
@@ -42,45 +43,17 @@ void PaintBand(QPainter& painter, int y0) {
   VerticalGradient(painter, QRect(1, y0 + 26, kChatListSize.width() - 2, 23), QColor(200, 200, 255), Qt::white);
 }
 
-// The sender's sex: a small blue or rose face.
-void PaintFace(QPainter& painter, QPoint at, bool woman) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(60, 40, 20), 1));
-  painter.setBrush(woman ? QColor(240, 120, 170) : QColor(90, 140, 230));
-  painter.drawEllipse(QRectF(at.x() + 0.5, at.y() + 0.5, 15, 15));
-  painter.setBrush(Qt::white);
-  painter.drawEllipse(QRectF(at.x() + 4, at.y() + 5, 2.5, 2.5));
-  painter.drawEllipse(QRectF(at.x() + 9.5, at.y() + 5, 2.5, 2.5));
-  painter.drawArc(QRectF(at.x() + 4, at.y() + 6, 8, 6), 200 * 16, 140 * 16);
-  painter.restore();
-}
-
-// The mark of a message the player has not seen yet.
-void PaintNew(QPainter& painter, QPoint at) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF tag(at.x(), at.y(), 40, 15);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kRed);
-  painter.drawRoundedRect(tag, 4, 4);
-  QFont font = ui::SerifRoleFont(11, true);
-  painter.setFont(font);
-  painter.setPen(Qt::yellow);
-  painter.drawText(tag, Qt::AlignCenter, QStringLiteral("NEW"));
-  painter.restore();
-}
-
 QString Shown(const std::string& transported) { return QString::fromStdString(news::ShownForm(transported)); }
 
-void PaintMessage(QPainter& painter, const club::TQelRecord& message, int y0, const ChatListView& view) {
+void PaintMessage(QPainter& painter, const club::TQelRecord& message, int y0, const ChatListView& view,
+                  const ChatListArt& art) {
   if (message.Nick == view.own_nick) painter.fillRect(1, y0 + 1, 3, kBandHeight - 1, kOwnMark);
   painter.setPen(kRed);
   painter.drawText(5, y0 + 4, 55, 20, Qt::AlignLeft | Qt::AlignTop, QString::number(message.Score) + ".");
   if (const auto country = online::ParseCountryCode(QString::fromStdString(message.Country))) {
     painter.drawImage(60, y0 + 6, online::CountryFlag(*country, QSize(18, 12)));
   }
-  PaintFace(painter, QPoint(80, y0 + 4), message.R07 != "M");
+  painter.drawImage(80, y0 + 4, message.R07 == "M" ? art.man : art.woman);
   painter.setPen(kMaroon);
   const QString where = Shown(message.City) + " : " + Shown(message.R09) + " " + Shown(message.R08) + " : " +
                         Shown(message.Nick);
@@ -88,8 +61,8 @@ void PaintMessage(QPainter& painter, const club::TQelRecord& message, int y0, co
   painter.setPen(kNavy);
   painter.drawText(5, y0 + 29, 640, 20, Qt::AlignLeft | Qt::AlignTop, Shown(message.R10));
   if (message.Score > view.last_seen) {
-    PaintNew(painter, QPoint(650, y0 + 5));
-    PaintNew(painter, QPoint(650, y0 + 30));
+    painter.drawImage(650, y0 + 5, art.fresh);
+    painter.drawImage(650, y0 + 30, art.fresh);
   }
 }
 
@@ -99,7 +72,12 @@ int BandOfMessage(int newest_first_index, bool newest_at_bottom) {
   return newest_at_bottom ? kBands - newest_first_index : newest_first_index + 1;
 }
 
-QImage ChatListPicture(const club::TopTenRead& read, const ChatListView& view) {
+ChatListArt LoadChatListArt(const resources::ResourceContainer& builtIn) {
+  return {resources::DecodePicture(builtIn, "FaceMan16"), resources::DecodePicture(builtIn, "FaceWoman16"),
+          resources::DecodePicture(builtIn, "GNew")};
+}
+
+QImage ChatListPicture(const club::TopTenRead& read, const ChatListView& view, const ChatListArt& art) {
   QImage picture(kChatListSize, QImage::Format_RGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);
@@ -114,9 +92,18 @@ QImage ChatListPicture(const club::TopTenRead& read, const ChatListView& view) {
   for (int i = 0; i < kBands; ++i) {
     const club::TQelRecord& message = read.entries[static_cast<std::size_t>(i)];
     if (message.Nick == "#") continue;
-    PaintMessage(painter, message, (BandOfMessage(i, view.newest_at_bottom) - 1) * kBandHeight, view);
+    PaintMessage(painter, message, (BandOfMessage(i, view.newest_at_bottom) - 1) * kBandHeight, view, art);
   }
   return picture;
+}
+
+QImage DecoratedGlow(int width) {
+  const QColor lilac(230, 190, 250);
+  QImage glow(width, 300, QImage::Format_RGB32);
+  QPainter painter(&glow);
+  VerticalGradient(painter, QRect(0, 0, width, 190), Qt::black, lilac);
+  VerticalGradient(painter, QRect(0, 190, width, 110), lilac, Qt::black);
+  return glow;
 }
 
 }  // namespace brisknot::chat

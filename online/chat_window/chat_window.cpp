@@ -5,9 +5,11 @@
 #include <QLineEdit>
 
 #include "online/chat_window/chat_list_picture.h"
+#include "online/chat_window/picture_button.h"
 #include "online/news/chat_room.h"
 #include "online/news/transport_text.h"
 #include "online/validation/field_check.h"
+#include "resources/runtime/resource_sources.h"
 #include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
@@ -20,7 +22,6 @@ using words::MessageId;
 
 constexpr int kWidth = 710;
 constexpr int kMargin = 5;
-constexpr QSize kRefreshSize{51, 51};
 constexpr int kSendSide = 30;
 constexpr int kLineHeight = 28;
 constexpr int kButtonWidth = 150;
@@ -31,7 +32,10 @@ constexpr int kLineBelowList = 505;
 constexpr int kChecksBelowList = 534;
 constexpr int kButtonsBelowList = 558;
 constexpr int kBottomBelowList = 593;
-const ui::DesignPictures kPictures{"QelGamesChat", "GFormChat", "GFormChat", "GIcon48Opt"};
+const ui::DesignPictures kPictures{"QelGamesChat", "GFormChat", "GFormChat", "GIcon48Chat", {75, 27}};
+
+// The check boxes' lettering over the decorated look's lilac glow.
+const QColor kOnGlow(0x3A, 0x12, 0x4E);
 
 // Where the list starts in each look, in the order of ui::WindowLook.
 constexpr int kListTops[] = {70, 85, 135, 135};
@@ -46,10 +50,12 @@ std::string_view EnglishTitle() { return words::Word(MessageId::ProductTitle, wo
 TFormChat::TFormChat(ChatWindowHost host, QWidget* parent)
     : QDialog(parent),
       host_(std::move(host)),
+      art_(LoadChatListArt(*host_.design.sources.builtIn)),
       list_(new QLabel(this)),
-      refresh_(new button::TQelCardsButton(QStringLiteral("\u21BB"), this)),
+      refresh_(new PictureButton(resources::DecodePicture(*host_.design.sources.builtIn, "AdvButR"),
+                                 resources::DecodePicture(*host_.design.sources.builtIn, "AdvButG"), this)),
       line_(new QLineEdit(this)),
-      send_(new button::TQelCardsButton(QStringLiteral("\u27A4"), this)),
+      send_(new button::TQelCardsButton(QString(), this)),
       bottom_(new QCheckBox(ui::WordText(MessageId::LastMessageAtBottom), this)),
       autoOpen_(new QCheckBox(ui::WordText(MessageId::OpenOnNewMessage), this)) {
   setObjectName("TFormChat");
@@ -60,11 +66,13 @@ TFormChat::TFormChat(ChatWindowHost host, QWidget* parent)
   line_->setObjectName("Edit1");
   line_->setMaxLength(kLineLength);
   send_->setObjectName("Button3");
+  send_->SetGlyph(QPixmap::fromImage(resources::DecodePicture(*host_.design.sources.builtIn, "GChatSend")));
+  send_->SetLayout(button::GlyphLayout::Top);  // alone on the button: centred
   bottom_->setObjectName("CheckBox1");
   autoOpen_->setObjectName("CheckBox2");
   auto* close = ui::MakeDialogButton(this, "Button1", MessageId::Close, QRect(), Qt::yellow);
   auto* passport = ui::MakeDialogButton(this, "Button2", MessageId::Passport, QRect(), Qt::yellow);
-  for (button::TQelCardsButton* button : {refresh_, send_, close, passport}) button->setAutoDefault(false);
+  for (button::TQelCardsButton* button : {send_, close, passport}) button->setAutoDefault(false);
   ui::ClickEffectFirst({refresh_, send_, close, passport}, host_.design.store, host_.design.sources);
   const ui::WindowLook look = ui::WearWindowDesign(*this, ui::WordText(MessageId::QelGamesChat), kPictures,
                                                    host_.design, 0);
@@ -73,8 +81,9 @@ TFormChat::TFormChat(ChatWindowHost host, QWidget* parent)
   PlaceControls(listTop);
   // The refresh button stands in the header's corner, clear of the decorated look's icon.
   refresh_->move(look == ui::WindowLook::kPurple ? QPoint(586, 28) : QPoint(645, 13));
+  if (look == ui::WindowLook::kPurple) PaintGlow();
 
-  connect(refresh_, &QPushButton::clicked, this, [this] {
+  connect(refresh_, &QAbstractButton::clicked, this, [this] {
     DrawList();
     refresh_->hide();
   });
@@ -102,13 +111,10 @@ TFormChat::~TFormChat() = default;
 void TFormChat::PlaceControls(int listTop) {
   const QFont windowFont = ui::DecorativeRoleFont(16);
   list_->setGeometry(QRect(QPoint(kMargin, listTop), kChatListSize));
-  refresh_->setFixedSize(kRefreshSize);
-  refresh_->setFont(ui::DecorativeRoleFont(30));
   const int lineTop = listTop + kLineBelowList;
   line_->setGeometry(kMargin, lineTop, 660, kLineHeight);
   line_->setFont(ui::DecorativeRoleFont(20));
   send_->setGeometry(675, lineTop - 1, kSendSide, kSendSide);
-  send_->setFont(ui::DecorativeRoleFont(18));
   const int half = (kWidth - 3 * kMargin) / 2;
   const int checksTop = listTop + kChecksBelowList;
   bottom_->setGeometry(kMargin, checksTop, half, kCheckHeight);
@@ -119,11 +125,28 @@ void TFormChat::PlaceControls(int listTop) {
   findChild<QWidget*>("Button1")->setGeometry(kWidth - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
 }
 
+// The decorated look's glow below the list lies over its background, under
+// every control; the check boxes on its light part are lettered dark.
+void TFormChat::PaintGlow() {
+  auto* glow = new QLabel(this);
+  glow->setObjectName("ChatGlow");
+  glow->setAttribute(Qt::WA_TransparentForMouseEvents);
+  glow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  glow->setPixmap(QPixmap::fromImage(DecoratedGlow(kWidth)));
+  glow->setGeometry(0, kDecoratedGlowTop, kWidth, height() - kDecoratedGlowTop);
+  glow->stackUnder(list_);
+  for (QCheckBox* box : {bottom_, autoOpen_}) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, kOnGlow);
+    box->setPalette(palette);
+  }
+}
+
 void TFormChat::DrawList() {
   const club::TopTenRead read = news::ReadChat(host_.bulletins.link());
   const ChatListView view{host_.bulletins.bottom(), host_.bulletins.last_seen(),
                           news::TransportForm(host_.design.store.Get().nick)};
-  list_->setPixmap(QPixmap::fromImage(ChatListPicture(read, view)));
+  list_->setPixmap(QPixmap::fromImage(ChatListPicture(read, view, art_)));
   if (read.ok) host_.bulletins.TakeNewest(news::NewestNumber(read));
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "online/chat_window/chat_list_picture.h"
 #include "online/news/club_bulletins.h"
 #include "ui/window_design/window_design.h"
 
@@ -18,6 +19,8 @@ class TQelCardsButton;
 }
 
 namespace brisknot::chat {
+
+class PictureButton;
 
 // What the chat window needs of the program.
 struct ChatWindowHost {
@@ -49,14 +52,16 @@ class TFormChat : public QDialog {
 
  private:
   void PlaceControls(int listTop);
+  void PaintGlow();
   void DrawList();
   void Send();
   void EnableLine();
   void ShowPassport();
 
   ChatWindowHost host_;
+  ChatListArt art_;
   QLabel* list_;
-  button::TQelCardsButton* refresh_;
+  PictureButton* refresh_;
   QLineEdit* line_;
   button::TQelCardsButton* send_;
   QCheckBox* bottom_;

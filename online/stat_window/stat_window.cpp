@@ -30,7 +30,7 @@ constexpr int kDecoratedNameX = 40;
 constexpr int kDecoratedValueX = 230;
 constexpr std::array<int, 10> kDecoratedRows{161, 185, 209, 233, 257, 282, 307, 332, 357, 382};
 const QColor kGold(200, 175, 50);
-const ui::DesignPictures kPictures{"WorldStats", "GFormStat", "GFormStat", "GIcon48Opt"};
+const ui::DesignPictures kPictures{"WorldStats", "GFormStat", "GFormStat", "GIcon48Stat", {78, 30}};
 
 constexpr std::array<MessageId, 10> kNames{
     MessageId::NumberOfStarts,     MessageId::NumberOfUniqueStarts, MessageId::Likes,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 
 #include <array>
@@ -9,16 +8,15 @@
 
 namespace brisknot::main_window {
 
-// What the statistics dial draws an item with: its digits and minus in the
-// item's colour, and the 16 x 16 icon of where the figure comes from.
+// What the statistics dial draws an item with, from the built-in set: its
+// digits and minus in the item's colour, and the 16 x 16 icon of where the
+// figure comes from.
 struct DialPictures {
   std::array<QImage, 10> digits;
   QImage minus;
   QImage icon;
 };
 
-// The colour of each item's digits, so that a glance tells the items apart.
-QColor DialColour(statistics::DialMode mode);
 DialPictures LoadDialPictures(statistics::DialMode mode);
 
 }  // namespace brisknot::main_window

@@ -17,14 +17,12 @@ using words::MessageId;
 
 constexpr int kSirenFrameMs = 100;
 constexpr double kPanelScale = 1.6;
-const QColor kNewsLight(0x30, 0x80, 0xFF);
-const QColor kChatLight(0xFF, 0x30, 0x30);
 
 int Round(double value) { return layout::RoundHalfEven(value); }
 
 }  // namespace
 
-Siren::Siren(const char* name, const QColor& light, QWidget* menu) : QLabel(menu), frames_(SirenFrames(light)) {
+Siren::Siren(const char* name, const char* picture, QWidget* menu) : QLabel(menu), frames_(SirenFrames(picture)) {
   setObjectName(name);
   setFixedSize(kSirenSize);
   hide();
@@ -60,8 +58,8 @@ MenuBulletins::MenuBulletins(QWidget& window, MenuScreen& menu, club::ClubLink& 
       design_(std::move(design)),
       hooks_(std::move(hooks)),
       panel_(new QLabel(&menu)),
-      newsSiren_(new Siren("RxGIFAnNews", kNewsLight, &menu)),
-      chatSiren_(new Siren("RxGIFAnChat", kChatLight, &menu)) {
+      newsSiren_(new Siren("RxGIFAnNews", kNewsSiren, &menu)),
+      chatSiren_(new Siren("RxGIFAnChat", kChatSiren, &menu)) {
   panel_->setObjectName("ImNews");
   panel_->setFixedSize(kBulletinPanelSize);
   panel_->setPixmap(QPixmap::fromImage(BulletinPanel()));

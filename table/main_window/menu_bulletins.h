@@ -26,7 +26,8 @@ class Siren : public QLabel {
   Q_OBJECT
 
  public:
-  Siren(const char* name, const QColor& light, QWidget* menu);
+  // `picture`: the built-in animation it shows.
+  Siren(const char* name, const char* picture, QWidget* menu);
   void Animate(bool on);
   bool animating() const { return animation_.isActive(); }
 

@@ -33,6 +33,7 @@ LoadedArt LoadDesignArt(WindowLook look, const DesignPictures& pictures, const r
   if (decorated) {
     loaded.art.background = resources::DecodePicture(*library, pictures.background);
     loaded.art.icon = resources::DecodePicture(*library, pictures.icon);
+    loaded.art.iconAt = pictures.iconAt;
     if (loaded.art.background.isNull()) {
       loaded.fault = DesignFault::kBackgroundMissing;
       return loaded;

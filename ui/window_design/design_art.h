@@ -17,7 +17,8 @@ struct DesignArt {
   QImage ribbon;      // the plain looks' ribbon from the program's own pictures
   QImage header;      // title picture (style 1) or language header (style 3, decorated)
   QImage background;  // decorated look only
-  QImage icon;        // decorated look only
+  QImage icon;        // decorated look only: a strip of square frames
+  QPoint iconAt;
 };
 
 // Why a look could not be drawn.

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kTitlePixels = 40;
 constexpr int kTitleWidth = 230;  // the ribbon's folds take the rest
-constexpr QPoint kIconAt(35, 22);
 constexpr QPoint kLanguageHeaderOnRibbon(-5, -7);
 constexpr int kIconMilliseconds = 100;
 
@@ -36,7 +35,7 @@ DesignBackdrop::DesignBackdrop(QWidget& window, WindowLook look, DesignArt art, 
   if (IconFrames() > 1) {
     connect(&iconTimer_, &QTimer::timeout, this, [this] {
       iconFrame_ = (iconFrame_ + 1) % IconFrames();
-      update(QRect(kIconAt, QSize(art_.icon.height(), art_.icon.height())));
+      update(QRect(art_.iconAt, QSize(art_.icon.height(), art_.icon.height())));
     });
     iconTimer_.start(kIconMilliseconds);
   }
@@ -80,7 +79,7 @@ void DesignBackdrop::DrawDecorated(QPainter& painter) const {
   painter.drawImage(0, 0, art_.background);
   painter.drawImage(CentredLeft(*this, art_.header), 0, art_.header);
   const int side = art_.icon.height();
-  painter.drawImage(kIconAt, art_.icon, QRect(iconFrame_ * side, 0, side, side));
+  painter.drawImage(art_.iconAt, art_.icon, QRect(iconFrame_ * side, 0, side, side));
 }
 
 }  // namespace brisknot::ui

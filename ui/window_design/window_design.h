@@ -3,6 +3,7 @@
 // The auxiliary window design: one call by which a secondary window wears the
 // look the player chose, with its header, colours, buttons and height.
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,7 @@ struct DesignPictures {
   QString headerPicture;  // header style 3 and the decorated look, e.g. "GFormSpeed"
   QString background;     // the decorated look's JPEG, e.g. "GFormSpeed"
   QString icon;           // the decorated look's animated icon, e.g. "GIcon48Opt"
+  QPoint iconAt{35, 22};  // where the icon stands in the decorated look
 };
 
 // What the design reads and where it reports a missing graphics library.

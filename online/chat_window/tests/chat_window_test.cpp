@@ -7,6 +7,7 @@
 
 #include "online/chat_window/chat_list_picture.h"
 #include "online/chat_window/chat_window.h"
+#include "online/chat_window/picture_button.h"
 #include "online/club/tests/club_fixture.h"
 #include "online/news/chat_file.h"
 #include "online/news/chat_room.h"
@@ -14,10 +15,12 @@
 #include "online/standings/tests/markup_club.h"
 #include "online/validation/tests/type_text.h"
 #include "resources/runtime/builtin_set.h"
+#include "resources/runtime/library_search.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"
+#include "ui/window_design/look.h"
 
 namespace brisknot::chat {
 namespace {
@@ -47,6 +50,21 @@ bool ShowsNoConnect(const QImage& list) {
   }
   return false;
 }
+
+// Whether every opaque pixel of `picture` shows unchanged at `at` of `shot`.
+bool ShowsAt(const QImage& shot, const QImage& picture, QPoint at) {
+  const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
+  const QImage seen = shot.convertToFormat(QImage::Format_ARGB32);
+  if (wanted.isNull()) return false;
+  for (int y = 0; y < wanted.height(); ++y) {
+    for (int x = 0; x < wanted.width(); ++x) {
+      if (qAlpha(wanted.pixel(x, y)) == 255 && seen.pixel(at + QPoint(x, y)) != wanted.pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+QImage BuiltIn(const char* name) { return resources::DecodePicture(resources::BuiltInSet(), name); }
 
 // The chat window over a real club server, with the Passport of a valid player.
 class ChatWindowTest : public club::testing::ClubServerTest {
@@ -163,6 +181,50 @@ TEST_F(ChatWindowTest, ADeadClubShowsNoConnectAndASendFailsKeepingTheText) {
     EXPECT_EQ(notices_, std::vector<QString>{ui::WordText(MessageId::CannotSendMessage)});
     EXPECT_EQ(Find<QLineEdit>(*window, "Edit1")->text(), "anyone?");
   }
+}
+
+TEST_F(ChatWindowTest, EachMessageShowsItsSendersSexAndAnUnseenOneItsMarkFromTheBuiltInSet) {
+  auto link = Link();
+  ASSERT_TRUE(news::PostChatMessage(*link, {"Boris", "Kyiv", "1-002", 'M'}, "first", "Gin Rummy"));
+  ASSERT_TRUE(news::PostChatMessage(*link, {"Vera", "Riga", "1-026", 'W'}, "second", "Gin Rummy"));
+  auto window = Open(*link);
+  const QImage list = window->ListPicture();
+  EXPECT_TRUE(ShowsAt(list, BuiltIn("FaceWoman16"), {80, 4}));
+  EXPECT_TRUE(ShowsAt(list, BuiltIn("FaceMan16"), {80, 54}));
+  // The newest is later than what the fresh chat file counts as seen.
+  EXPECT_TRUE(ShowsAt(list, BuiltIn("GNew"), {650, 5}));
+  EXPECT_TRUE(ShowsAt(list, BuiltIn("GNew"), {650, 30}));
+}
+
+TEST_F(ChatWindowTest, RefreshAndSendWearTheirBuiltInPictures) {
+  auto link = Link();
+  auto window = Open(*link);
+  auto* refresh = Find<PictureButton>(*window, "Image3");
+  ASSERT_NE(refresh, nullptr);
+  EXPECT_EQ(refresh->size(), QSize(51, 51));
+  EXPECT_TRUE(ShowsAt(refresh->grab().toImage(), BuiltIn("AdvButR"), {0, 0}));
+  refresh->setAttribute(Qt::WA_UnderMouse);
+  EXPECT_TRUE(ShowsAt(refresh->grab().toImage(), BuiltIn("AdvButG"), {0, 0}));
+  auto* send = Find<button::TQelCardsButton>(*window, "Button3");
+  EXPECT_EQ(send->Glyph().toImage().convertToFormat(QImage::Format_ARGB32),
+            BuiltIn("GChatSend").convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(ChatWindowTest, TheDecoratedLookShowsTheChatIconAndGlowsBelowTheList) {
+  sources_ = resources::ResourceSources{&resources::BuiltInSet(), {LIBRARY_DIR}};
+  store_.Change([](settings::Settings& s) { ui::StoreLook(s, ui::WindowLook::kPurple); });
+  const auto library = resources::OpenLibrary(resources::AddOnLibrary::kCGraph1, sources_.libraryFolders);
+  ASSERT_TRUE(library);
+  auto link = Link();
+  auto window = Open(*link);
+  const QImage shot = window->grab().toImage();
+  const QImage strip = resources::DecodePicture(*library, "GIcon48Chat");
+  EXPECT_TRUE(ShowsAt(shot, strip.copy(0, 0, strip.height(), strip.height()), {75, 27}));
+  // Beside the list: black at row 500, lilac at 689 and 690, darker again at the bottom.
+  EXPECT_EQ(shot.pixelColor(2, 500), QColor(Qt::black));
+  EXPECT_EQ(shot.pixelColor(2, 689), QColor(230, 190, 250));
+  EXPECT_EQ(shot.pixelColor(2, 690), QColor(230, 190, 250));
+  EXPECT_LT(shot.pixelColor(2, window->height() - 1).red(), 230);
 }
 
 TEST_F(ChatWindowTest, AMessageOfMarkupIsDrawnAsText) {

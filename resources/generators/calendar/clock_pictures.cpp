@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <array>
+#include <cstdint>
 
 #include "resources/generators/pictures/paint_kit.h"
 
@@ -56,24 +57,39 @@ QPainterPath Segment(int segment) {
   }
 }
 
-QImage Digit(int digit) {
+// The segments whose bits are set, lit in `colour` with a soft glow around them.
+QImage LitSegments(std::uint8_t segments, const QColor& colour) {
   QImage image = Canvas(kDigitWidth, kDigitHeight);
   QImage lit = Canvas(kDigitWidth, kDigitHeight);
   QPainter p(&lit);
   Prepare(p);
   p.setPen(Qt::NoPen);
-  p.setBrush(kLit);
+  p.setBrush(colour);
   for (int segment = 0; segment < 7; ++segment) {
-    if (kSegments[digit] & (1 << segment)) p.drawPath(Segment(segment));
+    if (segments & (1 << segment)) p.drawPath(Segment(segment));
   }
   p.end();
   QPainter out(&image);
   Prepare(out);
-  // A soft glow around the lit segments.
-  out.drawImage(0, 0, Silhouette(lit, kLit, 2));
+  out.drawImage(0, 0, Silhouette(lit, colour, 2));
   out.drawImage(0, 0, lit);
   return image;
 }
+
+QImage Digit(int digit, const QColor& colour = kLit) { return LitSegments(kSegments[digit], colour); }
+
+// The statistics dial's items, each with digits of its own colour: the stem
+// and the colour by item, in the dial's order.
+struct DialDigits {
+  const char* stem;
+  QColor colour;
+};
+const DialDigits kDialDigits[] = {
+    {"GRClock", QColor(0xFF, 0x50, 0x40)}, {"GAClock", QColor(0x40, 0xE0, 0xFF)},
+    {"GGClock", QColor(0x60, 0xFF, 0x60)}, {"GYClock", QColor(0xFF, 0xE0, 0x40)},
+    {"GVClock", QColor(0xD0, 0x80, 0xFF)}, {"GLClock", QColor(0xFF, 0xA0, 0x30)},
+    {"GNClock", QColor(0x70, 0x90, 0xFF)}};
+constexpr std::uint8_t kMiddleSegment = 0x40;
 
 QImage Colon() {
   QImage image = Canvas(kColonWidth, kColonHeight);
@@ -118,6 +134,12 @@ bool MakeClockPictures(ArtOutput& out) {
   bool written = out.SavePng(kBuiltIn, "GClockBG", Face()) && out.SavePng(kBuiltIn, "GBClockP", Colon());
   for (int digit = 0; digit < 10; ++digit) {
     written = out.SavePng(kBuiltIn, QString("GBClock%1").arg(digit), Digit(digit)) && written;
+  }
+  for (const DialDigits& item : kDialDigits) {
+    const QString stem = QString::fromLatin1(item.stem);
+    for (int digit = 0; digit < 10; ++digit)
+      written = out.SavePng(kBuiltIn, stem + QString::number(digit), Digit(digit, item.colour)) && written;
+    written = out.SavePng(kBuiltIn, stem + "M", LitSegments(kMiddleSegment, item.colour)) && written;
   }
   return written;
 }

@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "resources/generators/pictures/fonts.h"
@@ -46,8 +44,6 @@ constexpr DesignedWindow kWindows[] = {
 const QColor kCentre(0x4A, 0x08, 0x88);
 const QColor kEdge(0x12, 0x00, 0x1E);
 const QColor kDamask(0xD8, 0xA8, 0xFF, 14);
-constexpr int kIconFrames = 12;
-constexpr int kIconSide = 48;
 
 QString TitleIn(MessageId id, words::Language language) { return QString::fromUtf8(words::Word(id, language)); }
 
@@ -95,22 +91,6 @@ QImage Background(QSize size, std::uint32_t seed) {
   return image;
 }
 
-// A gold coin turning about its upright axis, one frame per step.
-QImage IconStrip() {
-  QImage strip = Canvas(kIconSide * kIconFrames, kIconSide);
-  QPainter p(&strip);
-  Prepare(p);
-  for (int frame = 0; frame < kIconFrames; ++frame) {
-    const qreal turn = std::abs(std::cos(M_PI * frame / kIconFrames));
-    const qreal half = std::max(2.0, 20 * turn);
-    const QRectF coin(frame * kIconSide + 24 - half, 4, 2 * half, 40);
-    p.setPen(QPen(QColor(0x6A, 0x48, 0x10), 1.5));
-    p.setBrush(GoldGradient(coin.topLeft(), coin.bottomRight()));
-    p.drawEllipse(coin);
-  }
-  return strip;
-}
-
 }  // namespace
 
 void MakeDialogPictures(ArtOutput& out) {
@@ -128,7 +108,6 @@ void MakeDialogPictures(ArtOutput& out) {
     }
     out.SaveJpeg(kGraphicsLibrary, window.headerStem, Background(window.size, seed++));
   }
-  out.SavePng(kGraphicsLibrary, "GIcon48Opt", IconStrip());
 }
 
 }  // namespace brisknot::art

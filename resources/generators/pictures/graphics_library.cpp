@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "resources/generators/pictures/dialog_icons.h"
 #include "resources/generators/pictures/dialog_pictures.h"
 #include "resources/generators/pictures/paint_kit.h"
 #include "resources/generators/pictures/suits.h"
@@ -50,6 +51,7 @@ void MakeGraphicsLibrary(ArtOutput& out) {
   out.SavePng(kGraphicsLibrary, "GTouch", TouchStrip());
   MakeWelcomePictures(out);
   MakeDialogPictures(out);
+  MakeDialogIcons(out);
 }
 
 }  // namespace brisknot::art

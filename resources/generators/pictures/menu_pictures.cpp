@@ -360,6 +360,36 @@ void PersonSymbol(QPainter& p) {
   p.drawPath(body);
 }
 
+// A desktop screen on its stand showing a window of four panes: the desktop edition.
+void DesktopSymbol(QPainter& p) {
+  p.setPen(QPen(kWhite, 2.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(9, 10, 30, 21), 2.5, 2.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kWhite);
+  p.drawRect(QRectF(21.5, 31, 5, 4));
+  p.drawRoundedRect(QRectF(15, 35, 18, 3.5), 1.5, 1.5);
+  for (int pane = 0; pane < 4; ++pane) p.drawRect(QRectF(17 + (pane % 2) * 7.5, 13.5 + (pane / 2) * 7, 6.5, 6));
+}
+
+// A handset with a small robot looking out of its screen: the mobile edition.
+void HandsetSymbol(QPainter& p) {
+  p.setPen(QPen(kWhite, 2.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(14, 7, 20, 34), 4, 4);
+  p.drawLine(QPointF(21, 37), QPointF(27, 37));
+  p.setPen(QPen(kWhite, 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(19.5, 14), QPointF(21, 17));
+  p.drawLine(QPointF(28.5, 14), QPointF(27, 17));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kWhite);
+  p.drawChord(QRectF(17, 15, 14, 12), 0, 180 * 16);
+  p.drawRoundedRect(QRectF(17, 22, 14, 9), 2, 2);
+  p.setBrush(QColor(0x20, 0x70, 0x30));
+  p.drawEllipse(QPointF(21, 18.5), 1.2, 1.2);
+  p.drawEllipse(QPointF(27, 18.5), 1.2, 1.2);
+}
+
 void MakeIcons(ArtOutput& out) {
   struct Entry {
     const char* name;
@@ -376,6 +406,8 @@ void MakeIcons(ArtOutput& out) {
       {"ImageAdvR2", QColor(0x20, 0x40, 0xA8), GlobeSymbol},
       {"ImageAdvR3", QColor(0xE0, 0x60, 0x18), ChartSymbol},
       {"Account48", QColor(0x40, 0x58, 0x70), PersonSymbol},
+      {"Windows", QColor(0x18, 0x6C, 0xC8), DesktopSymbol},
+      {"Android", QColor(0x3A, 0x9A, 0x3C), HandsetSymbol},
   };
   for (const Entry& icon : icons) out.SavePng(kBuiltIn, icon.name, Icon(icon.base, icon.symbol));
 }

@@ -1,7 +1,9 @@
 #include "resources/generators/pictures/picture_set.h"
 
 #include "resources/generators/pictures/account_stars.h"
+#include "resources/generators/pictures/bulletin_pictures.h"
 #include "resources/generators/pictures/button_pictures.h"
+#include "resources/generators/pictures/chat_pictures.h"
 #include "resources/generators/pictures/cursors.h"
 #include "resources/generators/pictures/cycle_pictures.h"
 #include "resources/generators/pictures/flags.h"
@@ -11,6 +13,7 @@
 #include "resources/generators/pictures/menu_pictures.h"
 #include "resources/generators/pictures/online_icons.h"
 #include "resources/generators/pictures/player_buttons.h"
+#include "resources/generators/pictures/profile_pictures.h"
 #include "resources/generators/pictures/radio_pictures.h"
 #include "resources/generators/pictures/table_pictures.h"
 
@@ -26,8 +29,10 @@ bool MakeAllPictures(ArtOutput& out) {
   MakePlayerButtons(out);
   MakeGraphicsLibrary(out);
   MakeOnlineIcons(out);
+  MakeChatPictures(out);
+  MakeProfilePictures(out);
   return MakeLanguageFlags(out) && MakeMenuAnimations(out) && MakeAccountStars(out) &&
-         MakeCyclePictures(out);
+         MakeCyclePictures(out) && MakeBulletinPictures(out);
 }
 
 }  // namespace brisknot::art

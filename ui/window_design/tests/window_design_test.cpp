@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QImage>
 
 #include "resources/runtime/builtin_set.h"
+#include "resources/runtime/library_search.h"
 #include "ui/window_design/window_design.h"
 
 namespace brisknot::ui {
@@ -67,6 +69,37 @@ TEST(WindowDesign, GrayAristocraticNeedsNoLibraryButTheClickEffectsDo) {
   EXPECT_EQ(worn.height, 375 + 25);
   EXPECT_FALSE(store.Get().buttonClickEffect);
   EXPECT_FALSE(store.Get().cardClickEffect);
+}
+
+// The decorated look shows the window's own icon strip where the window puts
+// it, starting on its first frame.
+TEST(WindowDesign, DecoratedLookShowsTheWindowsOwnIconWhereItStands) {
+  const resources::ResourceSources sources{&resources::BuiltInSet(), {LIBRARY_DIR}};
+  const auto library = resources::OpenLibrary(resources::AddOnLibrary::kCGraph1, sources.libraryFolders);
+  ASSERT_TRUE(library);
+  for (const auto& [icon, at] : {std::pair{"GIcon48Chat", QPoint(75, 27)}, std::pair{"GIcon48Stat", QPoint(78, 30)}}) {
+    SCOPED_TRACE(icon);
+    const QImage strip = resources::DecodePicture(*library, icon).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_GT(strip.width(), strip.height());
+    settings::Settings initial;
+    StoreLook(initial, WindowLook::kPurple);
+    settings::SettingsStore store(initial);
+    QDialog dialog;
+    dialog.resize(500, 300);
+    const DesignPictures pictures{"WorldStats", "GFormStat", "GFormStat", icon, at};
+    ASSERT_EQ(WearWindowDesign(dialog, "Stats", pictures, DesignHost{store, sources, [](const QString&) {}}),
+              WindowLook::kPurple);
+    const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int y = 0; y < strip.height(); ++y) {
+      for (int x = 0; x < strip.height(); ++x) {
+        if (qAlpha(strip.pixel(x, y)) < 255) continue;
+        ++opaque;
+        ASSERT_EQ(shot.pixel(at + QPoint(x, y)), strip.pixel(x, y)) << x << "," << y;
+      }
+    }
+    EXPECT_GT(opaque, 300);
+  }
 }
 
 }  // namespace
