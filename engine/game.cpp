@@ -1,7 +1,7 @@
 #include "game.h"
 
-#include "computer_player.h"
 #include "hand_analysis.h"
+#include "player_levels.h"
 
 namespace brisknot::engine {
 namespace {
@@ -19,7 +19,10 @@ MoveReports& NoReports() {
 }  // namespace
 
 Game::Game(MoveReports& reports, TableView& view, DeckSource shuffle)
-    : reports_(reports), view_(view), shuffle_(std::move(shuffle)) {}
+    : deciders_{MakeComputerPlayer(PlayerLevel::Standard), MakeComputerPlayer(PlayerLevel::Standard)},
+      reports_(reports),
+      view_(view),
+      shuffle_(std::move(shuffle)) {}
 Game::Game(TableView& view, DeckSource shuffle) : Game(NoReports(), view, std::move(shuffle)) {}
 
 template <typename Operation>
@@ -141,6 +144,7 @@ void Game::OpenDeal() {
   state_.knocker = 0;
   state_.selected_slot = 0;
   state_.table.knock_place = CardCode::Empty();
+  record_.Open(state_.table.pile.Top().code);
   for (Seat seat : {Seat::Opponent, Seat::Local}) {
     Analyse(seat);
     ResetMarks(seat);
@@ -193,10 +197,12 @@ void Game::TakeCardNow(Seat seat, int source, bool made_here) {
   PlacedCard taken;
   if (from_pile) {
     taken = table.pile.Top();
+    record_.TookPile(seat, taken.code);
     table.pile.cards[table.pile.count - 1] = PlacedCard{};
     --table.pile.count;
   } else {
     taken = table.deck[table.stock.next - 1];
+    record_.DrewStock(seat, table.pile.count > 0 ? table.pile.Top().code : CardCode::Empty(), taken.code);
     ++table.stock.next;
     --table.stock.count;
   }
@@ -240,6 +246,7 @@ void Game::DiscardCardNow(Seat seat, bool made_here) {
   }
   table.pile.cards[table.pile.count++] = card;
   table.log.Append(card.code);
+  record_.Discarded(seat, card.code);
   hand.slot(slot) = HandSlot{};
   hand.count = kHandSlots - 1;
   Analyse(seat);
@@ -380,22 +387,57 @@ bool Game::LocalComputerStep() {
 }
 
 bool Game::ComputerMove(Seat seat, bool made_here) {
-  if (!Playing()) return false;
-  DealTable& table = state_.table;
-  const Hand& hand = table.hand(seat);
-  if (state_.phase == TakePhase(seat)) {
-    TakeCardNow(seat, ChooseSource(hand, table.pile, table.layoffs), made_here);
-    return true;
-  }
-  if (state_.phase != DiscardPhase(seat)) return false;
-  const KnockDecision decision = ChooseKnock(hand, table.knock_limit, table.log, table.layoffs);
-  state_.selected_slot = decision.slot;
-  if (decision.knock) {
-    KnockCardNow(seat, made_here);
-  } else {
-    DiscardCardNow(seat, made_here);
-  }
+  if (!Playing() || (state_.phase != TakePhase(seat) && state_.phase != DiscardPhase(seat))) return false;
+  PlayDecisionNow(seat, deciders_[SeatIndex(seat)]->Decide(Sight(seat)), made_here);
   return true;
+}
+
+void Game::PlayDecision(Seat seat, const Decision& decision) {
+  Run([&] { PlayDecisionNow(seat, decision, seat == Seat::Local); });
+}
+
+void Game::PlayDecisionNow(Seat seat, const Decision& decision, bool made_here) {
+  switch (decision.kind) {
+    case Decision::Kind::TakePile:
+      return TakeCardNow(seat, kFromPile, made_here);
+    case Decision::Kind::TakeStock:
+      return TakeCardNow(seat, kFromStock, made_here);
+    case Decision::Kind::Discard:
+    case Decision::Kind::Knock:
+      if (!Playing() || state_.phase != DiscardPhase(seat) || decision.slot < 1 || decision.slot > kHandSlots ||
+          state_.table.hand(seat).slot(decision.slot).code.IsEmpty()) {
+        return;
+      }
+      if (decision.kind == Decision::Kind::Knock) {
+        LayoffLists scratch;  // the table's own lists stay as they are
+        if (DeadwoodWithout(state_.table.hand(seat), decision.slot, scratch) > state_.table.knock_limit) return;
+        state_.selected_slot = decision.slot;
+        return KnockCardNow(seat, made_here);
+      }
+      state_.selected_slot = decision.slot;
+      return DiscardCardNow(seat, made_here);
+  }
+}
+
+void Game::SetDecisionMaker(Seat seat, std::shared_ptr<DecisionMaker> maker) {
+  if (maker) deciders_[SeatIndex(seat)] = std::move(maker);
+}
+
+SeatSight Game::Sight(Seat seat) const {
+  const DealTable& table = state_.table;
+  SeatSight sight;
+  sight.seat = seat;
+  sight.variant = table.variant;
+  sight.knock_limit = table.knock_limit;
+  sight.double_deal = table.double_deal;
+  sight.hand = table.hand(seat);
+  sight.pile = table.pile;
+  sight.log = table.log;
+  sight.stock_count = table.stock.count;
+  sight.own_total = state_.match_totals[SeatIndex(seat)];
+  sight.other_total = state_.match_totals[SeatIndex(OtherSeat(seat))];
+  sight.record = record_.SeenBy(seat);
+  return sight;
 }
 
 }  // namespace brisknot::engine

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
+#include "deal_record.h"
 #include "deal_state.h"
 #include "deck.h"
+#include "decision_maker.h"
 #include "move_reports.h"
 #include "table_view.h"
 
@@ -68,6 +71,17 @@ class Game {
   // self-play. True when it moved (the local seat was to act).
   bool LocalComputerStep();
 
+  // Who decides for a seat in TimerStep (the opponent) and LocalComputerStep
+  // (the local seat); the standard computer player unless set.
+  void SetDecisionMaker(Seat seat, std::shared_ptr<DecisionMaker> maker);
+  // What `seat` sees of the deal now; a decision maker decides on it alone.
+  SeatSight Sight(Seat seat) const;
+  const DealRecord& record() const { return record_; }
+  // A decision made elsewhere (on another thread, by an outside program)
+  // for `seat`, played as TimerStep or LocalComputerStep would play it. A
+  // move outside the seat's turn is ignored.
+  void PlayDecision(Seat seat, const Decision& decision);
+
   // Whether the local player, holding eleven cards, could knock by giving up
   // some card. The table shows it on the knock place.
   bool CanKnock();
@@ -87,6 +101,7 @@ class Game {
   void KnockCardNow(Seat seat, bool made_here);
   void FinishDealNow(bool made_here);
   bool ComputerMove(Seat seat, bool made_here);
+  void PlayDecisionNow(Seat seat, const Decision& decision, bool made_here);
   void CloseMatchNow(bool made_here);
   ButtonCaption MainCaption() const;
 
@@ -101,6 +116,8 @@ class Game {
   void UpdateMatchDifference();
 
   DealState state_;
+  DealRecord record_;
+  std::array<std::shared_ptr<DecisionMaker>, 2> deciders_;  // by SeatIndex
   MoveReports& reports_;
   TableView& view_;
   DeckSource shuffle_;

@@ -8,7 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include <chrono>
+#include <random>
+
 #include "analyse_command.h"
+#include "duel_command.h"
+#include "duel_players.h"
 #include "selfplay_command.h"
 
 namespace {
@@ -16,6 +21,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: brisknot-engine analyse [--repeat R]\n"
     "       brisknot-engine selfplay --matches N [--variant 1|2|3] [--seed S]\n"
+    "       brisknot-engine duel --players A,B --matches N [--variant 1|2|3] [--seed S] [--time-limit MS]\n"
     "       brisknot-engine COMMAND --help\n";
 
 constexpr std::string_view kAnalyseHelp =
@@ -34,10 +40,23 @@ constexpr std::string_view kSelfPlayHelp =
     "matches= deals= knocks= gins= undercuts= dead= points1= points2=\n"
     "The same seed gives the same line; without one every deck is shuffled anew.\n";
 
+constexpr std::string_view kDuelHelp =
+    "usage: brisknot-engine duel --players A,B --matches N [--variant 1|2|3] [--seed S] [--time-limit MS]\n"
+    "Plays N whole matches between players A and B, each one of beginner,\n"
+    "standard, expert or cmd:PROGRAM... (an outside program that plays over the\n"
+    "line protocol of tools/engine/PLAYER_PROTOCOL.md), under the rules 1 Classic\n"
+    "(default), 2 Oklahoma or 3 Straight. A and B swap seats every match, and each\n"
+    "pair of matches is dealt the same cards. Prints wins, points and A's win rate\n"
+    "with its 95% confidence interval. An outside program that answers wrongly or\n"
+    "not within the time limit (default 5000 ms) loses the match; why goes to\n"
+    "standard error. The same seed gives the same matches; without one a seed is\n"
+    "drawn and printed.\n";
+
 // Bounds that a measurement never needs to pass; a typing slip above them
 // would otherwise run for days.
 constexpr long kMaxRepeat = 10'000'000;
 constexpr long kMaxMatches = 10'000'000;
+constexpr long kMaxTimeLimitMs = 3'600'000;
 
 std::optional<long> WholeNumber(const char* text, long low, long high) {
   char* end = nullptr;
@@ -103,6 +122,56 @@ int SelfPlayCommand(int argc, char** argv) {
   return 0;
 }
 
+int DuelCommand(int argc, char** argv) {
+  std::optional<std::array<std::string, 2>> players;
+  std::optional<long> matches;
+  long variant = 1;
+  std::optional<std::uint32_t> seed;
+  long time_limit = 5000;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help") return std::cout << kDuelHelp, 0;
+    if (i + 1 >= argc) return UsageError("missing value after " + std::string(arg));
+    const char* value = argv[++i];
+    if (arg == "--players") {
+      players = brisknot::tools::SplitPlayers(value);
+      if (!players) return UsageError("--players takes A,B: beginner, standard, expert or cmd:PROGRAM");
+    } else if (arg == "--matches") {
+      matches = WholeNumber(value, 1, kMaxMatches);
+      if (!matches) return UsageError("--matches takes a whole number from 1 to " + std::to_string(kMaxMatches));
+    } else if (arg == "--variant") {
+      const auto number = WholeNumber(value, 1, 3);
+      if (!number) return UsageError("--variant takes 1, 2 or 3");
+      variant = *number;
+    } else if (arg == "--seed") {
+      const auto number = WholeNumber(value, 0, UINT32_MAX);
+      if (!number) return UsageError("--seed takes a whole number from 0 to 4294967295");
+      seed = static_cast<std::uint32_t>(*number);
+    } else if (arg == "--time-limit") {
+      const auto number = WholeNumber(value, 1, kMaxTimeLimitMs);
+      if (!number) return UsageError("--time-limit takes milliseconds from 1 to " + std::to_string(kMaxTimeLimitMs));
+      time_limit = *number;
+    } else {
+      return UsageError("unknown option " + std::string(arg));
+    }
+  }
+  if (!players || !matches) return UsageError("duel needs --players A,B and --matches N");
+  std::array<std::unique_ptr<brisknot::tools::DuelSeat>, 2> seats;
+  for (int p = 0; p < 2; ++p) {
+    seats[p] = brisknot::tools::MakeDuelSeat((*players)[p], std::chrono::milliseconds(time_limit));
+    if (!seats[p]) return UsageError("unknown player " + (*players)[p]);
+  }
+  brisknot::tools::DuelSetup setup;
+  setup.names = *players;
+  setup.players = {seats[0].get(), seats[1].get()};
+  setup.matches = *matches;
+  setup.variant = static_cast<brisknot::engine::RulesVariant>(variant);
+  setup.seed = seed.value_or(std::random_device{}());
+  const brisknot::tools::DuelTotals totals = brisknot::tools::RunDuel(setup, std::cerr);
+  std::cout << brisknot::tools::DuelReport(setup, totals);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,5 +181,6 @@ int main(int argc, char** argv) {
   if (command == "--help") return std::cout << kUsage, 0;
   if (command == "analyse") return Analyse(argc - 2, argv + 2);
   if (command == "selfplay") return SelfPlayCommand(argc - 2, argv + 2);
+  if (command == "duel") return DuelCommand(argc - 2, argv + 2);
   return UsageError("unknown command " + std::string(command));
 }

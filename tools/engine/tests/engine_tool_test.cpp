@@ -46,5 +46,18 @@ TEST(SelfPlayCommandTest, SameSeedSameMatchesAndConsistentCounts) {
             SelfPlay(20, engine::RulesVariant::Classic, 2)->Summary());
 }
 
+// The standard player is the computer opponent as it has always played: the
+// same seeds give the totals they gave before the levels came.
+TEST(SelfPlayCommandTest, TheStandardPlayerPlaysAsItAlwaysHas) {
+  const char* totals[] = {
+      "matches=2000 deals=12698 knocks=12695 gins=1410 undercuts=229 dead=3 points1=165873 points2=164997",
+      "matches=2000 deals=9312 knocks=9307 gins=2789 undercuts=166 dead=5 points1=163891 points2=171489",
+      "matches=2000 deals=8340 knocks=8286 gins=8286 undercuts=0 dead=54 points1=161909 points2=168439",
+  };
+  for (int variant = 1; variant <= 3; ++variant) {
+    EXPECT_EQ(SelfPlay(2000, static_cast<engine::RulesVariant>(variant), 7)->Summary(), totals[variant - 1]);
+  }
+}
+
 }  // namespace
 }  // namespace brisknot::tools
