@@ -25,8 +25,8 @@ database() {
 }
 sql() { as_postgres "$pg_bin/psql" -h "$work/pg" -p "$pg_port" -U postgres -d "$1" -Atc "$2"; }
 # As run.sh: the defaults, 4 request threads; an instance on PostgreSQL
-# waits on the database, so it gets more.
-pg_threads="http_threads = 64"
+# waits on the database, so it gets more (BENCH_PG_THREADS, 16).
+pg_threads="http_threads = ${BENCH_PG_THREADS:-16}"
 behind_proxy="trusted_proxy = 127.0.0.1\nhttp_connections_per_address = 0"
 
 start_nginx $((pg_port + 1))

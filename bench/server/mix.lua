@@ -4,6 +4,7 @@
 -- With BENCH_WRITE=stats the write is a statistics report instead (one more
 -- start of gid 810), answered "ok": the "ok" replies are counted, so that
 -- what the club answered can be checked against what it kept.
+-- With BENCH_ONLY=top, stats, write or account only that request is sent.
 
 local requests = {
   { path = "/games", body = "gid=810" },
@@ -13,6 +14,7 @@ local requests = {
 }
 local counter = 0
 local stats_writes = os.getenv("BENCH_WRITE") == "stats"
+local only = ({ top = 1, stats = 2, write = 3, account = 4 })[os.getenv("BENCH_ONLY") or ""]
 failures = 0
 oks = 0
 local threads = {}
@@ -27,7 +29,7 @@ end
 
 function request()
   counter = counter + 1
-  local r = requests[(counter % #requests) + 1]
+  local r = requests[only or (counter % #requests) + 1]
   local body = r.body
   if body == nil and stats_writes then
     return wrk.format("POST", "/statistics", { ["Content-Type"] = "application/x-www-form-urlencoded",

@@ -37,6 +37,7 @@ Param::Param(double value) {
 Rows::~Rows() { PQclear(result_); }
 int Rows::Count() const { return PQntuples(result_); }
 long long Rows::Changed() const { return std::atoll(PQcmdTuples(result_)); }
+bool Rows::Null(int row, int column) const { return PQgetisnull(result_, row, column) == 1; }
 long long Rows::Int(int row, int column) const { return std::atoll(PQgetvalue(result_, row, column)); }
 double Rows::Real(int row, int column) const { return std::strtod(PQgetvalue(result_, row, column), nullptr); }
 std::string Rows::Text(int row, int column) const {
@@ -64,8 +65,11 @@ Connection::~Connection() { PQfinish(conn_); }
 
 Rows Connection::Check(pg_result* result) {
   const auto status = PQresultStatus(result);
-  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(conn_, result);
-  return Rows(result);
+  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return Rows(result);
+  // A failure without the server's code is the connection's own (the server
+  // went away), even while libpq still calls the connection open.
+  if (!result || !PQresultErrorField(result, PG_DIAG_SQLSTATE)) lost_ = true;
+  Fail(conn_, result);
 }
 
 Rows Connection::Run(const char* sql, std::initializer_list<Param> params) {
@@ -89,6 +93,6 @@ void Connection::Lock(long long key) { Run("SELECT pg_advisory_xact_lock($1)", {
 // Called while unwinding: an error here must not throw again.
 void Connection::RollbackQuietly() { PQclear(PQexec(conn_, "ROLLBACK")); }
 
-bool Connection::Broken() const { return PQstatus(conn_) != CONNECTION_OK; }
+bool Connection::Broken() const { return lost_ || PQstatus(conn_) != CONNECTION_OK; }
 
 }  // namespace brisknot::server::pg

@@ -48,6 +48,7 @@ class Rows {
   int Count() const;
   bool Empty() const { return Count() == 0; }
   long long Changed() const;  // rows an INSERT, UPDATE or DELETE touched
+  bool Null(int row, int column) const;
   long long Int(int row, int column) const;
   double Real(int row, int column) const;
   std::string Text(int row, int column) const;
@@ -77,6 +78,7 @@ class Connection {
   Rows Check(pg_result* result);
 
   pg_conn* conn_ = nullptr;
+  bool lost_ = false;
   std::map<const char*, std::string> prepared_;
 };
 
@@ -95,13 +97,22 @@ class ConnectionPool : public LeasePool<Connection> {
   // deadlock, is run again from the start.
   template <class Body>
   auto Transact(Body&& body) {
+    return Autocommit([&](Connection& db) {
+      db.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+      auto result = body(db);
+      db.Run("COMMIT");
+      return result;
+    });
+  }
+
+  // Runs `body(connection)`, whose one statement is a transaction of its
+  // own: one round trip. Run again, as Transact is, when it lost a race.
+  template <class Body>
+  auto Autocommit(Body&& body) {
     for (int attempt = 1;; ++attempt) {
       auto db = Borrow();
       try {
-        db->Run("BEGIN ISOLATION LEVEL READ COMMITTED");
-        auto result = body(*db);
-        db->Run("COMMIT");
-        return result;
+        return body(*db);
       } catch (const Error& error) {
         db->RollbackQuietly();
         if (!error.Retryable() || attempt == kAttempts) throw;

@@ -63,6 +63,81 @@ CREATE TABLE known_addresses (
   nick_key TEXT COLLATE "C" NOT NULL, address TEXT NOT NULL, last_ms BIGINT NOT NULL,
   PRIMARY KEY (nick_key, address));
 )sql",
+    // Every change of what instances keep copies of is announced on the
+    // channel brisknot_changes when it commits: "results <gid> +score:id"
+    // or "-score:id" for each result added or deleted, "stats <gid>",
+    // "account <nick_key>", "seats", and "" (everything) for a table
+    // emptied at once. Triggers announce them, whoever writes.
+    R"sql(
+CREATE FUNCTION brisknot_announce() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_LEVEL = 'STATEMENT' THEN
+    PERFORM pg_notify('brisknot_changes', '');
+  ELSIF TG_TABLE_NAME = 'results' THEN
+    IF TG_OP <> 'INSERT' THEN
+      PERFORM pg_notify('brisknot_changes', 'results ' || OLD.gid || ' -' || OLD.score || ':' || OLD.id);
+    END IF;
+    IF TG_OP <> 'DELETE' THEN
+      PERFORM pg_notify('brisknot_changes', 'results ' || NEW.gid || ' +' || NEW.score || ':' || NEW.id);
+    END IF;
+  ELSIF TG_TABLE_NAME = 'stats' THEN
+    PERFORM pg_notify('brisknot_changes', 'stats ' || coalesce(NEW.gid, OLD.gid));
+  ELSIF TG_TABLE_NAME = 'accounts' THEN
+    PERFORM pg_notify('brisknot_changes', 'account ' || coalesce(NEW.nick_key, OLD.nick_key));
+  ELSE
+    PERFORM pg_notify('brisknot_changes', TG_TABLE_NAME);
+  END IF;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER results_announced AFTER INSERT OR UPDATE OR DELETE ON results
+  FOR EACH ROW EXECUTE FUNCTION brisknot_announce();
+CREATE TRIGGER stats_announced AFTER INSERT OR UPDATE OR DELETE ON stats
+  FOR EACH ROW EXECUTE FUNCTION brisknot_announce();
+CREATE TRIGGER accounts_announced AFTER INSERT OR UPDATE OR DELETE ON accounts
+  FOR EACH ROW EXECUTE FUNCTION brisknot_announce();
+CREATE TRIGGER seats_announced AFTER INSERT OR UPDATE OR DELETE ON seats
+  FOR EACH ROW EXECUTE FUNCTION brisknot_announce();
+CREATE TRIGGER results_emptied AFTER TRUNCATE ON results FOR EACH STATEMENT EXECUTE FUNCTION brisknot_announce();
+CREATE TRIGGER stats_emptied AFTER TRUNCATE ON stats FOR EACH STATEMENT EXECUTE FUNCTION brisknot_announce();
+CREATE TRIGGER accounts_emptied AFTER TRUNCATE ON accounts FOR EACH STATEMENT EXECUTE FUNCTION brisknot_announce();
+CREATE TRIGGER seats_emptied AFTER TRUNCATE ON seats FOR EACH STATEMENT EXECUTE FUNCTION brisknot_announce();
+-- Stores a result unless it is not among the player's best `p_kept` (it
+-- would be deleted at once) and deletes the player's surplus, in one round
+-- trip; the new id, or NULL when not stored. A result takes turns only with
+-- its own player's results.
+CREATE FUNCTION brisknot_store_result(p_gid INTEGER, p_score BIGINT, p_nick TEXT, p_country TEXT, p_city TEXT,
+    p_r07 TEXT, p_r08 TEXT, p_r09 TEXT, p_r10 TEXT, p_kept INTEGER) RETURNS BIGINT
+LANGUAGE plpgsql AS $$
+DECLARE
+  new_id BIGINT;
+BEGIN
+  -- A player's last kept score only ever rises, so this needs no lock.
+  IF p_score <= (SELECT score FROM results WHERE gid = p_gid AND nick = p_nick AND city = p_city
+                 ORDER BY score DESC, id OFFSET p_kept - 1 LIMIT 1) THEN
+    RETURN NULL;
+  END IF;
+  PERFORM pg_advisory_xact_lock(p_gid, hashtext(p_nick || '/' || p_city));
+  INSERT INTO results (gid, score, nick, country, city, r07, r08, r09, r10)
+    VALUES (p_gid, p_score, p_nick, p_country, p_city, p_r07, p_r08, p_r09, p_r10) RETURNING id INTO new_id;
+  DELETE FROM results WHERE id IN (SELECT id FROM results WHERE gid = p_gid AND nick = p_nick AND city = p_city
+    ORDER BY score DESC, id OFFSET p_kept);
+  RETURN new_id;
+END $$;
+-- Chat messages are numbered one after another: the posts of one room take turns.
+CREATE FUNCTION brisknot_add_message(p_gid INTEGER, p_nick TEXT, p_country TEXT, p_city TEXT,
+    p_r07 TEXT, p_r08 TEXT, p_r09 TEXT, p_r10 TEXT, p_kept INTEGER) RETURNS BIGINT
+LANGUAGE plpgsql AS $$
+DECLARE
+  next_number BIGINT;
+BEGIN
+  PERFORM pg_advisory_xact_lock(100000 + p_gid);
+  SELECT coalesce(max(score), 0) + 1 INTO next_number FROM results WHERE gid = p_gid;
+  INSERT INTO results (gid, score, nick, country, city, r07, r08, r09, r10)
+    VALUES (p_gid, next_number, p_nick, p_country, p_city, p_r07, p_r08, p_r09, p_r10);
+  DELETE FROM results WHERE gid = p_gid AND score <= next_number - p_kept;
+  RETURN next_number;
+END $$;
+)sql",
 };
 
 // Any number of the club's instances may start at once; this key orders them.

@@ -2,6 +2,8 @@
 
 #include "server/storage/pg_storage.h"
 
+#include <charconv>
+
 #include "server/storage/pg_values.h"
 #include "server/storage/pg_schema.h"
 
@@ -12,9 +14,40 @@ using pg::BytesOfHex;
 using pg::HexOf;
 using pg::NickKey;
 
-PgStorage::PgStorage(const std::string& conninfo) : pool_(conninfo) {
+namespace {
+constexpr std::string_view kResultsKind = "results ";
+}  // namespace
+
+PgStorage::PgStorage(const std::string& conninfo)
+    : pool_(conninfo), feed_(conninfo, [this](std::string_view change) { Heard(change); }) {
   auto db = pool_.Borrow();
   pg::MigrateSchema(*db);
+}
+
+void PgStorage::Heard(std::string_view change) {
+  if (change.empty()) {
+    top_lists_.ForgetAll();
+    newest_lists_.ForgetAll();
+    stats_.ForgetAll();
+    accounts_.ForgetAll();
+    places_.ForgetAll();
+    return;
+  }
+  // A result's change names its game id and the result: "results <gid> +score:id".
+  std::string_view topic = change;
+  std::string_view result;
+  int gid = 0;
+  if (change.starts_with(kResultsKind)) {
+    const auto gid_end = change.find(' ', kResultsKind.size());
+    topic = change.substr(0, gid_end);
+    result = gid_end == std::string_view::npos ? std::string_view() : change.substr(gid_end + 1);
+    std::from_chars(topic.data() + kResultsKind.size(), topic.data() + topic.size(), gid);
+    places_.Heard(gid, result);
+  }
+  top_lists_.Forget(topic);
+  newest_lists_.Forget(topic);
+  stats_.Forget(topic);
+  accounts_.Forget(topic);
 }
 
 Storage::Created PgStorage::CreateAccount(const Account& a) {
@@ -34,29 +67,34 @@ Storage::Created PgStorage::CreateAccount(const Account& a) {
 }
 
 std::optional<Account> PgStorage::FindAccount(std::string_view nick) {
-  auto db = pool_.Borrow();
-  const auto row = db->Run(
-      "SELECT nick, encode(salt,'hex'), encode(hash,'hex'), city, country1, country2, sex, email, dater, "
-      "r01, r02, r03, balance, r05, r06 FROM accounts WHERE nick_key = $1",
-      {NickKey(nick)});
-  if (row.Empty()) return std::nullopt;
-  Account a;
-  a.nick = row.Text(0, 0);
-  a.password_salt = BytesOfHex(row.Text(0, 1));
-  a.password_hash = BytesOfHex(row.Text(0, 2));
-  a.city = row.Text(0, 3);
-  a.country1 = row.Text(0, 4);
-  a.country2 = row.Text(0, 5);
-  a.sex = row.Text(0, 6);
-  a.email = row.Text(0, 7);
-  a.date_registered = row.Text(0, 8);
-  a.r01 = row.Text(0, 9);
-  a.r02 = row.Text(0, 10);
-  a.r03 = row.Text(0, 11);
-  a.balance = row.Int(0, 12);
-  a.r05 = row.Int(0, 13);
-  a.r06 = row.Int(0, 14);
-  return a;
+  const std::string key = NickKey(nick);
+  const auto load = [&]() -> std::optional<Account> {
+    auto db = pool_.Borrow();
+    const auto row = db->Run(
+        "SELECT nick, encode(salt,'hex'), encode(hash,'hex'), city, country1, country2, sex, email, dater, "
+        "r01, r02, r03, balance, r05, r06 FROM accounts WHERE nick_key = $1",
+        {key});
+    if (row.Empty()) return std::nullopt;
+    Account a;
+    a.nick = row.Text(0, 0);
+    a.password_salt = BytesOfHex(row.Text(0, 1));
+    a.password_hash = BytesOfHex(row.Text(0, 2));
+    a.city = row.Text(0, 3);
+    a.country1 = row.Text(0, 4);
+    a.country2 = row.Text(0, 5);
+    a.sex = row.Text(0, 6);
+    a.email = row.Text(0, 7);
+    a.date_registered = row.Text(0, 8);
+    a.r01 = row.Text(0, 9);
+    a.r02 = row.Text(0, 10);
+    a.r03 = row.Text(0, 11);
+    a.balance = row.Int(0, 12);
+    a.r05 = row.Int(0, 13);
+    a.r06 = row.Int(0, 14);
+    return a;
+  };
+  if (!feed_.CatchUp()) return load();
+  return accounts_.Get(pg::AccountTopic(key), 0, load);
 }
 
 long long PgStorage::CountAccounts() {

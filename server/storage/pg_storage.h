@@ -2,15 +2,20 @@
 
 #include <string>
 
+#include "server/storage/pg_change_feed.h"
 #include "server/storage/pg_db.h"
+#include "server/storage/result_places.h"
 #include "server/storage/storage.h"
+#include "server/storage/topic_cache.h"
 
 namespace brisknot::server {
 
 // The club in a PostgreSQL database, shared by any number of instances:
 // each call is one transaction, and writers that decide on what they read
 // hold a lock of the database while they do, so requests through different
-// instances take turns as the threads of one instance do.
+// instances take turns as the threads of one instance do. What every
+// player reads every few seconds, and the places of results, come from
+// memory, kept current by the changes every instance announces.
 class PgStorage : public Storage {
  public:
   // `conninfo`: a libpq connection string. Creates or updates the tables;
@@ -61,7 +66,20 @@ class PgStorage : public Storage {
   long long CountTourAbove(TourKind kind, long long value) override;
 
  private:
+  // Called by the change feed with what a writer announced (see
+  // pg_schema.cpp); "": changes may have been missed, every copy is stale.
+  void Heard(std::string_view change);
+  long long PlaceOf(int gid, long long score, long long id);
+
+  // Copies of what every player reads every few seconds (lists, counters,
+  // his account), kept until a write through any instance changes them.
+  using ListKey = std::pair<int, int>;  // game id, length
+  TopicCache<ListKey, std::vector<RankedResult>> top_lists_{64}, newest_lists_{64};
+  TopicCache<int, Stats> stats_{64};
+  TopicCache<int, std::optional<Account>> accounts_{20000};  // one per topic, key 0
+  ResultPlaces places_;
   pg::ConnectionPool pool_;
+  pg::ChangeFeed feed_;
 };
 
 }  // namespace brisknot::server

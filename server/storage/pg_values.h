@@ -11,10 +11,15 @@ namespace brisknot::server::pg {
 std::string NickKey(std::string_view nick);
 
 // Keys of Connection::Lock, one per thing whose writers take turns.
+// (brisknot_add_message takes 100000 + the chat's game id.)
 inline constexpr long long kSeatsLock = 1;
 inline constexpr long long kTourStandingsLock = 2;
-// The results (or chat) of one game id; game ids stay below 100000.
-inline long long ResultsLock(int gid) { return 100000 + gid; }
+
+// Topics of the change feed, as the database announces them (see
+// pg_schema.cpp): a game id's results and its statistics counters, an account.
+inline std::string ResultsTopic(int gid) { return "results " + std::to_string(gid); }
+inline std::string StatsTopic(int gid) { return "stats " + std::to_string(gid); }
+inline std::string AccountTopic(std::string_view nick_key) { return "account " + std::string(nick_key); }
 
 // Raw bytes (salts, hashes) travel as hexadecimal text.
 std::string HexOf(std::string_view bytes);

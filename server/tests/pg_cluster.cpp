@@ -79,8 +79,10 @@ PgCluster::~PgCluster() {
 }
 
 bool PgCluster::Start() {
+  // Without fsync a commit still reaches the kernel before it is answered,
+  // so a stop "as a crash would" loses nothing answered, as on a real server.
   const std::string options = "-k " + root_.string() + " -p " + kPort +
-                              " -c listen_addresses='' -c fsync=off -c synchronous_commit=off"
+                              " -c listen_addresses='' -c fsync=off"
                               " -c full_page_writes=off -c max_connections=300";
   running_ = Run({ServerProgram("pg_ctl"), "-D", (root_ / "data").string(), "-l", (root_ / "log").string(), "-o",
                   options, "-w", "-s", "start"},

@@ -1,6 +1,7 @@
 // Two instances on one database, requests racing through both: whatever
 // the storage, each guarantee holds as it does for one instance.
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <latch>
 #include <set>
@@ -73,6 +74,11 @@ class SharedStorageTest : public ClubTest {
   void CycleCompleted(const std::string& nick) {
     CreateAccount(nick, "secret");
     PlayRatedMatches(nick, "secret", 20);
+  }
+
+  static Fields ResultOf(const std::string& gid, const std::string& nick, const std::string& score) {
+    return {{"gid", gid}, {"nick", nick}, {"city", "Omsk"}, {"country", "Russia"}, {"score", score},
+            {"R7", "M"},  {"R8", "5.7f"}, {"R9", "#"},      {"R10", "#*"}};
   }
 
   static std::unique_ptr<ServerProcess> second_;
@@ -150,6 +156,50 @@ TEST_F(SharedStorageTest, ChatNumbersAreUniqueUnderConcurrentPosts) {
   EXPECT_EQ(numbers.size(), static_cast<std::size_t>(kRacers * kPosts));
   EXPECT_EQ(*numbers.begin(), 1);
   EXPECT_EQ(*numbers.rbegin(), kRacers * kPosts);
+}
+
+// One player's results racing in through both instances: he keeps his best ten.
+TEST_F(SharedStorageTest, APlayerKeepsHisBestResultsWhateverInstanceTheyReach) {
+  std::atomic<int> next_score = 0;
+  const auto replies = Race(5, [&](int, const ClubClient& client) {
+    return client.Post("/games", DirectBody(ResultOf("910", "Keeper", std::to_string(next_score++))));
+  });
+  for (const std::string& reply : replies) EXPECT_GE(ReadNumber(reply).value_or(0), 1) << reply;
+  const auto own = ReadList(
+      ClientOf(0).Post("/games", DirectBody({{"gid", "910"}, {"nick", "Keeper"}, {"city", "Omsk"}})).value_or(""));
+  ASSERT_EQ(own.size(), 10u);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(own[i][0], std::to_string(i + 1));
+    EXPECT_EQ(own[i][2], std::to_string(kRacers * 5 - 1 - i));
+  }
+  EXPECT_EQ(ReadNumber(ClientOf(1).Post("/games", "rgid=910").value_or("")), 10);
+}
+
+// What every player polls, read through one instance (which may keep a copy),
+// changed through the other and read again: the change is there at once.
+TEST_F(SharedStorageTest, AWriteThroughOneInstanceIsReadThroughTheOtherAtOnce) {
+  struct Case {
+    const char* what;
+    std::string path, read, write;
+  };
+  const Case cases[] = {
+      {"top ten", "/games", ListBody({{"gid", "810"}}), DirectBody(ResultOf("810", "Topper", "999999"))},
+      {"chat", "/games", ListBody({{"gid", "100"}}), DirectBody(ResultOf("100", "Talker", "0"))},
+      {"statistics", "/statistics", ListBody({{"gid", "910"}}),
+       DirectBody({{"gid", "910"}, {"stat1", "1"}, {"stat2", "0"}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto seen = ClientOf(1).Post(c.path, c.read);
+    ASSERT_TRUE(seen);
+    for (int write = 0; write < 3; ++write) {
+      ASSERT_NE(ClientOf(0).Post(c.path, c.write).value_or("no"), "no");
+      const auto now = ClientOf(1).Post(c.path, c.read);
+      ASSERT_TRUE(now);
+      EXPECT_NE(*now, *seen);
+      seen = now;
+    }
+  }
 }
 
 // A database that cannot be reached stops the start instead of serving a
