@@ -38,7 +38,7 @@ AboutMeTab::AboutMeTab(AccountWindowHost& host, const ClubFaces& faces, std::fun
       host_(host),
       faces_(faces),
       photo_(new QLabel(this)),
-      rows_(new ProfileRows([](ProfileField) {}, this)),
+      rows_(new ProfileRows(*host.design.sources.builtIn, [](ProfileField) {}, this)),
       edit_(new QPushButton(ui::WordText(MessageId::Refresh), this)) {
   setObjectName("AboutMeTab");
   photo_->setObjectName("OwnPhoto");
@@ -53,7 +53,8 @@ AboutMeTab::AboutMeTab(AccountWindowHost& host, const ClubFaces& faces, std::fun
 
 void AboutMeTab::Refresh() {
   const bool loggedIn = host_.desk.state() != AccountState::kLoggedOut;
-  photo_->setPixmap(QPixmap::fromImage(FramedPhoto(loggedIn ? faces_.ownPhoto : std::nullopt, host_.desk.user().sex, kPhoto)));
+  photo_->setPixmap(QPixmap::fromImage(
+      FramedPhoto(*host_.design.sources.builtIn, loggedIn ? faces_.ownPhoto : std::nullopt, host_.desk.user().sex, kPhoto)));
   rows_->Show(loggedIn ? RowsOf(faces_.own, ProfileField::kName1) : std::vector<std::pair<ProfileField, QString>>{});
   edit_->setEnabled(loggedIn);
 }
@@ -64,7 +65,7 @@ PresidentTab::PresidentTab(AccountWindowHost& host, const ClubFaces& faces, QWid
       faces_(faces),
       photo_(new QLabel(this)),
       names_(ui::PlainLabel(this)),
-      rows_(new ProfileRows([this](ProfileField field) { Use(field); }, this)) {
+      rows_(new ProfileRows(*host.design.sources.builtIn, [this](ProfileField field) { Use(field); }, this)) {
   setObjectName("PresidentTab");
   auto* title = new QLabel(ui::WordText(MessageId::PresidentOfTheOrder) + " \"" + ui::WordText(MessageId::GameTitle) + "\"", this);
   title->setObjectName("PresidentTitle");
@@ -85,7 +86,8 @@ PresidentTab::PresidentTab(AccountWindowHost& host, const ClubFaces& faces, QWid
 
 void PresidentTab::Refresh() {
   const President president = faces_.president.value_or(President{});
-  photo_->setPixmap(QPixmap::fromImage(FramedPhoto(faces_.presidentPhoto, president.sex, kPhoto)));
+  photo_->setPixmap(
+      QPixmap::fromImage(FramedPhoto(*host_.design.sources.builtIn, faces_.presidentPhoto, president.sex, kPhoto)));
   const Profile& profile = faces_.presidentProfile;
   names_->setText(QStringList{profile[int(ProfileField::kName1)], profile[int(ProfileField::kName2)], president.nick,
                               president.city}

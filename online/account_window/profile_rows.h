@@ -4,23 +4,25 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "online/account_window/account_desk.h"
+#include "resources/runtime/resource_container.h"
 
 namespace brisknot::online {
 
-// A small round badge that stands for a profile field in lists and the editor.
-QImage ProfileFieldIcon(ProfileField field, int side = 24);
+// The 24 x 24 badge of a profile field in lists and the editor, from the
+// built-in set ("GAcName1" ... "GAcYouTube").
+QImage ProfileFieldIcon(const resources::ResourceContainer& builtIn, ProfileField field);
 
-// The picture shown while a member has no photo: a silhouette for the sex.
-QImage NoPhotoPicture(char sex, QSize size = QSize(200, 250));
-
-// A member's photo, or the picture for the sex when there is none, in a
-// frame of `size`.
-QImage FramedPhoto(const std::optional<QImage>& photo, char sex, QSize size);
+// A member's photo in the built-in frame "GAcFrame", or, when there is none,
+// the built-in picture for the sex ("GAcNoM" for "M", else "GAcNoF"),
+// resized to `size`.
+QImage FramedPhoto(const resources::ResourceContainer& builtIn, const std::optional<QImage>& photo, char sex,
+                   QSize size);
 
 // Profile texts in rows 31 pixels high, each with its icon, on alternating
 // colours; a click reports the row's field.
@@ -28,7 +30,8 @@ class ProfileRows : public QWidget {
  public:
   static constexpr int kRowHeight = 31;
 
-  ProfileRows(std::function<void(ProfileField)> clicked, QWidget* parent);
+  ProfileRows(const resources::ResourceContainer& builtIn, std::function<void(ProfileField)> clicked,
+              QWidget* parent);
 
   void Show(std::vector<std::pair<ProfileField, QString>> rows);
   const std::vector<std::pair<ProfileField, QString>>& rows() const { return rows_; }
@@ -39,6 +42,7 @@ class ProfileRows : public QWidget {
 
  private:
   std::function<void(ProfileField)> clicked_;
+  std::array<QImage, kProfileFieldCount> icons_;
   std::vector<std::pair<ProfileField, QString>> rows_;
 };
 

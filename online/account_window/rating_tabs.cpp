@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "online/standings/standings_list.h"
+#include "resources/runtime/resource_sources.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/plain_text/plain_text.h"
 #include "ui/text/word_text.h"
@@ -16,6 +17,7 @@ using words::MessageId;
 constexpr int kWidth = 568;
 constexpr int kLabelWidth = 260;
 constexpr int kRowHeight = 30;
+constexpr int kEditionSide = 48;
 constexpr MessageId kLabels[MyResultsTab::kRows] = {
     MessageId::AccountGame, MessageId::AccountPlayer, MessageId::Rating,   MessageId::PlaceLabel,
     MessageId::PlayedGames, MessageId::MyBestScore,   MessageId::PlayedCycles, MessageId::CurrentDeal,
@@ -51,6 +53,14 @@ MyResultsTab::MyResultsTab(AccountWindowHost& host, QWidget* parent) : QWidget(p
     values_[row]->setObjectName(QString("MyResultsValue%1").arg(row + 1));
     values_[row]->setGeometry(kLabelWidth + 20, y, kWidth - kLabelWidth - 28, 26);
     values_[row]->setFont(ui::SerifRoleFont(16, true));
+  }
+  // The editions whose games the record counts flank the title.
+  const std::pair<const char*, int> editions[] = {{"Windows", 8}, {"Android", kWidth - 8 - kEditionSide}};
+  for (const auto& [picture, left] : editions) {
+    auto* edition = new QLabel(this);
+    edition->setObjectName(QString("MyResults") + picture);
+    edition->setPixmap(QPixmap::fromImage(resources::DecodePicture(*host_.design.sources.builtIn, picture)));
+    edition->setGeometry(left, 0, kEditionSide, kEditionSide);
   }
   refresh_ = AddRefresh(this, "MyResultsRefresh", 60 + kRows * kRowHeight);
   connect(refresh_, &QPushButton::clicked, this, [this] {

@@ -81,14 +81,15 @@ TFAcc2::TFAcc2(AccountWindowHost& host, std::function<QString(QWidget*)> chooseP
   PlaceControls(ui::HeaderHeight(look) + 6);
   const QString nick = host_.desk.user().nick;
   ShowProfile(host_.desk.ReadProfile(nick).value_or(Profile{}));
-  photo_->setPixmap(QPixmap::fromImage(FramedPhoto(host_.desk.LoadPhoto(nick), host_.desk.user().sex, kPhoto)));
+  ShowPhoto(host_.desk.LoadPhoto(nick));
 }
 
 void TFAcc2::PlaceControls(int top) {
   for (int field = 0; field < kProfileFieldCount; ++field) {
     auto* icon = new QLabel(this);
-    icon->setPixmap(QPixmap::fromImage(ProfileFieldIcon(ProfileField(field), 22)));
-    icon->setGeometry(10, top + field * kRow + 1, 22, 22);
+    icon->setObjectName(QString("ProfileIcon%1").arg(field));
+    icon->setPixmap(QPixmap::fromImage(ProfileFieldIcon(*host_.design.sources.builtIn, ProfileField(field))));
+    icon->setGeometry(10, top + field * kRow, 24, 24);
     fields_[field]->setGeometry(kFieldLeft, top + field * kRow, kFieldWidth, 24);
   }
   const int right = kFieldLeft + kFieldWidth + 20;
@@ -100,6 +101,10 @@ void TFAcc2::PlaceControls(int top) {
   note->setAlignment(Qt::AlignCenter);
   note->setFont(ui::FittedFont(ui::SerifRoleFont(14), note->text(), note->width()));
   findChild<QWidget*>("ProfileClose")->setGeometry((kWidth - 120) / 2, height() - 44, 120, 34);
+}
+
+void TFAcc2::ShowPhoto(const std::optional<QImage>& photo) {
+  photo_->setPixmap(QPixmap::fromImage(FramedPhoto(*host_.design.sources.builtIn, photo, host_.desk.user().sex, kPhoto)));
 }
 
 void TFAcc2::ShowProfile(const Profile& profile) {
@@ -125,14 +130,13 @@ void TFAcc2::ChoosePhoto() {
   if (file.isEmpty()) return;
   if (!IsProfilePhoto(file)) return host_.notify(ui::WordText(MessageId::PhotoFormatRequirement));
   chosenPhoto_ = file;
-  photo_->setPixmap(QPixmap::fromImage(FramedPhoto(QImage(file), host_.desk.user().sex, kPhoto)));
+  ShowPhoto(QImage(file));
   upload_->setEnabled(true);
 }
 
 void TFAcc2::UploadPhoto() {
   if (!host_.desk.UploadPhoto(chosenPhoto_)) return host_.notify(ui::WordText(MessageId::PhotoUploadFailed));
-  photo_->setPixmap(QPixmap::fromImage(
-      FramedPhoto(host_.desk.LoadPhoto(host_.desk.user().nick), host_.desk.user().sex, kPhoto)));
+  ShowPhoto(host_.desk.LoadPhoto(host_.desk.user().nick));
   upload_->setEnabled(false);
 }
 

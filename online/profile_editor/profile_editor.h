@@ -2,8 +2,11 @@
 
 #include <QDialog>
 
+#include <QImage>
+
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "online/account_window/account_window_host.h"
 
@@ -31,6 +34,8 @@ class TFAcc2 : public QDialog {
  private:
   void PlaceControls(int top);
   void ShowProfile(const Profile& profile);
+  // The member's photo in its frame, or the picture for the sex.
+  void ShowPhoto(const std::optional<QImage>& photo);
   void UpdateInfo();
   void ChoosePhoto();
   void UploadPhoto();

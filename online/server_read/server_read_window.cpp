@@ -42,6 +42,15 @@ QString ButtonCaption(TopTenView view) {
   return {};
 }
 
+// The picture of the edition whose table a tab shows.
+QString TabPicture(TopTenView view) {
+  switch (view) {
+    case TopTenView::kWindowsScore: return "Windows";
+    case TopTenView::kAndroidScore: return "Android";
+    default: return "Account48";
+  }
+}
+
 MessageId KindCaption(char kind) {
   return kind == 's' ? MessageId::Score : kind == 'r' ? MessageId::Rating : MessageId::Games;
 }
@@ -141,10 +150,7 @@ void TFormServerRead::BuildTabs() {
   tabs_->setExpanding(true);
   for (const TopTenView view : kTabViews) {
     const int index = tabs_->addTab(ButtonCaption(view));
-    if (view == TopTenView::kAccountScore) {
-      tabs_->setTabIcon(index, QPixmap::fromImage(
-                                   resources::DecodePicture(*host_.design.sources.builtIn, "Account48")));
-    }
+    tabs_->setTabIcon(index, QPixmap::fromImage(resources::DecodePicture(*host_.design.sources.builtIn, TabPicture(view))));
   }
   tabs_->setIconSize(QSize(24, 24));
   connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {

@@ -205,8 +205,38 @@ TEST_F(AccountWindowTest, AboutMeShowsTheProfileWhenLoggedInAndOpensTheEditor) {
   const auto& rows = Find<ProfileRows>("OwnProfile")->rows();
   ASSERT_EQ(rows.size(), size_t(kProfileFieldCount));
   EXPECT_EQ(rows[2].second, "I play gin");
+  // Each row wears its field's built-in icon; no photo shows the built-in picture for the sex.
+  const QImage shown = Find<ProfileRows>("OwnProfile")->grab().toImage();
+  for (int field = 0; field < kProfileFieldCount; ++field) {
+    const QImage icon = ProfileFieldIcon(resources::BuiltInSet(), ProfileField(field));
+    ASSERT_EQ(icon.size(), QSize(24, 24)) << field;
+    EXPECT_TRUE(testing::ShowsAt(shown, icon, {4, field * ProfileRows::kRowHeight + 3})) << field;
+  }
+  const QLabel* photo = Find<QLabel>("OwnPhoto");
+  EXPECT_EQ(photo->pixmap().toImage(),
+            FramedPhoto(resources::BuiltInSet(), std::nullopt, desk_.club["Bob"].member.sex, photo->size()));
   Click("EditProfile");
   EXPECT_EQ(editorOpenings_, 1);
+}
+
+// The photo sits in the opening of the built-in frame; without one, the
+// built-in picture for the sex takes its place.
+TEST(FramedPhotoTest, ThePhotoOrThePictureForTheSexInTheBuiltInFrame) {
+  const resources::ResourceContainer& builtIn = resources::BuiltInSet();
+  const QImage frame = resources::DecodePicture(builtIn, "GAcFrame");
+  ASSERT_EQ(frame.size(), QSize(220, 270));
+  QImage photo(200, 250, QImage::Format_RGB32);
+  photo.fill(Qt::darkCyan);
+  const std::pair<std::optional<QImage>, const char*> cases[] = {
+      {std::nullopt, "GAcNoM"}, {QImage(), "GAcNoM"}, {photo, nullptr}};
+  for (const char sex : {'M', 'W'}) {
+    for (const auto& [given, picture] : cases) {
+      const QImage framed = FramedPhoto(builtIn, given, sex, frame.size());
+      const QImage inside = picture ? resources::DecodePicture(builtIn, sex == 'M' ? picture : "GAcNoF") : photo;
+      EXPECT_TRUE(testing::ShowsAt(framed, inside, {10, 10})) << sex << (picture ? picture : "photo");
+      EXPECT_TRUE(testing::ShowsAt(framed, frame, {0, 0})) << sex;
+    }
+  }
 }
 
 }  // namespace

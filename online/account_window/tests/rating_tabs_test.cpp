@@ -37,6 +37,13 @@ TEST_F(RatingTabsTest, MyResultsShowTheRecordOnlyWhenLoggedIn) {
   EXPECT_EQ(Results(), (QStringList{ui::WordText(MessageId::GameTitle), noConnect, noConnect, noConnect, noConnect,
                                     noConnect, noConnect, noConnect, noConnect}));
   EXPECT_FALSE(Enabled("MyResultsRefresh"));
+  for (const char* picture : {"Windows", "Android"}) {
+    const QImage expected = resources::DecodePicture(resources::BuiltInSet(), picture);
+    ASSERT_FALSE(expected.isNull()) << picture;
+    EXPECT_EQ(Find<QLabel>((QString("MyResults") + picture).toLatin1())->pixmap().toImage().convertToFormat(expected.format()),
+              expected)
+        << picture;
+  }
 
   LogInAs("Ann");
   Open();

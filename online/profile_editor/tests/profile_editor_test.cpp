@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "online/account_window/profile_rows.h"
 #include "online/account_window/tests/fake_desk.h"
 #include "online/profile_editor/profile_editor.h"
 #include "resources/runtime/builtin_set.h"
@@ -64,6 +65,19 @@ TEST_F(ProfileEditorTest, FieldsHaveTheirLimitsAndHints) {
   for (const auto& [field, limit] : limits) EXPECT_EQ(Field(field)->maxLength(), limit) << int(field);
   EXPECT_EQ(Field(ProfileField::kWebSite)->placeholderText(), ui::WordText(MessageId::YourWebSite));
   EXPECT_EQ(Field(ProfileField::kAbout)->text(), "Old words");
+}
+
+TEST_F(ProfileEditorTest, EachFieldWearsItsBuiltInIconAndNoPhotoTheFramedPictureForTheSex) {
+  for (int field = 0; field < kProfileFieldCount; ++field) {
+    const QImage icon = ProfileFieldIcon(resources::BuiltInSet(), ProfileField(field));
+    ASSERT_FALSE(icon.isNull()) << field;
+    EXPECT_EQ(editor_->findChild<QLabel*>(QString("ProfileIcon%1").arg(field))->pixmap().toImage().convertToFormat(icon.format()),
+              icon)
+        << field;
+  }
+  const QLabel* photo = editor_->findChild<QLabel*>("ProfilePhoto");
+  const QImage framed = FramedPhoto(resources::BuiltInSet(), std::nullopt, 'M', photo->size());
+  EXPECT_EQ(photo->pixmap().toImage().convertToFormat(framed.format()), framed);
 }
 
 TEST_F(ProfileEditorTest, UpdateReplacesSeparatorsSavesAndReadsBack) {

@@ -19,6 +19,8 @@
 #include "online/standings/tests/known_results_window_test.h"
 #include "online/standings/tests/markup_club.h"
 #include "online/validation/tests/type_text.h"
+#include "resources/runtime/builtin_set.h"
+#include "resources/runtime/resource_sources.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
 #include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"
@@ -103,6 +105,15 @@ TEST_F(ServerReadTest, TabsShowEachResultsTableWithItsCountAndOwnResults) {
     EXPECT_EQ(Top().rows().front().place, 1);
     EXPECT_EQ(Games(), ui::WordText(MessageId::NumberOfGames) + ": " + tab.games);
     EXPECT_EQ(Values(Own()), tab.ownValues);
+  }
+  // Each tab wears the built-in picture of its table.
+  const char* pictures[] = {"Windows", "Android", "Account48"};
+  for (int index = 0; index < 3; ++index) {
+    const QImage picture = resources::DecodePicture(resources::BuiltInSet(), pictures[index]);
+    ASSERT_FALSE(picture.isNull()) << pictures[index];
+    EXPECT_EQ(Find<QTabBar>("TopTenTabs").tabIcon(index).pixmap(picture.size()).toImage().convertToFormat(picture.format()),
+              picture)
+        << pictures[index];
   }
   // The Windows table flags its players' countries; the others name them.
   ClickTab(0);

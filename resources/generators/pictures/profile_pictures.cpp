@@ -242,7 +242,10 @@ QImage PhotoFrame() {
   p.setPen(QPen(QColor(255, 255, 255, 120), 1));
   p.drawRoundedRect(QRectF(3.5, 3.5, size.width() - 7, size.height() - 7), 4, 4);
   p.setPen(QPen(QColor(0x5A, 0x38, 0x08), 1.4));
-  p.drawRect(QRectF(kFrameRim - 0.7, kFrameRim - 0.7, kPhoto.width() + 1.4, kPhoto.height() + 1.4));
+  p.drawRect(QRectF(kFrameRim - 1, kFrameRim - 1, kPhoto.width() + 2, kPhoto.height() + 2));
+  // The opening stays clear to its edge, so the photo shows whole.
+  p.setCompositionMode(QPainter::CompositionMode_Clear);
+  p.fillRect(QRect(QPoint(kFrameRim, kFrameRim), kPhoto), Qt::transparent);
   return image;
 }
 
