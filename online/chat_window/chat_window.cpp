@@ -145,7 +145,7 @@ void TFormChat::PaintGlow() {
 void TFormChat::DrawList() {
   const club::TopTenRead read = news::ReadChat(host_.bulletins.link());
   const ChatListView view{host_.bulletins.bottom(), host_.bulletins.last_seen(),
-                          news::TransportForm(host_.design.store.Get().nick)};
+                          news::TransportForm(host_.design.store.Get().nick, news::kNameLimit)};
   list_->setPixmap(QPixmap::fromImage(ChatListPicture(read, view, art_)));
   if (read.ok) host_.bulletins.TakeNewest(news::NewestNumber(read));
 }

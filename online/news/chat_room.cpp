@@ -17,13 +17,13 @@ std::optional<long long> PostChatMessage(club::ClubLink& link, const ChatAuthor&
   if (!newest.ok) return std::nullopt;
   club::GameResult message;
   message.gid = club::kGidChat;
-  message.nick = TransportForm(author.nick);
-  message.city = TransportForm(author.city);
+  message.nick = TransportForm(author.nick, kNameLimit);
+  message.city = TransportForm(author.city, kCityLimit);
   message.country = author.country;
   message.score = NewestNumber(newest) + 1;
   message.r7 = std::string(1, author.sex);
   message.r9 = ChatStampNow(TransportForm(game_title));
-  message.r10 = TransportForm(text);
+  message.r10 = TransportForm(text, kTextLimit);
   return club::WriteResult(link, message);
 }
 

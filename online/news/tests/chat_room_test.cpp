@@ -12,6 +12,7 @@
 #include "online/news/news_file.h"
 #include "online/news/transport_text.h"
 #include "platform/atomic_file.h"
+#include "platform/codepage.h"
 
 namespace brisknot::news {
 namespace {
@@ -71,6 +72,27 @@ TEST_F(ChatRoomTest, TwoPlayersPostingAtOnceGetTwoNumbersAndBothShow) {
   EXPECT_EQ(ShownForm(boris->R10), "Привет всем");
   EXPECT_EQ(boris->R07, "W");
   EXPECT_EQ(boris->R08, "5.7f");
+}
+
+// Names and texts beyond Windows-1251 come back from the club as written,
+// while a Windows-1251 name still travels as its own bytes.
+TEST_F(ChatRoomTest, ChineseJapaneseAndKoreanNamesComeBackAsWritten) {
+  auto link = Link();
+  for (const char* nick : {"李小龍", "山田太郎", "김민준", "Борис"}) {
+    ASSERT_TRUE(PostChatMessage(*link, Author(nick), "你好, мир & café!", "Gin Rummy")) << nick;
+  }
+  const club::TopTenRead read = ReadChat(*link);
+  ASSERT_TRUE(read.ok);
+  for (const char* nick : {"李小龍", "山田太郎", "김민준", "Борис"}) {
+    SCOPED_TRACE(nick);
+    const club::TQelRecord* message = nullptr;
+    for (const club::TQelRecord& r : read.entries) {
+      if (ShownForm(r.Nick) == nick) message = &r;
+    }
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(ShownForm(message->R10), "你好, мир   café!");
+  }
+  EXPECT_NE(Find(read, *platform::Utf8ToCp1251("Борис")), nullptr);
 }
 
 TEST_F(ChatRoomTest, TheStampIsReadBackIntact) {

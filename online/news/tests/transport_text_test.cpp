@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "online/news/chat_stamp.h"
 #include "online/news/transport_text.h"
 #include "platform/codepage.h"
@@ -27,9 +29,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormCase{"a&b=c", "a_b_c", "a b c"}, FormCase{"Hello world!", "Hello_world!", "Hello world!"},
                       FormCase{"Привет, Ёжик ёлка!", "Привет,_Ёжик_ёлка!", "Привет, Ёжик ёлка!"},
                       FormCase{"(ok) x-y.z@q_1", "(ok)_x-y.z@q_1", "(ok) x-y.z@q 1"},
-                      FormCase{"李小龍", "___", "   "}, FormCase{"café 100%", "caf__100_", "caf  100 "},
+                      FormCase{"李小龍", "Ъ0WFkTXuKD", "李小龍"}, FormCase{"café 100%", "cafЪ03l_100_", "café 100 "},
+                      FormCase{"李Bo 山田太郎", "Ъ6sYЪBo_Ъ7w4WR8ddTtG", "李Bo 山田太郎"},
+                      FormCase{"ok😀!", "okЪ3xWR9M!", "ok😀!"}, FormCase{"ОБЪЕКТ Ъ", "ОБЪЕКТ_Ъ", "ОБЪЕКТ Ъ"},
+                      FormCase{"Ъ1", "Ъ0HCЪ1", "Ъ1"},
                       FormCase{"tab\there\r\n", "tab_here__", "tab here  "}, FormCase{"", "", ""},
                       FormCase{"\xff\xfe bad", "___bad", "   bad"}));
+
+// A name or a text cut to what the club keeps loses whole characters only.
+TEST(TransportFormTest, StopsBeforeTheCharacterThatWouldPassTheLimit) {
+  const std::pair<const char*, const char*> cases[] = {{"山田太郎次", "山田太郎"},
+                                                       {"Борис Годунов", "Борис Годуно"},
+                                                       {"ab李李李李", "ab李李李"},
+                                                       {"李abcdefghij", "李abcdefg"}};
+  for (const auto& [typed, shown] : cases) {
+    const std::string sent = TransportForm(typed, 12);
+    EXPECT_LE(sent.size(), 12u) << typed;
+    EXPECT_EQ(ShownForm(sent), shown) << typed;
+  }
+}
+
+// A marker that does not start a run well formed, as an older program
+// could have sent it, reads as the letter it is.
+TEST(TransportFormTest, AMalformedRunShowsAsText) {
+  for (const char* text : {"ЪAB", "Ъ", "ЪABCD", "Ъzzz"}) {
+    const std::optional<std::string> sent = platform::Utf8ToCp1251(text);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(ShownForm(*sent), text);
+  }
+}
 
 TEST(ChatStampTest, FixedFormatsWhateverTheLocale) {
   std::tm afternoon{};

@@ -29,8 +29,8 @@ namespace {
 
 using namespace brisknot;
 
-// Ten messages in Latin and Cyrillic; one Passport name has no letters the
-// transport form keeps.
+// Ten messages in Latin and Cyrillic; one Passport name is Chinese, beyond
+// the code page the transport form keeps as it is.
 void FillTheRoom(club::ClubLink& link) {
   const std::pair<news::ChatAuthor, const char*> messages[] = {
       {{"Anna", "Oslo", "1-035", 'W'}, "Hello everyone! Who plays Oklahoma tonight?"},
