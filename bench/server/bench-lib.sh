@@ -46,3 +46,26 @@ errors_of() {
   awk '/failed replies:/ {n += $3} /Socket errors:/ {gsub(",", ""); n += $4 + $6 + $8 + $10}
        /Non-2xx/ {n += $5} END {print n + 0}' "$work/$1.txt"
 }
+
+# cpu_ticks PID...: the CPU time (clock ticks) the processes and their
+# children, living or ended, have used.
+cpu_ticks() {
+  for pid in "$@"; do
+    for each in $pid $(pgrep -P "$pid"); do awk '{print $14 + $15 + $16 + $17}' "/proc/$each/stat" 2>/dev/null; done
+  done | awk '{n += $1} END {print n + 0}'
+}
+
+# measure_cpu NAME "INSTANCE_PIDS" "DATABASE_PID" "PROXY_PID" URL [wrk options]:
+# measure, with the CPU time each of the three spent per request in
+# $work/NAME.cpu (microseconds, in that order).
+measure_cpu() {
+  name=$1 instances=$2 database=$3 proxy=$4 url=$5
+  shift 5
+  before="$(cpu_ticks $instances) $(cpu_ticks $database) $(cpu_ticks $proxy)"
+  measure "$name" "$url" "$@"
+  after="$(cpu_ticks $instances) $(cpu_ticks $database) $(cpu_ticks $proxy)"
+  echo "$before $after" |
+    awk -v n="$(awk '/requests in/ {print $1}' "$work/$name.txt")" -v hz="$(getconf CLK_TCK)" \
+      '{printf "%d %d %d\n", ($4 - $1) * 1e6 / hz / n, ($5 - $2) * 1e6 / hz / n, ($6 - $3) * 1e6 / hz / n}' \
+    > "$work/$name.cpu"
+}

@@ -4,7 +4,9 @@
 # SQLite, one on PostgreSQL, two on PostgreSQL behind haproxy, and nginx
 # serving a small static file for scale. Then two instances behind haproxy
 # once more, one of them killed halfway: the traffic must move to the other,
-# and every statistics report answered "ok" must be in the database.
+# and every statistics report answered "ok" must be in the database. Each
+# run also reports the CPU time its instances, the database and haproxy
+# spent per request.
 # Usage: bench/server/instances.sh [path/to/brisknot-server] [seconds]
 set -eu
 here=$(dirname "$(readlink -f "$0")")
@@ -41,12 +43,13 @@ instance() {
 
 instance sqlite ""
 create_bench_account "http://127.0.0.1:$instance_port"
-measure sqlite "http://127.0.0.1:$instance_port" -s "$here/mix.lua"
+db_pid=$(head -n 1 "$work/pg/data/postmaster.pid")
+measure_cpu sqlite "$instance_pid" "$db_pid" "" "http://127.0.0.1:$instance_port" -s "$here/mix.lua"
 kill "$instance_pid"
 
 instance pg1 "$(database one)\n$pg_threads"
 create_bench_account "http://127.0.0.1:$instance_port"
-measure pg1 "http://127.0.0.1:$instance_port" -s "$here/mix.lua"
+measure_cpu pg1 "$instance_pid" "$db_pid" "" "http://127.0.0.1:$instance_port" -s "$here/mix.lua"
 kill "$instance_pid"
 
 # two_behind_haproxy NAME: two instances on a fresh database behind haproxy;
@@ -55,6 +58,7 @@ two_behind_haproxy() {
   config="$(database "$1")\n$pg_threads\n$behind_proxy"
   instance "$1-a" "$config"
   first_port=$instance_port
+  first_pid=$instance_pid
   instance "$1-b" "$config"
   second_pid=$instance_pid
   proxy_port=$((pg_port + 2 + $(echo "$pids" | wc -w)))
@@ -66,7 +70,7 @@ two_behind_haproxy() {
 }
 
 two_behind_haproxy two
-measure pg2 "$proxy_url" -s "$here/mix.lua"
+measure_cpu pg2 "$first_pid $second_pid" "$db_pid" "$haproxy_pid" "$proxy_url" -s "$here/mix.lua"
 
 measure nginx "$static_url"
 
@@ -80,13 +84,15 @@ kept=$(sql kill "SELECT stat1 FROM stats WHERE gid = 810")
 answered=$(awk '/ok replies:/ {print $3}' "$work/kill.txt")
 
 static=$(rate_of nginx)
-echo "| setup | requests/s | p99 | errors | ratio to nginx |"
-echo "|---|---|---|---|---|"
+sqlite=$(rate_of sqlite)
+echo "| setup | requests/s | p99 | errors | ratio to nginx | ratio to SQLite | CPU µs/request: instances, database, haproxy |"
+echo "|---|---|---|---|---|---|---|"
 for run in sqlite:"1 instance, SQLite" pg1:"1 instance, PostgreSQL" pg2:"2 instances, PostgreSQL, haproxy" \
            nginx:"nginx, static file" kill:"2 instances, one killed halfway"; do
   name=${run%%:*}
-  printf '| %s | %s | %s | %s | %s |\n' "${run#*:}" "$(rate_of "$name")" "$(p99_of "$name")" "$(errors_of "$name")" \
-    "$(echo "scale=3; $(rate_of "$name") / $static" | bc)"
+  printf '| %s | %s | %s | %s | %s | %s | %s |\n' "${run#*:}" "$(rate_of "$name")" "$(p99_of "$name")" \
+    "$(errors_of "$name")" "$(echo "scale=3; $(rate_of "$name") / $static" | bc)" \
+    "$(echo "scale=3; $(rate_of "$name") / $sqlite" | bc)" "$(cat "$work/$name.cpu" 2>/dev/null | tr ' ' ',')"
 done
 echo
 echo "haproxy when the instance was killed: $(cat "$work/at-kill.txt")"

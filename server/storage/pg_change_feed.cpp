@@ -17,6 +17,9 @@ constexpr auto kRetryPause = std::chrono::seconds(1);
 constexpr auto kDrainInterval = std::chrono::milliseconds(100);
 // A database that does not answer a round trip within this is taken for lost.
 constexpr int kAnswerTimeoutMs = 10000;
+// A round trip begins at most this long after the one before, so that under
+// load many callers share each (each waits at most this much longer).
+constexpr auto kTripSpacing = std::chrono::milliseconds(1);
 
 bool AwaitInput(pg_conn* conn) {
   pollfd socket{PQsocket(conn), POLLIN, 0};
@@ -55,14 +58,16 @@ bool ChangeFeed::CatchUp() {
       continue;
     }
     leading_ = true;
+    answered_.wait_until(lock, last_trip_ + kTripSpacing, [&] { return stopping_; });  // more callers join
     const std::uint64_t trip = ++started_;
+    last_trip_ = Clock::now();
     lock.unlock();
     const Trip outcome = RoundTrip();
     lock.lock();
     leading_ = false;
-    last_trip_ = Clock::now();
+    last_end_ = Clock::now();
     (outcome == Trip::Answered ? done_ : failed_) = trip;
-    if (outcome == Trip::Unreachable) retry_after_ = last_trip_ + kRetryPause;
+    if (outcome == Trip::Unreachable) retry_after_ = last_end_ + kRetryPause;
     answered_.notify_all();
   }
   return done_ >= wanted;
@@ -84,7 +89,7 @@ void ChangeFeed::DrainWhileIdle() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     stop_.wait_for(lock, kDrainInterval);
-    if (stopping_ || leading_ || Clock::now() - last_trip_ < kDrainInterval) continue;
+    if (stopping_ || leading_ || Clock::now() - last_end_ < kDrainInterval) continue;
     lock.unlock();
     {
       std::lock_guard connection(connection_mutex_);

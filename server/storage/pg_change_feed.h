@@ -62,7 +62,7 @@ class ChangeFeed {
   std::uint64_t started_ = 0, done_ = 0, failed_ = 0;
   bool leading_ = false;
   bool stopping_ = false;
-  std::chrono::steady_clock::time_point last_trip_{};
+  std::chrono::steady_clock::time_point last_trip_{}, last_end_{};  // when the latest round trip began, ended
   // After a failed connect callers do not wait for another until then.
   std::chrono::steady_clock::time_point retry_after_{};
   std::condition_variable stop_;
