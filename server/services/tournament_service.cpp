@@ -42,10 +42,16 @@ std::vector<std::string> SeatTokens(const std::optional<SeatHolder>& h) {
 
 // Table 10 first: the game fills its tables from the last one down.
 std::string ReadTables(ServiceContext& context) {
+  const Storage::TakenSeats seats = context.storage.ReadSeats();
+  const auto holder = [&](int table, int seat) -> std::optional<SeatHolder> {
+    const auto found = seats.find({table, seat});
+    if (found == seats.end()) return std::nullopt;
+    return found->second;
+  };
   reply::List list;
   for (int table = kTables; table >= 1; --table) {
-    const auto first = context.storage.ReadSeat(table, 1);
-    const auto second = context.storage.ReadSeat(table, 2);
+    const auto first = holder(table, 1);
+    const auto second = holder(table, 2);
     const int free_seats = !first + !second;
     std::vector<std::string> tokens = {std::to_string(table), ToToken(context.config.public_host),
                                        std::to_string(context.config.relay_port + table - 1),

@@ -30,6 +30,7 @@ void PgStorage::Heard(std::string_view change) {
     newest_lists_.ForgetAll();
     stats_.ForgetAll();
     accounts_.ForgetAll();
+    seats_.ForgetAll();
     places_.ForgetAll();
     return;
   }
@@ -48,6 +49,7 @@ void PgStorage::Heard(std::string_view change) {
   newest_lists_.Forget(topic);
   stats_.Forget(topic);
   accounts_.Forget(topic);
+  seats_.Forget(topic);
 }
 
 Storage::Created PgStorage::CreateAccount(const Account& a) {

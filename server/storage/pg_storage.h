@@ -57,6 +57,7 @@ class PgStorage : public Storage {
   void FreeSeat(int table, int seat) override;
   void FreeAllSeats() override;
   std::optional<SeatHolder> ReadSeat(int table, int seat) override;
+  TakenSeats ReadSeats() override;
   void MarkSeatConnected(int table, int seat) override;
   std::vector<std::pair<int, int>> FreeUnconnectedSeats(long long taken_before_ms) override;
 
@@ -69,7 +70,7 @@ class PgStorage : public Storage {
   // Called by the change feed with what a writer announced (see
   // pg_schema.cpp); "": changes may have been missed, every copy is stale.
   void Heard(std::string_view change);
-  long long PlaceOf(int gid, long long score, long long id);
+  long long PlaceOf(bool heard_all, int gid, long long score, long long id);
 
   // Copies of what every player reads every few seconds (lists, counters,
   // his account), kept until a write through any instance changes them.
@@ -77,6 +78,7 @@ class PgStorage : public Storage {
   TopicCache<ListKey, std::vector<RankedResult>> top_lists_{64}, newest_lists_{64};
   TopicCache<int, Stats> stats_{64};
   TopicCache<int, std::optional<Account>> accounts_{20000};  // one per topic, key 0
+  TopicCache<int, TakenSeats> seats_{1};                      // key 0
   ResultPlaces places_;
   pg::ConnectionPool pool_;
   pg::ChangeFeed feed_;

@@ -48,13 +48,13 @@ long long CountPlace(Connection& db, int gid, long long score, long long id) {
 
 long long PgStorage::AddResult(const Result& result, int kept_per_player) {
   const long long id = pool_.Autocommit([&](Connection& db) { return StoreResult(db, result, kept_per_player); });
-  return PlaceOf(result.gid, result.score, id);
+  return PlaceOf(feed_.CatchUp(), result.gid, result.score, id);
 }
 
-// Counted in memory once every change committed before is heard: the place
-// in the table as it stands now.
-long long PgStorage::PlaceOf(int gid, long long score, long long id) {
-  if (!feed_.CatchUp()) return CountPlace(*pool_.Borrow(), gid, score, id);
+// Counted in memory once every change committed before is heard (the place
+// in the table as it stands now), else by the database.
+long long PgStorage::PlaceOf(bool heard_all, int gid, long long score, long long id) {
+  if (!heard_all) return CountPlace(*pool_.Borrow(), gid, score, id);
   return places_.Place(gid, score, id, [&] {
     const auto rows = pool_.Borrow()->Run("SELECT score, id FROM results WHERE gid = $1", {gid});
     ResultPlaces::Rows results;
@@ -103,15 +103,11 @@ std::vector<RankedResult> PgStorage::TopResults(int gid, int limit) {
 
 std::vector<RankedResult> PgStorage::PlayerResults(int gid, std::string_view nick, std::string_view city,
                                                    int limit) {
-  auto db = pool_.Borrow();
-  // One statement, so the places are counted in the same snapshot.
-  const auto rows = db->Run(
-      "SELECT " RESULT_COLUMNS ", (SELECT count(*) FROM results o WHERE o.gid = r.gid AND "
-      "(o.score > r.score OR (o.score = r.score AND o.id < r.id))) + 1 "
-      "FROM results r WHERE gid = $1 AND nick = $2 AND city = $3 ORDER BY score DESC, id LIMIT $4",
-      {gid, nick, city, limit});
-  auto ranked = ReadResultRows(rows);
-  for (int i = 0; i < rows.Count(); ++i) ranked[i].place = rows.Int(i, 10);
+  auto ranked = ReadResultRows(pool_.Borrow()->Run(
+      "SELECT " RESULT_COLUMNS " FROM results WHERE gid = $1 AND nick = $2 AND city = $3 ORDER BY score DESC, id LIMIT $4",
+      {gid, nick, city, limit}));
+  const bool heard_all = feed_.CatchUp();
+  for (RankedResult& entry : ranked) entry.place = PlaceOf(heard_all, gid, entry.result.score, entry.result.id);
   return ranked;
 }
 

@@ -38,23 +38,37 @@ void PgStorage::FreeAllSeats() {
   db->Run("DELETE FROM seats");
 }
 
+// From the copy of every seat: the lobby and the relay read seats all the time.
 std::optional<SeatHolder> PgStorage::ReadSeat(int table, int seat) {
-  auto db = pool_.Borrow();
-  const auto row = db->Run("SELECT nick, score, kon, rating, country, city, sex, ip, taker FROM seats "
-                           "WHERE table_no = $1 AND seat = $2",
-                           {table, seat});
-  if (row.Empty()) return std::nullopt;
-  SeatHolder h;
-  h.nick = row.Text(0, 0);
-  h.score = row.Int(0, 1);
-  h.kon = row.Int(0, 2);
-  h.rating = row.Int(0, 3);
-  h.country = row.Text(0, 4);
-  h.city = row.Text(0, 5);
-  h.sex = row.Text(0, 6);
-  h.ip = row.Text(0, 7);
-  h.taker_address = row.Text(0, 8);
-  return h;
+  const TakenSeats seats = ReadSeats();
+  const auto found = seats.find({table, seat});
+  if (found == seats.end()) return std::nullopt;
+  return found->second;
+}
+
+Storage::TakenSeats PgStorage::ReadSeats() {
+  const auto load = [&] {
+    auto db = pool_.Borrow();
+    const auto rows =
+        db->Run("SELECT table_no, seat, nick, score, kon, rating, country, city, sex, ip, taker FROM seats");
+    TakenSeats seats;
+    for (int i = 0; i < rows.Count(); ++i) {
+      SeatHolder h;
+      h.nick = rows.Text(i, 2);
+      h.score = rows.Int(i, 3);
+      h.kon = rows.Int(i, 4);
+      h.rating = rows.Int(i, 5);
+      h.country = rows.Text(i, 6);
+      h.city = rows.Text(i, 7);
+      h.sex = rows.Text(i, 8);
+      h.ip = rows.Text(i, 9);
+      h.taker_address = rows.Text(i, 10);
+      seats.emplace(std::pair{static_cast<int>(rows.Int(i, 0)), static_cast<int>(rows.Int(i, 1))}, std::move(h));
+    }
+    return seats;
+  };
+  if (!feed_.CatchUp()) return load();
+  return seats_.Get(pg::kSeatsTopic, 0, load);
 }
 
 void PgStorage::MarkSeatConnected(int table, int seat) {

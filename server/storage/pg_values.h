@@ -16,10 +16,12 @@ inline constexpr long long kSeatsLock = 1;
 inline constexpr long long kTourStandingsLock = 2;
 
 // Topics of the change feed, as the database announces them (see
-// pg_schema.cpp): a game id's results and its statistics counters, an account.
+// pg_schema.cpp): a game id's results and its statistics counters, an
+// account, the seats.
 inline std::string ResultsTopic(int gid) { return "results " + std::to_string(gid); }
 inline std::string StatsTopic(int gid) { return "stats " + std::to_string(gid); }
 inline std::string AccountTopic(std::string_view nick_key) { return "account " + std::string(nick_key); }
+inline constexpr const char* kSeatsTopic = "seats";
 
 // Raw bytes (salts, hashes) travel as hexadecimal text.
 std::string HexOf(std::string_view bytes);

@@ -49,6 +49,7 @@ class SqliteStorage : public Storage {
   void FreeSeat(int table, int seat) override;
   void FreeAllSeats() override;
   std::optional<SeatHolder> ReadSeat(int table, int seat) override;
+  TakenSeats ReadSeats() override;
   void MarkSeatConnected(int table, int seat) override;
   std::vector<std::pair<int, int>> FreeUnconnectedSeats(long long taken_before_ms) override;
 

@@ -43,22 +43,42 @@ void SqliteStorage::FreeAllSeats() {
   transaction.Commit();
 }
 
+namespace {
+
+#define SEAT_COLUMNS "nick, score, kon, rating, country, city, sex, ip, taker"
+
+// The seat's holder from the row's columns from `first` on (SEAT_COLUMNS).
+SeatHolder ReadHolder(const sqlite::Statement& row, int first) {
+  SeatHolder h;
+  h.nick = row.Text(first);
+  h.score = row.Int(first + 1);
+  h.kon = row.Int(first + 2);
+  h.rating = row.Int(first + 3);
+  h.country = row.Text(first + 4);
+  h.city = row.Text(first + 5);
+  h.sex = row.Text(first + 6);
+  h.ip = row.Text(first + 7);
+  h.taker_address = row.Text(first + 8);
+  return h;
+}
+
+}  // namespace
+
 std::optional<SeatHolder> SqliteStorage::ReadSeat(int table, int seat) {
   auto db = pool_.Borrow();
-  auto row = db->Prepare("SELECT nick, score, kon, rating, country, city, sex, ip, taker FROM seats "
-                         "WHERE table_no = ? AND seat = ?");
+  auto row = db->Prepare("SELECT " SEAT_COLUMNS " FROM seats WHERE table_no = ? AND seat = ?");
   if (!row.Bind(1, static_cast<long long>(table)).Bind(2, static_cast<long long>(seat)).Step()) return std::nullopt;
-  SeatHolder h;
-  h.nick = row.Text(0);
-  h.score = row.Int(1);
-  h.kon = row.Int(2);
-  h.rating = row.Int(3);
-  h.country = row.Text(4);
-  h.city = row.Text(5);
-  h.sex = row.Text(6);
-  h.ip = row.Text(7);
-  h.taker_address = row.Text(8);
-  return h;
+  return ReadHolder(row, 0);
+}
+
+Storage::TakenSeats SqliteStorage::ReadSeats() {
+  auto db = pool_.Borrow();
+  auto row = db->Prepare("SELECT table_no, seat, " SEAT_COLUMNS " FROM seats");
+  TakenSeats seats;
+  while (row.Step()) {
+    seats.emplace(std::pair{static_cast<int>(row.Int(0)), static_cast<int>(row.Int(1))}, ReadHolder(row, 2));
+  }
+  return seats;
 }
 
 void SqliteStorage::MarkSeatConnected(int table, int seat) {

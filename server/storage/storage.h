@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ class Storage {
   virtual void FreeSeat(int table, int seat) = 0;
   virtual void FreeAllSeats() = 0;
   virtual std::optional<SeatHolder> ReadSeat(int table, int seat) = 0;
+  // Every taken seat by table and seat: the lobby's list in one read.
+  using TakenSeats = std::map<std::pair<int, int>, SeatHolder>;
+  virtual TakenSeats ReadSeats() = 0;
   virtual void MarkSeatConnected(int table, int seat) = 0;
   // Seats taken before `taken_before_ms` and never connected; they are freed.
   virtual std::vector<std::pair<int, int>> FreeUnconnectedSeats(long long taken_before_ms) = 0;

@@ -178,22 +178,35 @@ TEST_F(SharedStorageTest, APlayerKeepsHisBestResultsWhateverInstanceTheyReach) {
 // What every player polls, read through one instance (which may keep a copy),
 // changed through the other and read again: the change is there at once.
 TEST_F(SharedStorageTest, AWriteThroughOneInstanceIsReadThroughTheOtherAtOnce) {
+  CreateAccount("Lister", "secret");
+  using Write = std::function<std::string()>;
+  const auto post = [](const std::string& path, const std::string& body) -> Write {
+    return [=] { return ClientOf(0).Post(path, body).value_or("<failed>"); };
+  };
+  const Write top_result = post("/games", DirectBody(ResultOf("810", "Topper", "999999")));
+  const Write chat_line = post("/games", DirectBody(ResultOf("100", "Talker", "0")));
   struct Case {
     const char* what;
-    std::string path, read, write;
+    std::string path, read;
+    std::vector<Write> writes;  // each changes what is read
   };
   const Case cases[] = {
-      {"top ten", "/games", ListBody({{"gid", "810"}}), DirectBody(ResultOf("810", "Topper", "999999"))},
-      {"chat", "/games", ListBody({{"gid", "100"}}), DirectBody(ResultOf("100", "Talker", "0"))},
+      {"top ten", "/games", ListBody({{"gid", "810"}}), {top_result, top_result}},
+      {"chat", "/games", ListBody({{"gid", "100"}}), {chat_line, chat_line}},
       {"statistics", "/statistics", ListBody({{"gid", "910"}}),
-       DirectBody({{"gid", "910"}, {"stat1", "1"}, {"stat2", "0"}})},
+       {post("/statistics", DirectBody({{"gid", "910"}, {"stat1", "1"}, {"stat2", "0"}})),
+        post("/statistics", DirectBody({{"gid", "910"}, {"stat3", "1"}, {"stat4", "Liker"}}))}},
+      {"table list", "/tournament", ListBody({{"readtable10", "90"}, {"gid", "90"}}),
+       {[] { return TakeSeat(ClientOf(0), "Lister", 4, 1); },
+        post("/tournament", DirectBody({{"clienton1", "0"}, {"gid", "90"}, {"num", "4"}, {"can", "0"}}))}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto seen = ClientOf(1).Post(c.path, c.read);
     ASSERT_TRUE(seen);
-    for (int write = 0; write < 3; ++write) {
-      ASSERT_NE(ClientOf(0).Post(c.path, c.write).value_or("no"), "no");
+    for (const Write& write : c.writes) {
+      const std::string reply = write();
+      ASSERT_TRUE(reply != "no" && reply != "<failed>") << reply;
       const auto now = ClientOf(1).Post(c.path, c.read);
       ASSERT_TRUE(now);
       EXPECT_NE(*now, *seen);
