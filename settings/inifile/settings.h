@@ -8,6 +8,8 @@ enum class ClubTableMode { kScores = 1, kRatings = 2 };
 enum class WindowSize { kSmall = 1, kFullScreen = 2, kMedium1 = 3, kMedium2 = 4, kLarge = 5 };
 enum class Design { kCustomisable = 0, kDecorated = 1 };
 enum class GifCaptureArea { kMainWindow = 1, kWholeScreen = 2 };
+// How well the computer plays in unrated matches against it.
+enum class ComputerLevel { kBeginner = 0, kStandard = 1, kExpert = 2 };
 
 struct FontSetting {
   std::string name;
@@ -39,6 +41,7 @@ struct Settings {
   bool ownMouseCursor = true;
   int cardFlightSpeed = 4;  // 1 to 6
   bool cardFlights = true;  // kept beside the file (side_settings.h), which has no line for it
+  ComputerLevel computerLevel = ComputerLevel::kStandard;  // kept beside the file as well
   WindowSize windowSize = WindowSize::kSmall;
   // Both start off so that the first start reports itself as unique.
   bool uniqueStartReported = false;

@@ -1,5 +1,7 @@
 #include "settings/inifile/side_settings.h"
 
+#include <iterator>
+
 #include "platform/atomic_file.h"
 
 namespace brisknot::settings {
@@ -7,11 +9,19 @@ namespace {
 
 constexpr std::string_view kFlyCardsOn = "FlyCards=1";
 constexpr std::string_view kFlyCardsOff = "FlyCards=0";
+constexpr std::string_view kLevelKey = "Level=";
+// By ComputerLevel.
+constexpr std::string_view kLevelNames[] = {"beginner", "standard", "expert"};
 
 }  // namespace
 
 std::string FormatSideSettings(const Settings& settings) {
-  return std::string(settings.cardFlights ? kFlyCardsOn : kFlyCardsOff) + "\n";
+  std::string text(settings.cardFlights ? kFlyCardsOn : kFlyCardsOff);
+  text += '\n';
+  text += kLevelKey;
+  text += kLevelNames[static_cast<int>(settings.computerLevel)];
+  text += '\n';
+  return text;
 }
 
 void ParseSideSettings(std::string_view bytes, Settings& settings) {
@@ -22,6 +32,11 @@ void ParseSideSettings(std::string_view bytes, Settings& settings) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line == kFlyCardsOff) settings.cardFlights = false;
     if (line == kFlyCardsOn) settings.cardFlights = true;
+    if (line.starts_with(kLevelKey)) {
+      for (int level = 0; level < int(std::size(kLevelNames)); ++level) {
+        if (line.substr(kLevelKey.size()) == kLevelNames[level]) settings.computerLevel = ComputerLevel(level);
+      }
+    }
   }
 }
 

@@ -14,24 +14,47 @@ using words::MessageId;
 
 GamePage::GamePage(OptionsEnvironment& environment, QWidget* parent) : OptionsPage(environment, parent) {
   auto* group = new QGroupBox(this);
-  group->setGeometry(6, 6, 200, 100);
+  group->setGeometry(6, 6, 170, 100);
   labels_.AddGroup(group, MessageId::Rules);
   int variant = 1;
   for (const MessageId name : {MessageId::Classic, MessageId::Oklahoma, MessageId::Straight}) {
     auto* button = labels_.Add(new QRadioButton(group), name);
     button->setObjectName(QStringLiteral("variant%1").arg(variant));
-    button->setGeometry(8, 20 + 24 * (variant - 1), 186, 22);
+    button->setGeometry(8, 20 + 24 * (variant - 1), 156, 22);
     connect(button, &QRadioButton::toggled, this, [this, variant](bool on) {
       if (on) Write([variant](settings::Settings& s) { s.rulesVariant = variant; });
     });
     variants_.push_back(button);
     ++variant;
   }
+  auto* computer = new QGroupBox(this);
+  computer->setGeometry(182, 6, 170, 100);
+  labels_.AddGroup(computer, MessageId::ComputerPlayer);
+  const std::pair<settings::ComputerLevel, MessageId> levels[] = {
+      {settings::ComputerLevel::kBeginner, MessageId::LevelBeginner},
+      {settings::ComputerLevel::kStandard, MessageId::LevelStandard},
+      {settings::ComputerLevel::kExpert, MessageId::LevelExpert},
+  };
+  for (const auto& [level, name] : levels) {
+    auto* button = labels_.Add(new QRadioButton(computer), name);
+    button->setObjectName(QStringLiteral("level%1").arg(int(level)));
+    button->setGeometry(8, 20 + 24 * int(levels_.size()), 156, 22);
+    connect(button, &QRadioButton::toggled, this, [this, level](bool on) {
+      if (on) Write([level](settings::Settings& s) { s.computerLevel = level; });
+    });
+    levels_.push_back(button);
+  }
+  auto* note = labels_.Add(new QLabel(this), MessageId::LevelCountedNote);
+  note->setObjectName("levelNote");
+  note->setGeometry(6, 112, 346, 100);
+  note->setWordWrap(true);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void GamePage::Fill(const settings::Settings& settings) {
   if (settings.rulesVariant >= 1 && settings.rulesVariant <= int(variants_.size()))
     variants_[settings.rulesVariant - 1]->setChecked(true);
+  levels_[int(settings.computerLevel)]->setChecked(true);
 }
 
 FontsPage::FontsPage(OptionsEnvironment& environment, QWidget* parent)

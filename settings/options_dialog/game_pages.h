@@ -11,7 +11,8 @@ class QListWidget;
 
 namespace brisknot::options {
 
-// "Game": the rules variant.
+// "Game": the rules variant and how well the computer plays, with the note
+// that rated matches and the club's records always play at Standard.
 class GamePage : public OptionsPage {
  public:
   explicit GamePage(OptionsEnvironment& environment, QWidget* parent = nullptr);
@@ -23,6 +24,7 @@ class GamePage : public OptionsPage {
  private:
   Labels labels_;
   std::vector<QRadioButton*> variants_;  // settings 1 to 3
+  std::vector<QRadioButton*> levels_;    // by settings::ComputerLevel
 };
 
 // "Fonts": the four font roles, each an installed font and a scale.

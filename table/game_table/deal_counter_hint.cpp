@@ -17,7 +17,8 @@ QString OutOf(int position, int length) { return QStringLiteral("%1 / %2").arg(p
 
 }  // namespace
 
-QString DealCounterHint(int matchCount, int cycleLength, SeriesKind series) {
+QString DealCounterHint(int matchCount, int cycleLength, SeriesKind series,
+                        std::optional<words::MessageId> computerLevel) {
   QStringList lines{Line(MessageId::TotalGames, QString::number(matchCount))};
   if (series != SeriesKind::kTournament) {
     const int inCycle = matchCount % cycleLength;
@@ -25,6 +26,7 @@ QString DealCounterHint(int matchCount, int cycleLength, SeriesKind series) {
   }
   // A series is a single match: the "Number of games:" choice stays at one.
   if (series != SeriesKind::kNone) lines << Line(MessageId::RoundNumberInSession, OutOf(1, 1));
+  if (computerLevel) lines << Line(MessageId::ComputerLevelLabel, QString::fromUtf8(words::Word(*computerLevel)));
   for (QString& line : lines) line = line.toHtmlEscaped();
   return "<b>" + QString::fromUtf8(words::Word(MessageId::CurrentGame)).toHtmlEscaped() + "</b><br>" +
          lines.join("<br>");

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "settings/words/message_id.h"
+
 namespace brisknot::table {
 
 // Which matches count rounds in a series: LAN and rated online matches play a
@@ -10,7 +14,9 @@ enum class SeriesKind { kNone, kSeries, kTournament };
 
 // The balloon over the deal counter: its title, the member's match count (the
 // current match included), the match's place in the club cycle and, where a
-// series is played, its place in the series. Rich text, one line per entry.
-QString DealCounterHint(int matchCount, int cycleLength, SeriesKind series);
+// series is played, its place in the series; against the computer, the level
+// it plays at (the level's name). Rich text, one line per entry.
+QString DealCounterHint(int matchCount, int cycleLength, SeriesKind series,
+                        std::optional<words::MessageId> computerLevel = std::nullopt);
 
 }  // namespace brisknot::table

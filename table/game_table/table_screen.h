@@ -87,6 +87,8 @@ class TableScreen : public QWidget {
   int CardAt(engine::Seat seat, int x) const;
   // Where the elements lie now, for the main window and tests.
   const TableLayout& Layout() const { return layout_; }
+  // Where a card of `place` lies now: the top of the pile or stock, a slot.
+  QRect CardPlaceRect(const engine::CardPlace& place) const { return {PlacePoint(place, false), metrics_.card}; }
   QSize CardSize() const { return metrics_.card; }
   const TableLook& Look() const { return look_; }
 

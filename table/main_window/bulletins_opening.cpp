@@ -78,7 +78,8 @@ void TForm1::ReportStartToClub() {
 }
 
 void TForm1::ReportFinishedMatch() {
-  if (!clubSession_) return;
+  // Practice against another level counts for nobody.
+  if (!clubSession_ || match_->seated().Practice()) return;
   const engine::DealState& state = match_->game().state();
   statistics::FinishedMatch finished;
   finished.difference = state.match_difference;

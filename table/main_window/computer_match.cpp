@@ -8,6 +8,8 @@ void ComputerMatch::Begin() { game().StartDeal(false); }
 
 void ComputerMatch::Tick() {
   // The game ignores a step that arrives while one of its operations runs.
+  // Every level decides within a few milliseconds (bench/expert_decision),
+  // so its move is made in this tick and the window never waits for it.
   if (game().state().table_active) game().TimerStep();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/text/word_text.h"
 #include "table/club/initial_club.h"
 #include "table/game_table/deal_counter_hint.h"
+#include "table/main_window/computer_level.h"
 #include "table/main_window/help_opening.h"
 #include "table/main_window/look_settings.h"
 #include "table/main_window/match_record.h"
@@ -76,6 +77,10 @@ TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& set
   recording_ = std::make_unique<DealRecording>(*this, programFolder_, store_, NoticeOverWindow());
   view_.Add(*recording_);
   BuildLanControls();
+  hint_ = std::make_unique<MoveHint>(*table_, [this]() -> const engine::Game* {
+    const bool hintable = screen_ == Screen::kTable && match_ && match_->seated().slot != kRatedSlot;
+    return hintable ? &match_->game() : nullptr;
+  });
   menu_->hide();
   table_->hide();
   BuildPopup();
@@ -282,9 +287,10 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
   look.flight_speed = settings().cardFlightSpeed;
   look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated.name));
   const int matchCount = (seated.before ? seated.before->matchCount : 0) + 1;
-  look.deal_counter_hint = table::DealCounterHint(matchCount, kClubCycleMatches,
-                                                  settings().networkPlay ? table::SeriesKind::kSeries
-                                                                        : table::SeriesKind::kNone);
+  const auto level = seated.computer ? std::optional(LevelWord(*seated.computer)) : std::nullopt;
+  look.deal_counter_hint = table::DealCounterHint(
+      matchCount, kClubCycleMatches, settings().networkPlay ? table::SeriesKind::kSeries : table::SeriesKind::kNone,
+      level);
   look.hand_cursor = &cursors_->Hand();
   look.decor = TableFontRole(settings().decorativeFont);
   look.serif = TableFontRole(settings().serifFont);
@@ -350,7 +356,8 @@ void TForm1::SetMatchItemsEnabled(bool atTable) {
   const bool intro = intro_ != nullptr && !intro_->isHidden();
   const PopupMoment moment = atTable ? PopupMoment::kTable : intro ? PopupMoment::kIntro : PopupMoment::kMenu;
   for (size_t i = 0; i < PopupItems().size(); ++i) {
-    popupEntries_[i]->setEnabled(PopupItemEnabled(PopupItems()[i], moment));
+    const bool offered = PopupItems()[i].action != PopupAction::kHint || hint_->Offered();
+    popupEntries_[i]->setEnabled(PopupItemEnabled(PopupItems()[i], moment) && offered);
   }
 }
 
@@ -362,6 +369,7 @@ void TForm1::OnPopupAction(PopupAction action) {
   if (action == PopupAction::kGeneralScore) OpenGeneralScore();
   if (action == PopupAction::kExitToMenu) QuitToMenu();
   if (action == PopupAction::kChangeName) ChangeName();
+  if (action == PopupAction::kHint) hint_->Show();
   if (action == PopupAction::kHelp) OpenHelp(this, dialogs_, ProgramHelpRoots());
   if (action == PopupAction::kRadio && media_) media_->OpenRadioWindow();
   if (action == PopupAction::kChat && bulletins_) bulletins_->OpenChat();

@@ -35,6 +35,7 @@
 #include "table/main_window/match.h"
 #include "table/main_window/menu_media.h"
 #include "table/main_window/menu_screen.h"
+#include "table/main_window/move_hint.h"
 #include "table/main_window/popup_items.h"
 #include "table/main_window/reveal_code.h"
 #include "table/main_window/window_dialogs.h"
@@ -104,6 +105,7 @@ class TForm1 : public QWidget {
   const settings::Settings& settings() const { return store_.Get(); }
   const layout::WindowScale& scale() const { return scale_; }
   QMenu* popup() const { return popup_; }
+  const MoveHint& hint() const { return *hint_; }
   std::filesystem::path CurrentClubFile() const;
   const net::LanConnection& lan() const { return lan_; }
   // The seat at a tournament table, once the lobby has taken one.
@@ -247,6 +249,7 @@ class TForm1 : public QWidget {
   int historyShown_ = 0;  // the history file shown last in this run
   online::TopTenView worldTopTenView_ = online::TopTenView::kWindowsScore;
   RevealCode reveal_;
+  std::unique_ptr<MoveHint> hint_;  // the popup's "Hint" and the key H at the table
   std::unique_ptr<ClubSession> clubSession_;
   addons::AddonDownloads* addonDownloads_ = nullptr;
   std::unique_ptr<MenuMedia> media_;

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "settings/words/words.h"
+#include "table/main_window/computer_level.h"
 #include "table/main_window/computer_match.h"
 #include "ui/text/word_text.h"
 
@@ -56,6 +57,10 @@ void TForm1::StartMatch(SeatedMember member) {
                                                         : 0;
   game->SetGeneralScoreBefore(generalBefore);
   game->SetMode(engine::PlayMode{lan ? lan_.role() : engine::LanRole::Alone});
+  if (!lan) {
+    member.computer = PlayedLevel(settings().computerLevel, member.slot == kRatedSlot);
+    game->SetDecisionMaker(engine::Seat::Opponent, engine::MakeComputerPlayer(*member.computer));
+  }
   if (lan) game->SetOpponentName(platform::Utf8ToCp1251(PeerName().toStdString()).value_or(std::string()));
   MatchClub club{CurrentClubFile(), lan ? clubs_.networkAccess : clubs_.computerAccess};
   ShowMatch(lan ? NewLanMatch(std::move(game), std::move(member), std::move(club))

@@ -6,6 +6,7 @@ namespace brisknot::main_window {
 
 club::ClubUpdate Match::Forfeit() {
   game_->LeaveTable();
+  if (seated_.Practice()) return club::ClubUpdate::kUnchanged;
   const club::ClubUpdate update = club::RemoveMember(club_.file, seated_.slot, club_.access);
   seated_.slot = kNewPlayerSlot;  // forfeited once: the record is gone
   return update;
@@ -17,7 +18,7 @@ Match::Result Match::Record() {
   const club::MemberRecord record =
       RecordAfterMatch(seated_.before, {seated_.name, seated_.password, result.difference});
   result.ratingAfter = record.rating;
-  if (seated_.slot == kRatedSlot || seated_.slot == kTournamentSlot) return result;
+  if (seated_.slot == kRatedSlot || seated_.slot == kTournamentSlot || seated_.Practice()) return result;
   result.completesCycle = CompletesCycle(record);
   const auto cycle = result.completesCycle ? club::CycleState::kCompleted : club::CycleState::kRunning;
   const club::InsertOutcome outcome = ReplaceClubRecord(club_.file, seated_.slot, record, cycle, club_.access);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/game.h"
+#include "engine/player_levels.h"
 #include "table/club/club_file.h"
 
 namespace brisknot::main_window {
@@ -23,6 +24,12 @@ struct SeatedMember {
   std::string name;      // Windows-1251
   std::string password;  // plain
   std::optional<club::MemberRecord> before;
+  // The level the computer plays at, in a match against it.
+  std::optional<engine::PlayerLevel> computer;
+
+  // A match against a level other than Standard is practice: the club file
+  // keeps nothing of it, neither its result nor its forfeit.
+  bool Practice() const { return computer && *computer != engine::PlayerLevel::Standard; }
 };
 
 // The club file that keeps the match's result.
@@ -67,7 +74,7 @@ class Match {
     double ratingAfter = 0;  // the member's club rating with this match
     std::optional<club::TopTenEntry> topTen;  // where a completed cycle entered the club's top ten
   };
-  // The finished match enters the club file; a rated one leaves it as it is.
+  // The finished match enters the club file; a rated or practice match leaves it as it is.
   Result Record();
 
   // A new name and password for the player; a member's record keeps its

@@ -7,10 +7,11 @@ namespace {
 
 using words::MessageId;
 
-constexpr std::array<PopupItem, 8> kItems{{
+constexpr std::array<PopupItem, 9> kItems{{
     {PopupAction::kGeneralScore, MessageId::GeneralScore, PopupAvailability::kAtTable},
     {PopupAction::kExitToMenu, MessageId::ExitToMenu, PopupAvailability::kAtTable},
     {PopupAction::kChangeName, MessageId::ChangeName, PopupAvailability::kAtTable},
+    {PopupAction::kHint, MessageId::Hint, PopupAvailability::kAtTable},
     {PopupAction::kSpeed, MessageId::Speed, PopupAvailability::kAlways, true},
     {PopupAction::kHelp, MessageId::Help, PopupAvailability::kAlways},
     {PopupAction::kAbout, MessageId::About, PopupAvailability::kAlways},

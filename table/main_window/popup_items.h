@@ -7,7 +7,7 @@
 namespace brisknot::main_window {
 
 // The items of the main window's right-click menu.
-enum class PopupAction { kGeneralScore, kExitToMenu, kChangeName, kSpeed, kHelp, kAbout, kRadio, kChat };
+enum class PopupAction { kGeneralScore, kExitToMenu, kChangeName, kHint, kSpeed, kHelp, kAbout, kRadio, kChat };
 
 // When an item may be chosen: while a match is on the table, once the intro
 // has ended, or always.

@@ -25,9 +25,10 @@ class SideSettingsFile : public ::testing::Test {
   fs::path folder_;
 };
 
-TEST_F(SideSettingsFile, CardFlightsOffSurviveARestartWhileTheSettingsFileStaysAsBefore) {
+TEST_F(SideSettingsFile, CardFlightsOffAndTheLevelSurviveARestartWhileTheSettingsFileStaysAsBefore) {
   Settings chosen;
   chosen.cardFlights = false;
+  chosen.computerLevel = ComputerLevel::kExpert;
   ASSERT_TRUE(WriteSettings(folder_ / kSettingsFileName, chosen));
   ASSERT_TRUE(WriteSideSettings(folder_ / kSideSettingsFileName, chosen));
 
@@ -35,9 +36,11 @@ TEST_F(SideSettingsFile, CardFlightsOffSurviveARestartWhileTheSettingsFileStaysA
   ReadSideSettings(folder_ / kSideSettingsFileName, read);
 
   EXPECT_FALSE(read.cardFlights);
+  EXPECT_EQ(read.computerLevel, ComputerLevel::kExpert);
   // The fixed file is the same whatever the side file keeps.
   Settings flying = chosen;
   flying.cardFlights = true;
+  flying.computerLevel = ComputerLevel::kBeginner;
   EXPECT_EQ(FormatSettings(chosen), FormatSettings(flying));
 }
 
@@ -53,10 +56,28 @@ TEST(SideSettingsText, AnythingButAKnownLineLeavesTheDefault) {
   }
 }
 
+TEST(SideSettingsText, TheLevelIsReadByItsNameAlone) {
+  const std::pair<const char*, ComputerLevel> cases[] = {
+      {"Level=expert\n", ComputerLevel::kExpert},      {"Level=beginner\r\n", ComputerLevel::kBeginner},
+      {"Level=standard", ComputerLevel::kStandard},     {"Level=Expert\n", ComputerLevel::kStandard},
+      {"Level=expert2\n", ComputerLevel::kStandard},   {"Level=2\n", ComputerLevel::kStandard},
+      {"FlyCards=0\nLevel=expert", ComputerLevel::kExpert},
+  };
+  for (const auto& [bytes, level] : cases) {
+    Settings settings;
+    ParseSideSettings(bytes, settings);
+    EXPECT_EQ(settings.computerLevel, level) << bytes;
+  }
+  Settings beginner;
+  beginner.computerLevel = ComputerLevel::kBeginner;
+  EXPECT_EQ(FormatSideSettings(beginner), "FlyCards=1\nLevel=beginner\n");
+}
+
 TEST_F(SideSettingsFile, AMissingFileLeavesTheDefault) {
   Settings settings;
   ReadSideSettings(folder_ / kSideSettingsFileName, settings);
   EXPECT_TRUE(settings.cardFlights);
+  EXPECT_EQ(settings.computerLevel, ComputerLevel::kStandard);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "settings/options_dialog/options_dialog.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -176,6 +177,26 @@ TEST_F(OptionsDialogTest, ALanguageSwitchRelabelsTheListsAndKeepsTheirSelections
   EXPECT_EQ(dialog_->pages()->tabText(7), "DLL");
   EXPECT_EQ(store_.Get().windowSize, WindowSize::kMedium1);
   EXPECT_EQ(store_.Get().backgroundDesign, 4);
+}
+
+TEST_F(OptionsDialogTest, TheGamePageChoosesTheComputersLevelAndSaysWhatStaysStandard) {
+  Settings expert;
+  expert.computerLevel = settings::ComputerLevel::kExpert;
+  Open({1920, 1080}, expert);
+  OpenPage(3);
+  EXPECT_TRUE(Find<QRadioButton>("level2")->isChecked());
+  auto* beginner = Find<QRadioButton>("level0");
+  EXPECT_EQ(beginner->text(), "Beginner");
+  QTest::mouseClick(beginner, Qt::LeftButton, {}, QPoint(8, beginner->height() / 2));
+  EXPECT_EQ(store_.Get().computerLevel, settings::ComputerLevel::kBeginner);
+  EXPECT_FALSE(Find<QRadioButton>("level2")->isChecked());
+  EXPECT_TRUE(Find<QLabel>("levelNote")->isVisible());
+  EXPECT_TRUE(Find<QLabel>("levelNote")->text().contains("always play at Standard"));
+  OpenPage(0);
+  ClickRow(Find<QListWidget>("languageList"), int(words::Language::German));
+  OpenPage(3);
+  EXPECT_EQ(Find<QRadioButton>("level2")->text(), "Experte");
+  EXPECT_TRUE(Find<QRadioButton>("level0")->isChecked());
 }
 
 TEST_F(OptionsDialogTest, TheSpeedButtonOpensTheSpeedChoiceAndTakesTheNewSpeed) {

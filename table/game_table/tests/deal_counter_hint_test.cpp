@@ -25,5 +25,14 @@ TEST(DealCounterHint, CountsTheMatchInTheCycleAndTheSeries) {
   for (const Case& c : cases) EXPECT_EQ(DealCounterHint(c.matches, 20, c.series), title + c.lines) << c.matches;
 }
 
+TEST(DealCounterHint, NamesTheComputersLevelInTheLanguageShown) {
+  words::SetCurrentLanguage(words::Language::German);
+  EXPECT_TRUE(DealCounterHint(3, 20, SeriesKind::kNone, words::MessageId::LevelExpert)
+                  .endsWith("<br>Computer: Experte"));
+  words::SetCurrentLanguage(words::Language::English);
+  EXPECT_TRUE(DealCounterHint(3, 20, SeriesKind::kNone, words::MessageId::LevelBeginner)
+                  .endsWith("Round number in the current cycle: 3 / 20<br>Computer: Beginner"));
+}
+
 }  // namespace
 }  // namespace brisknot::table

@@ -43,7 +43,9 @@ QWidget* MousePlayer::TopElementAt(QPoint at) const {
   const QObjectList& stack = screen_.children();  // bottom to top
   for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
     auto* element = qobject_cast<QWidget*>(*it);
-    if (element != nullptr && element->isVisibleTo(&screen_) && element->geometry().contains(at)) return element;
+    // A mark the clicks go through, such as the hint's, is not hit.
+    if (element == nullptr || element->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+    if (element->isVisibleTo(&screen_) && element->geometry().contains(at)) return element;
   }
   return nullptr;
 }

@@ -21,17 +21,18 @@ struct ExpectedItem {
 };
 
 // The right-click menu in its order; a separator stands before "Speed".
-constexpr std::array<ExpectedItem, 8> kExpected{{
+constexpr std::array<ExpectedItem, 9> kExpected{{
     {PopupAction::kGeneralScore, "General score", false, false, true},
     {PopupAction::kExitToMenu, "Exit to menu", false, false, true},
     {PopupAction::kChangeName, "To change a name", false, false, true},
+    {PopupAction::kHint, "Hint", false, false, true},
     {PopupAction::kSpeed, "Speed", true, true, true},
     {PopupAction::kHelp, "Help", true, true, true},
     {PopupAction::kAbout, "About", true, true, true},
     {PopupAction::kRadio, "Radio", false, true, true},
     {PopupAction::kChat, "Chat", false, true, true},
 }};
-constexpr size_t kSeparatorBefore = 3;
+constexpr size_t kSeparatorBefore = 4;
 
 TEST(PopupItems, EachActionOnceInOrderEnabledOnlyWhereItWorks) {
   ASSERT_EQ(PopupItems().size(), kExpected.size());
@@ -90,7 +91,7 @@ TEST_F(MainWindowTest, SpeedAndAboutOpenTheirWindows) {
     const char* window;
     int speedAfter;
   };
-  const Case cases[] = {{4, "TFormSpeed", 6}, {6, "TFormAbout", 6}};
+  const Case cases[] = {{5, "TFormSpeed", 6}, {7, "TFormAbout", 6}};
   TForm1& window = WindowAtMenu();
   for (const Case& step : cases) {
     QString opened;

@@ -114,8 +114,13 @@ TEST_F(RatedMatchWindowTest, ClosingTheAccountWindowWithoutTheRatingStartsNoMatc
 
 TEST_F(RatedMatchWindowTest, AMatchLeftEarlyKeepsItsChargeAndTheAccountFallsBack) {
   TForm1& window = MemberAtMenu("RayLeaves");
+  settings_.Change([](settings::Settings& s) { s.computerLevel = settings::ComputerLevel::kExpert; });
   StartRatedMatch(window);
   ASSERT_EQ(window.screen(), Screen::kTable);
+  // Rated: the computer plays at Standard whatever was chosen, and gives no hints.
+  EXPECT_TRUE(window.table()->findChild<QWidget*>("ImageKon")->toolTip().endsWith("<br>Computer: Standard"));
+  EXPECT_FALSE(window.hint().Offered());
+  EXPECT_FALSE(window.popup()->actions()[3]->isEnabled());
   window.popup()->actions()[1]->trigger();  // "Exit to menu", answered Yes
   EXPECT_EQ(window.screen(), Screen::kMenu);
   EXPECT_EQ(window.clubSession()->account().state(), AccountState::kLoggedIn);
