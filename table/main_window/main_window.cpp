@@ -85,7 +85,6 @@ TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& set
   table_->hide();
   BuildPopup();
   connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  connect(&timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
   connect(table_, &table::TableScreen::ExitToMenuPressed, this, &TForm1::FinishMatch);
   connect(menu_, &MenuScreen::MemberClicked, this, &TForm1::ChooseMember);
   connect(menu_, &MenuScreen::ActionChosen, this, &TForm1::OnMenuAction);
@@ -191,7 +190,6 @@ bool TForm1::StartUp() {
   setWindowTitle(ui::WordText(MessageId::ProductTitle));
   BuildPopup();
   timer1_.start(kMenuInterval);
-  timer2_.start(1000);
   // After the first paint: the intro never waits for the club.
   const std::filesystem::path family = programFolder_.parent_path();
   club::ClubAddresses club = club::WithStoredServices(club::ChooseClubAddresses(family),
@@ -247,7 +245,10 @@ void TForm1::LoadPictures() {
 void TForm1::EndIntro() {
   if (screen_ != Screen::kIntro) return;
   timer1_.stop();
+  // The intro shows once: its pictures go before the menu's are loaded.
   intro_->hide();
+  intro_->deleteLater();
+  intro_ = nullptr;
   ApplyWindowSize();
   if (media_) media_->IntroEnded();
   EnterMenu();
@@ -325,6 +326,7 @@ void TForm1::Timer1Timer() {
       // outside the socket's own event.
       lan_.OnMainLoopTick();
       menu_->MenuTick(timer1_.interval());
+      if (bulletins_) bulletins_->MenuTick(timer1_.interval());
       break;
     case Screen::kTable:
       // Play goes on once a sound heard to its end has ended.
@@ -332,10 +334,6 @@ void TForm1::Timer1Timer() {
       break;
   }
 }
-
-// Music comes with a later part of the game; the timer already runs so that
-// it can restart a finished tune.
-void TForm1::Timer2Timer() {}
 
 void TForm1::BuildPopup() {
   if (!popup_) {
@@ -405,7 +403,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
   }
   timer1_.stop();
-  timer2_.stop();
   recording_->Finish();
   if (media_) media_->Closing();
   if (mayWriteSettings_ && !(settings::WriteSettings(programFolder_ / kSettingsFileName, settings()) &&

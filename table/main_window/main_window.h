@@ -186,7 +186,6 @@ class TForm1 : public QWidget {
   // The finished match joins the game history (main_window_history.cpp).
   void AddToHistory(double ratingAfter);
   void ShowHistory();
-  void Timer2Timer();
   // The radio, the music player and the tune, once the settings are read (radio_opening.cpp).
   void StartMenuMedia();
   // The club's news and chat, the statistics dial, the statistics window and
@@ -232,7 +231,6 @@ class TForm1 : public QWidget {
   std::vector<QAction*> popupEntries_;  // in the order of PopupItems()
 
   QTimer timer1_;
-  QTimer timer2_;
   std::unique_ptr<TimerLink> timerLink_;
   std::unique_ptr<cursors::GameCursors> cursors_;  // once the settings say which
   std::unique_ptr<cursors::DialogCursors> dialogCursors_;

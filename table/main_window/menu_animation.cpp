@@ -29,30 +29,56 @@ QRect ChangedArea(const QImage& a, const QImage& b) {
   return changed;
 }
 
+AnimationSteps::Step StepBetween(const QImage& from, const QImage& to) {
+  const QRect changed = ChangedArea(from, to);
+  return {changed, changed.isEmpty() ? QImage() : to.copy(changed)};
+}
+
+// Replaces the pixels of `picture` in the step's rectangle, transparent ones too.
+void Apply(const AnimationSteps::Step& step, QImage& picture) {
+  if (step.changed.isEmpty()) return;
+  QPainter painter(&picture);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(step.changed.topLeft(), step.pixels);
+}
+
 }  // namespace
 
-std::vector<AnimationFrame> DecodeAnimation(const QByteArray& gif) {
+AnimationSteps::AnimationSteps(std::initializer_list<AnimationFrame> frames) {
+  for (const AnimationFrame& frame : frames) Add(frame);
+}
+
+void AnimationSteps::Add(const AnimationFrame& frame) {
+  // One format for all, so that frames compare row by row and draw fast.
+  QImage image = frame.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (delays_.empty()) {
+    first_ = image;
+  } else {
+    steps_.back() = StepBetween(last_, image);
+  }
+  delays_.push_back(frame.delayMs);
+  steps_.push_back(StepBetween(image, first_));
+  last_ = std::move(image);
+}
+
+AnimationSteps DecodeAnimation(const QByteArray& gif) {
   QByteArray bytes = gif;
   QBuffer buffer(&bytes);
   QImageReader reader(&buffer, "gif");
-  std::vector<AnimationFrame> frames;
+  AnimationSteps frames;
   while (reader.canRead()) {
     QImage image = reader.read();
     if (image.isNull()) break;
     // The delay read with a frame is how long that frame stays.
-    frames.push_back({std::move(image), reader.nextImageDelay()});
+    frames.Add({std::move(image), reader.nextImageDelay()});
   }
   return frames;
 }
 
-MenuAnimation::MenuAnimation(std::vector<AnimationFrame> frames, QWidget* parent)
-    : QWidget(parent), frames_(std::move(frames)) {
+MenuAnimation::MenuAnimation(AnimationSteps frames, QWidget* parent)
+    : QWidget(parent), frames_(std::move(frames)), shown_(frames_.First()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // One format for all, so that frames compare row by row and draw fast.
-  for (AnimationFrame& frame : frames_) frame.image.convertTo(QImage::Format_ARGB32_Premultiplied);
-  for (size_t i = 0; i < frames_.size(); ++i)
-    changes_to_next_.push_back(ChangedArea(frames_[i].image, frames_[(i + 1) % frames_.size()].image));
-  if (!frames_.empty()) background_ = QPixmap(frames_.front().image.size());
+  if (frames_.FrameCount() > 0) background_ = QPixmap(shown_.size());
   background_.fill(Qt::black);
 }
 
@@ -64,28 +90,34 @@ void MenuAnimation::SetBackground(const QPixmap& piece) {
 // Over the same background, pixels that are alike in two frames look alike on
 // the screen.
 void MenuAnimation::ShowFrame(int frame) {
-  if (frame < 0 || frame >= int(frames_.size()) || frame == frame_) return;
-  Show(frame, ChangedArea(frames_[size_t(frame_)].image, frames_[size_t(frame)].image));
-}
-
-void MenuAnimation::ShowNextFrame() {
-  if (frames_.size() > 1) Show((frame_ + 1) % int(frames_.size()), changes_to_next_[size_t(frame_)]);
-}
-
-void MenuAnimation::Show(int frame, const QRect& changed) {
-  frame_ = frame;
+  if (frame < 0 || frame >= frames_.FrameCount() || frame == frame_) return;
+  const QImage before = shown_;
+  shown_ = frames_.First();
+  frame_ = 0;
+  while (frame_ < frame) Step();
+  const QRect changed = ChangedArea(before, shown_);
   if (!changed.isEmpty()) update(changed);
 }
 
-int MenuAnimation::FrameDelayMs() const {
-  return frame_ < int(frames_.size()) ? frames_[size_t(frame_)].delayMs : 0;
+void MenuAnimation::ShowNextFrame() {
+  if (frames_.FrameCount() < 2) return;
+  const QRect changed = frames_.StepAfter(frame_).changed;
+  Step();
+  if (!changed.isEmpty()) update(changed);
 }
 
+void MenuAnimation::Step() {
+  Apply(frames_.StepAfter(frame_), shown_);
+  frame_ = (frame_ + 1) % frames_.FrameCount();
+}
+
+int MenuAnimation::FrameDelayMs() const { return frame_ < frames_.FrameCount() ? frames_.DelayMs(frame_) : 0; }
+
 void MenuAnimation::paintEvent(QPaintEvent* event) {
-  if (frames_.empty()) return;
+  if (frames_.FrameCount() == 0) return;
   QPainter painter(this);
   painter.drawPixmap(event->rect(), background_, event->rect());
-  painter.drawImage(event->rect(), frames_[size_t(frame_)].image, event->rect());
+  painter.drawImage(event->rect(), shown_, event->rect());
 }
 
 }  // namespace brisknot::main_window

@@ -9,6 +9,7 @@ namespace brisknot::main_window {
 // 0 off, 1 red, 2 orange, 3 yellow, 4 green, 5 blue.
 inline constexpr int kLampPhases = 6;
 inline constexpr int kLampsPerSide = 3;
+inline constexpr int kLampPictures = 6;
 
 struct LampOffset {
   int x;

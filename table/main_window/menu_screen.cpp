@@ -78,10 +78,6 @@ MenuScreen::MenuScreen(QWidget* parent)
   }
   caption_->installEventFilter(this);
 
-  for (int i = 0; i < 2; ++i) {
-    animationFrames_[i] = BuiltInPicture(QString("PngMenu%1").arg(i + 1));
-    animations_[i] = new MenuAnimation(DecodeAnimation(BuiltInBytes(QString("GifMenu%1").arg(i + 1))), this);
-  }
   for (const auto* column : {&kLeftIcons, &kRightIcons}) {
     for (const Icon& icon : *column) {
       auto* label = new QLabel(this);
@@ -103,8 +99,21 @@ button::TQelCardsButton* MenuScreen::MakeButton(const QString& caption) {
   return button;
 }
 
+// The animations are read when the menu is first built: the intro does without them.
+void MenuScreen::LoadAnimations() {
+  for (int i = 0; i < 2; ++i) {
+    animationFrames_[i] = BuiltInPicture(QString("PngMenu%1").arg(i + 1));
+    animations_[i] = new MenuAnimation(DecodeAnimation(BuiltInBytes(QString("GifMenu%1").arg(i + 1))), this);
+    animations_[i]->show();
+  }
+  // On the backdrop under every other control, the first animation first.
+  animations_[1]->lower();
+  animations_[0]->lower();
+}
+
 void MenuScreen::Build(const MenuLook& look) {
   look_ = look;
+  if (!animations_[0]) LoadAnimations();
   setFixedSize(look.client);
   PlaceTitles();
   PlaceButtons();

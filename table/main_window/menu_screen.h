@@ -75,6 +75,7 @@ class MenuScreen : public QWidget {
   void BuildBackdrop();
   void PlaceTitles();
   void PlaceButtons();
+  void LoadAnimations();
   void PlaceAnimations();
   void PlaceSidePictures();
   void PlaceIcons();

@@ -18,13 +18,27 @@ SidePicture::SidePicture(const QImage& picture, const std::array<LampRow, kLampP
       pattern_(pattern) {
   setFixedSize(picture_.size());
   setAttribute(Qt::WA_OpaquePaintEvent);
+  ComposeLamps();
 }
 
 void SidePicture::SetBackground(const QPixmap& piece) {
   composed_ = piece;
   QPainter painter(&composed_);
   painter.drawImage(0, 0, picture_);
+  painter.end();
+  ComposeLamps();
   update();
+}
+
+void SidePicture::ComposeLamps() {
+  for (int lamp = 0; lamp < kLampsPerSide; ++lamp) {
+    for (int shown = 0; shown < kLampPictures; ++shown) {
+      QPixmap& lit = lit_[lamp][shown];
+      lit = composed_.copy(LampArea(lamp));
+      QPainter painter(&lit);
+      painter.drawPixmap(0, 0, lamps_, shown * kLampSize.width(), 0, kLampSize.width(), kLampSize.height());
+    }
+  }
 }
 
 QRect SidePicture::LampArea(int lamp) {
@@ -46,12 +60,13 @@ void SidePicture::ShowPhase(int phase) {
 
 void SidePicture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), composed_, event->rect());
+  QRegion rest = event->region();
   for (int i = 0; i < kLampsPerSide; ++i) {
-    if (!event->region().intersects(LampArea(i))) continue;
-    const QRect source(QPoint(pattern_[phase_][i] * kLampSize.width(), 0), kLampSize);
-    painter.drawPixmap(LampArea(i).topLeft(), lamps_, source);
+    if (!rest.intersects(LampArea(i))) continue;
+    painter.drawPixmap(LampArea(i).topLeft(), lit_[i][pattern_[phase_][i]]);
+    rest -= LampArea(i);
   }
+  for (const QRect& area : rest) painter.drawPixmap(area, composed_, area);
 }
 
 }  // namespace brisknot::main_window

@@ -3,12 +3,15 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
+
 #include "table/main_window/menu_lamps.h"
 
 namespace brisknot::main_window {
 
 // A decorative side picture of the menu with its three lamps. A lamp step
-// repaints only the lamps whose picture changes.
+// repaints only the lamps whose picture changes, each from a piece of the
+// picture that already wears that lamp picture.
 class SidePicture : public QWidget {
  public:
   SidePicture(const QImage& picture, const std::array<LampRow, kLampPhases>& pattern, QWidget* parent);
@@ -24,9 +27,13 @@ class SidePicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Every lamp picture over every lamp's piece of the composed picture.
+  void ComposeLamps();
+
   QImage picture_;
   QPixmap composed_;
   QPixmap lamps_;
+  std::array<std::array<QPixmap, kLampPictures>, kLampsPerSide> lit_;
   const std::array<LampRow, kLampPhases>& pattern_;
   int phase_ = 0;
 };
