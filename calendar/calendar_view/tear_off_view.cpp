@@ -1,5 +1,6 @@
 #include "calendar/calendar_view/tear_off_view.h"
 
+#include <QEvent>
 #include <QPixmap>
 
 #include "calendar/calendar_view/page_picture.h"
@@ -27,6 +28,7 @@ TearOffView::TearOffView(QWidget* parent)
   }
   timer_.setInterval(kPageTurnMs);
   connect(&timer_, &QTimer::timeout, this, &TearOffView::TurnPage);
+  right_->installEventFilter(this);
   relabel_ = words::SubscribeToRelabel([this](words::RelabelScope) {
     if (!shown_) return;
     calendar_.Build(TodaysDate(), words::CurrentLanguage());
@@ -63,6 +65,13 @@ bool TearOffView::Show(QPoint left, QPoint right, const QFont& font) {
   shown_ = true;
   timer_.start();
   return true;
+}
+
+// The pages turn only where they can be seen.
+bool TearOffView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == right_ && shown_ && event->type() == QEvent::Show) timer_.start();
+  if (watched == right_ && event->type() == QEvent::Hide) timer_.stop();
+  return false;
 }
 
 void TearOffView::ShowPages() {

@@ -21,8 +21,9 @@ namespace brisknot::calendar_view {
 // caption as hint. A page turn repaints only the right picture. The first turn
 // on a new day shows the new day's pages. The calendar library is opened only
 // to copy out the pictures of a day's pages. Without the calendar library
-// neither picture shows and the page timer stops. A change of language
-// redraws the pages in the new one.
+// neither picture shows and the page timer stops; it also stands while the
+// pictures' window does not show them. A change of language redraws the pages
+// in the new one.
 class TearOffView : public QObject {
   Q_OBJECT
 
@@ -49,6 +50,9 @@ class TearOffView : public QObject {
   const QLabel* RightPicture() const { return right_; }
   const calendar::TearOffCalendar& Calendar() const { return calendar_; }
   bool PageTimerRunning() const { return timer_.isActive(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool LoadPictures();

@@ -12,6 +12,7 @@ ClubBulletins::ClubBulletins(club::ClubLink& link, std::filesystem::path family_
 bool ClubBulletins::CheckNews() {
   const long long stored = ReadNewsFile(family_);
   const auto page = club::FetchPage(link_, link_.addresses().news_page);
+  answered_ = answered_ || page.has_value();
   news_number_ = page ? NewsNumberOfPage(*page) : 0;
   news_new_ = stored < news_number_;
   return news_new_;
@@ -24,7 +25,9 @@ void ClubBulletins::MarkNewsSeen() {
 
 bool ClubBulletins::CheckChat() {
   chat_ = ReadChatFile(family_);
-  newest_ = NewestNumber(ReadChat(link_));
+  const club::TopTenRead read = ReadChat(link_);
+  answered_ = answered_ || read.ok;
+  newest_ = NewestNumber(read);
   chat_new_ = chat_.last_seen < newest_;
   return chat_new_;
 }

@@ -21,6 +21,8 @@ class ClubBulletins {
   bool bottom() const { return chat_.bottom; }
   bool auto_open() const { return chat_.auto_open; }
   bool chat_available() const { return link_.remote_config().chat_available; }
+  // A check of the news or the chat has had the club's answer in this run.
+  bool answered() const { return answered_; }
   club::ClubLink& link() { return link_; }
 
   // The news page against the news file; a page that cannot be read
@@ -50,6 +52,7 @@ class ClubBulletins {
   long long news_number_ = 0;
   bool news_new_ = false;
   bool chat_new_ = false;
+  bool answered_ = false;
 };
 
 }  // namespace brisknot::news

@@ -15,34 +15,39 @@ namespace {
 
 using words::MessageId;
 
-constexpr int kSirenFrameMs = 100;
 constexpr double kPanelScale = 1.6;
 
 int Round(double value) { return layout::RoundHalfEven(value); }
 
 }  // namespace
 
-Siren::Siren(const char* name, const char* picture, QWidget* menu) : QLabel(menu), frames_(SirenFrames(picture)) {
+Siren::Siren(const char* name, const char* picture, QWidget* menu) : QLabel(menu) {
+  for (const QImage& frame : SirenFrames(picture)) frames_.push_back(QPixmap::fromImage(frame));
   setObjectName(name);
   setFixedSize(kSirenSize);
   hide();
   ShowFrame(0);
-  connect(&animation_, &QTimer::timeout, this, [this] { ShowFrame((frame_ + 1) % frames_.size()); });
 }
 
 void Siren::Animate(bool on) {
-  if (on == animating()) return;
-  if (on) {
-    animation_.start(kSirenFrameMs);
-  } else {
-    animation_.stop();
-    ShowFrame(0);
-  }
+  if (on == animating_) return;
+  animating_ = on;
+  elapsedMs_ = 0;
+  if (!on) ShowFrame(0);
+}
+
+void Siren::Advance(int elapsedMs) {
+  if (!animating_) return;
+  elapsedMs_ += elapsedMs;
+  const std::size_t steps = std::size_t(elapsedMs_ / kFrameMs);
+  if (steps == 0) return;
+  elapsedMs_ %= kFrameMs;
+  ShowFrame((frame_ + steps) % frames_.size());
 }
 
 void Siren::ShowFrame(std::size_t frame) {
   frame_ = frame;
-  setPixmap(QPixmap::fromImage(frames_[frame]));
+  setPixmap(frames_[frame]);
 }
 
 void Siren::mouseReleaseEvent(QMouseEvent* event) {
@@ -73,10 +78,21 @@ MenuBulletins::MenuBulletins(QWidget& window, MenuScreen& menu, club::ClubLink& 
   connect(&timerCal_, &QTimer::timeout, this, &MenuBulletins::TimerCalTick);
 }
 
+void MenuBulletins::MenuTick(int elapsedMs) {
+  newsSiren_->Advance(elapsedMs);
+  chatSiren_->Advance(elapsedMs);
+}
+
+void MenuBulletins::Start() {
+  started_ = true;
+  timerCal_.start(kTimerCalMs);
+}
+
 void MenuBulletins::MenuEntered(bool entering) {
   if (entering) {
     bulletins_.CheckNews();
     bulletins_.CheckChat();
+    if (started_ && bulletins_.answered() && !polling()) timerCal_.start(kTimerCalMs);
   }
   ShowIndicators();
 }
@@ -86,6 +102,7 @@ void MenuBulletins::TimerCalTick() {
   if (club::RequestRunning()) return;
   const news::PollingScene scene = hooks_.scene();
   const news::PollingOutcome outcome = polling_.Tick(bulletins_, scene);
+  if ((outcome.news_checked || outcome.chat_checked) && !bulletins_.answered()) timerCal_.stop();
   if (outcome.news_checked || (outcome.chat_checked && scene.menu_active)) ShowIndicators();
   if (outcome.chat_checked && bulletins_.chat_new()) hooks_.sound("WToMenK");
   if (outcome.open_chat) OpenChat();

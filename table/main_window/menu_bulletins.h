@@ -21,15 +21,22 @@ namespace brisknot::main_window {
 
 class MenuScreen;
 
-// A siren of the menu: a beacon that turns its light while it has news.
+// A siren of the menu: a beacon that turns its light while it has news. The
+// light turns with the menu's steps, so it stands still off the menu and its
+// frames are painted together with the menu's lamps.
 class Siren : public QLabel {
   Q_OBJECT
 
  public:
+  static constexpr int kFrameMs = 100;
+
   // `picture`: the built-in animation it shows.
   Siren(const char* name, const char* picture, QWidget* menu);
   void Animate(bool on);
-  bool animating() const { return animation_.isActive(); }
+  bool animating() const { return animating_; }
+  // A step of the menu: while animating, a new frame each kFrameMs.
+  void Advance(int elapsedMs);
+  std::size_t frame() const { return frame_; }
 
  Q_SIGNALS:
   void Clicked();
@@ -40,14 +47,18 @@ class Siren : public QLabel {
  private:
   void ShowFrame(std::size_t frame);
 
-  std::vector<QImage> frames_;
+  std::vector<QPixmap> frames_;
   std::size_t frame_ = 0;
-  QTimer animation_;
+  int elapsedMs_ = 0;  // since the frame shown came
+  bool animating_ = false;
 };
 
 // The club's news and chat on the menu: the two sirens (on their panel in
 // the large menus), the checks when the menu is entered and every few ticks
 // of the 10-second timer, the news page in the browser and the chat window.
+// A club that has not answered a check in this run is not polled: the timer
+// stops at the first check it does not answer, and the checks at the menu's
+// entry start it again once the club answers them.
 class MenuBulletins : public QObject {
  public:
   static constexpr int kTimerCalMs = 10'000;
@@ -64,11 +75,13 @@ class MenuBulletins : public QObject {
                 ui::DesignHost design, Hooks hooks);
 
   // The 10-second timer runs from now on.
-  void Start() { timerCal_.start(kTimerCalMs); }
+  void Start();
   bool polling() const { return timerCal_.isActive(); }
   // The menu was built; `entering` when it was not showing before: the
   // news and the chat are checked then.
   void MenuEntered(bool entering);
+  // A step of the menu's main loop: the sirens' lights.
+  void MenuTick(int elapsedMs);
   // A tick of the 10-second timer: the polling of the news and the chat.
   void TimerCalTick();
   // The news siren: the page in the browser, seen from now on.
@@ -92,6 +105,7 @@ class MenuBulletins : public QObject {
   ui::DesignHost design_;
   Hooks hooks_;
   QTimer timerCal_;
+  bool started_ = false;
   QLabel* panel_;  // ImNews
   Siren* newsSiren_;
   Siren* chatSiren_;

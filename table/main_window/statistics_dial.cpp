@@ -18,6 +18,7 @@ constexpr QPoint kIconAt{10, 10};
 constexpr QPoint kMarkAt{90, 10};
 constexpr QPoint kSuffixAt{90, 25};
 constexpr int kRefreshSecond = 1;
+constexpr int kSecondMs = 1000;
 const QColor kRed(255, 0, 0);
 const QColor kCyan(0, 255, 255);
 
@@ -45,9 +46,14 @@ StatisticsDial::StatisticsDial(QWidget& face, club::ClubLink& link, Account acco
   setObjectName("StatisticsDial");
   setGeometry(face.rect());
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  seconds_.setInterval(kSecondMs);
   connect(&seconds_, &QTimer::timeout, this, &StatisticsDial::Tick);
-  seconds_.start(1000);
+  show();  // whenever its face shows
 }
+
+void StatisticsDial::showEvent(QShowEvent*) { seconds_.start(); }
+
+void StatisticsDial::hideEvent(QHideEvent*) { seconds_.stop(); }
 
 void StatisticsDial::MenuBuilt() {
   if (parentWidget()->isHidden()) return;

@@ -16,7 +16,7 @@ namespace brisknot::main_window {
 // The statistics dial of the large menus, drawn over the second clock face
 // ("ImClock2"): each minute one item, chosen by the minute, read from the
 // club once, when the menu is built and in the minute's second 01. A face
-// that does not show asks the club nothing.
+// that does not show asks the club nothing, and its seconds do not run.
 class StatisticsDial : public QWidget {
  public:
   using Now = std::function<QDateTime()>;
@@ -34,10 +34,13 @@ class StatisticsDial : public QWidget {
   void Show(statistics::DialMode mode);
 
   std::optional<statistics::DialMode> mode() const { return mode_; }
+  bool secondsRunning() const { return seconds_.isActive(); }
   const statistics::DialReading& reading() const { return reading_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QString Hint() const;

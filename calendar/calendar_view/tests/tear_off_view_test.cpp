@@ -47,6 +47,16 @@ TEST_F(TearOffViewTest, NewYearsDayTurnsBetweenTheYearAndTheHoliday) {
   EXPECT_EQ(LeftHint(), "Capricorn");
 }
 
+TEST_F(TearOffViewTest, ThePagesTurnOnlyWhileTheirWindowShowsThem) {
+  menu_.show();
+  ASSERT_TRUE(Show());
+  EXPECT_TRUE(view_.PageTimerRunning());
+  menu_.hide();
+  EXPECT_FALSE(view_.PageTimerRunning());
+  menu_.show();
+  EXPECT_TRUE(view_.PageTimerRunning());
+}
+
 TEST_F(TearOffViewTest, DayWithSeveralHolidaysShowsEachInTurn) {
   today_ = QDate(2024, 9, 8);
   ASSERT_TRUE(Show());

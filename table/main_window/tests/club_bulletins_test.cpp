@@ -17,6 +17,7 @@
 #include "online/statistics/match_report.h"
 #include "platform/atomic_file.h"
 #include "resources/runtime/builtin_set.h"
+#include "settings/addon_download/tests/misbehaving_peer.h"
 #include "settings/inifile/settings_reader.h"
 #include "table/main_window/menu_bulletins.h"
 #include "table/main_window/tests/main_window_fixture.h"
@@ -122,6 +123,7 @@ TEST_F(ClubBulletinsTest, ANewMessageCallsAtTheMenuAndOpensTheChatOverTheTable) 
   bulletins.TimerCalTick();
   EXPECT_TRUE(bulletins.chatSiren().animating());
   EXPECT_EQ(sounds_.effects.back(), "WToMenK");
+  EXPECT_TRUE(bulletins.polling()) << "a club that answers is polled on";
   EXPECT_EQ(bulletins.chatWindow(), nullptr);
 
   QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
@@ -131,6 +133,17 @@ TEST_F(ClubBulletinsTest, ANewMessageCallsAtTheMenuAndOpensTheChatOverTheTable) 
   EXPECT_TRUE(bulletins.chatWindow()->isVisible());
   bulletins.chatWindow()->close();
   EXPECT_FALSE(bulletins.bulletins().chat_new());
+}
+
+TEST_F(ClubBulletinsTest, AClubThatNeverAnsweredIsNotPolledAfterItsFirstCheck) {
+  base_ = "http://127.0.0.1:" + std::to_string(addons::testing::ClosedPort());
+  TForm1& window = WindowOfClub();
+  window.EndIntro();
+  MenuBulletins& bulletins = *window.bulletins();
+  for (int tick = 1; tick <= 3; ++tick) bulletins.TimerCalTick();
+  EXPECT_TRUE(bulletins.polling()) << "nothing was asked yet";
+  bulletins.TimerCalTick();  // the news is checked at the fourth tick
+  EXPECT_FALSE(bulletins.polling());
 }
 
 TEST_F(ClubBulletinsTest, APausedChatSaysSoAndOpensNothing) {

@@ -66,6 +66,14 @@ TEST_F(StatisticsDialTest, TheMinuteChoosesTheItemAndSecondOneOfANewMinuteRefres
   EXPECT_EQ(dial_->mode(), DialMode::kBestWindows);  // a hidden dial asks nothing
 }
 
+TEST_F(StatisticsDialTest, TheSecondsRunOnlyWhileTheFaceShows) {
+  EXPECT_TRUE(dial_->secondsRunning());
+  face_.hide();
+  EXPECT_FALSE(dial_->secondsRunning());
+  face_.show();
+  EXPECT_TRUE(dial_->secondsRunning());
+}
+
 TEST_F(StatisticsDialTest, EachItemReadsItsFigureAndSaysWhatItIs) {
   statistics::ReportMatch(*link_, {statistics::MatchKind::kComputer, 100, 1, 0, 1});
   statistics::ReportMatch(*link_, {statistics::MatchKind::kComputer, -300, 2, 0, 1});
