@@ -41,6 +41,9 @@ bool FluidTunePlayer::Open() {
   // on a machine that may have two cores.
   fluid_settings_setint(synth->settings, "synth.polyphony", 64);
   fluid_settings_setint(synth->settings, "synth.chorus.active", 0);
+  // Only the samples of the instruments the tune plays are read into memory,
+  // not the whole soundfont.
+  fluid_settings_setint(synth->settings, "synth.dynamic-sample-loading", 1);
   fluid_settings_setnum(synth->settings, "synth.sample-rate", 44100);
   synth->synth = new_fluid_synth(synth->settings);
   if (!synth->synth || fluid_synth_sfload(synth->synth, soundfont_.c_str(), 1) == FLUID_FAILED) return false;

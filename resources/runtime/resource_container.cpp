@@ -51,6 +51,22 @@ class Reader {
   const QByteArray& bytes_;
 };
 
+// Where an entry's stored bytes lie, after their length; nothing when they
+// leave the file or a compressed entry claims more than deflate can give.
+struct Stored {
+  qint64 at;
+  quint32 length;
+};
+std::optional<Stored> StoredData(const Reader& reader, qint64 dataAt, bool compressed) {
+  const std::optional<quint32> length = reader.U32(dataAt);
+  if (!length || !reader.Fits(dataAt + 4, *length)) return std::nullopt;
+  if (compressed) {
+    const std::optional<quint32> expected = reader.U32(dataAt + 4);
+    if (*length < 4 || !expected || *expected > (qint64(*length) - 4) * kMaxDeflateRatio + 64) return std::nullopt;
+  }
+  return Stored{dataAt + 4, *length};
+}
+
 struct Areas {
   qint64 tree;
   qint64 data;
@@ -83,7 +99,13 @@ QString ResourceKey(const QString& name) {
   return (dot > slash ? name.left(dot) : name).toLower();
 }
 
-std::optional<ResourceContainer> ResourceContainer::FromBytes(QByteArray bytes) {
+std::optional<ResourceContainer> ResourceContainer::FromBytes(QByteArray bytes) { return Open(std::move(bytes), true); }
+
+std::optional<ResourceContainer> ResourceContainer::FromProgramBytes(QByteArray bytes) {
+  return Open(std::move(bytes), false);
+}
+
+std::optional<ResourceContainer> ResourceContainer::Open(QByteArray bytes, bool checkData) {
   ResourceContainer container(std::move(bytes));
   const QByteArray& file = container.bytes_;
   const Reader reader(file);
@@ -126,13 +148,8 @@ std::optional<ResourceContainer> ResourceContainer::FromBytes(QByteArray bytes) 
     }
     if ((*flags & ~kCompressedZlib) != 0) return std::nullopt;
     const qint64 dataAt = areas->data + *second;
-    const std::optional<quint32> length = reader.U32(dataAt);
-    if (!length || !reader.Fits(dataAt + 4, *length)) return std::nullopt;
     const bool compressed = *flags & kCompressedZlib;
-    if (compressed) {
-      const std::optional<quint32> expected = reader.U32(dataAt + 4);
-      if (*length < 4 || !expected || *expected > (qint64(*length) - 4) * kMaxDeflateRatio + 64) return std::nullopt;
-    }
+    if (checkData && !StoredData(reader, dataAt, compressed)) return std::nullopt;
     container.entries_.insert(ResourceKey(path), Entry{path, dataAt, compressed});
   }
   return container;
@@ -155,8 +172,9 @@ std::optional<QString> ResourceContainer::FileNameOf(const QString& resourceName
 std::optional<QByteArray> ResourceContainer::Data(const QString& resourceName) const {
   const auto found = entries_.constFind(ResourceKey(resourceName));
   if (found == entries_.constEnd()) return std::nullopt;
-  const quint32 length = qFromBigEndian<quint32>(bytes_.constData() + found->dataOffset);
-  const QByteArray stored = bytes_.mid(found->dataOffset + 4, length);
+  const std::optional<Stored> where = StoredData(Reader(bytes_), found->dataOffset, found->compressed);
+  if (!where) return std::nullopt;
+  const QByteArray stored = bytes_.mid(where->at, where->length);
   if (!found->compressed) return stored;
   const quint32 expected = qFromBigEndian<quint32>(stored.constData());
   QByteArray data = qUncompress(stored);

@@ -13,7 +13,8 @@ namespace brisknot::resources {
 // Both are binary Qt resource files (rcc --binary). We read them ourselves
 // instead of registering them with QResource, because Qt trusts the offsets
 // inside such a file: a damaged library could make it read out of bounds.
-// Here every offset is checked once, when the container is opened.
+// Here every offset is checked when the container is opened, and an entry's
+// data once more when it is read.
 //
 // Resources are found by name, case-insensitively and without their file
 // extension ("ch02" finds "Ch02.png"): the game spells some names in more than
@@ -22,6 +23,10 @@ class ResourceContainer {
  public:
   // Nothing when the bytes are not a well-formed resource file.
   static std::optional<ResourceContainer> FromBytes(QByteArray bytes);
+  // The program's own set, built with it: its tree is checked, its entries'
+  // data only when they are read, so that opening it touches none of them
+  // and the pictures not shown stay out of memory.
+  static std::optional<ResourceContainer> FromProgramBytes(QByteArray bytes);
 
   // Stored file names ("Ch02.png"), sorted case-insensitively.
   QStringList FileNames() const;
@@ -34,6 +39,8 @@ class ResourceContainer {
   std::optional<QByteArray> Data(const QString& resourceName) const;
 
  private:
+  static std::optional<ResourceContainer> Open(QByteArray bytes, bool checkData);
+
   struct Entry {
     QString fileName;
     qsizetype dataOffset;  // of the entry's size field

@@ -148,13 +148,30 @@ TEST(ResourceContainer, SurvivesThousandsOfDamagedLibraries) {
           bytes[at] = char(bytes[at] ^ (1 << (random() % 8)));
         }
     }
-    const std::optional<ResourceContainer> container = ResourceContainer::FromBytes(bytes);
-    if (!container) continue;
-    ++opened;
-    for (const QString& name : container->FileNames())
-      if (const std::optional<QByteArray> data = container->Data(name)) (void)QImage::fromData(*data);
+    // Read as a library and as the program's own set, which checks each entry only when it is read.
+    for (const auto& open : {ResourceContainer::FromBytes, ResourceContainer::FromProgramBytes}) {
+      const std::optional<ResourceContainer> container = open(bytes);
+      if (!container) continue;
+      ++opened;
+      for (const QString& name : container->FileNames())
+        if (const std::optional<QByteArray> data = container->Data(name)) (void)QImage::fromData(*data);
+    }
   }
   EXPECT_GT(opened, 0);  // some damage (inside a picture) leaves the structure intact
+}
+
+// A damaged entry keeps a library from opening; in the program's own set it
+// reads as absent and the others read as they are.
+TEST(ResourceContainer, TheProgramsOwnSetChecksEachEntryWhenItIsRead) {
+  QByteArray damaged = Stored("world");
+  damaged[3] = '\x7F';  // a length beyond the end
+  const QByteArray bytes = HandMade(Stored("hello") + damaged, NameEntry("A.txt") + NameEntry("B.txt"),
+                                    {{0, 2, 2, 1}, {0, 0, 0, 0}, {16, 0, 0, 9}});
+  EXPECT_FALSE(ResourceContainer::FromBytes(bytes));
+  const std::optional<ResourceContainer> program = ResourceContainer::FromProgramBytes(bytes);
+  ASSERT_TRUE(program);
+  EXPECT_EQ(program->Data("A"), QByteArray("hello"));
+  EXPECT_FALSE(program->Data("B"));
 }
 
 }  // namespace
