@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace brisknot::server::pg {
@@ -17,8 +18,8 @@ constexpr auto kRetryPause = std::chrono::seconds(1);
 constexpr auto kDrainInterval = std::chrono::milliseconds(100);
 // A database that does not answer a round trip within this is taken for lost.
 constexpr int kAnswerTimeoutMs = 10000;
-// A round trip begins at most this long after the one before, so that under
-// load many callers share each (each waits at most this much longer).
+// A round trip begins this long after the one before, or as soon as a batch
+// of callers waits for it: under load many callers share each.
 constexpr auto kTripSpacing = std::chrono::milliseconds(1);
 
 bool AwaitInput(pg_conn* conn) {
@@ -32,8 +33,8 @@ bool AwaitInput(pg_conn* conn) {
 
 }  // namespace
 
-ChangeFeed::ChangeFeed(std::string conninfo, Heard heard)
-    : conninfo_(std::move(conninfo)), heard_(std::move(heard)) {
+ChangeFeed::ChangeFeed(std::string conninfo, int batch, Heard heard)
+    : conninfo_(std::move(conninfo)), batch_(std::max(1, batch)), heard_(std::move(heard)) {
   drainer_ = std::thread([this] { DrainWhileIdle(); });
   pthread_setname_np(drainer_.native_handle(), "change-feed");
 }
@@ -44,6 +45,7 @@ ChangeFeed::~ChangeFeed() {
     stopping_ = true;
   }
   stop_.notify_all();
+  gathered_.notify_all();
   drainer_.join();
   PQfinish(conn_);
 }
@@ -52,14 +54,17 @@ bool ChangeFeed::CatchUp() {
   std::unique_lock lock(mutex_);
   if (Clock::now() < retry_after_) return false;
   const std::uint64_t wanted = started_ + 1;
+  if (++waiting_ == batch_) gathered_.notify_one();
   while (done_ < wanted && failed_ < wanted) {
     if (leading_) {
       answered_.wait(lock);
       continue;
     }
     leading_ = true;
-    answered_.wait_until(lock, last_trip_ + kTripSpacing, [&] { return stopping_; });  // more callers join
+    // Under load the callers of a little while share one round trip.
+    gathered_.wait_until(lock, last_trip_ + kTripSpacing, [&] { return stopping_ || waiting_ >= batch_; });
     const std::uint64_t trip = ++started_;
+    waiting_ = 0;
     last_trip_ = Clock::now();
     lock.unlock();
     const Trip outcome = RoundTrip();

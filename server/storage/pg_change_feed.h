@@ -26,7 +26,9 @@ class ChangeFeed {
   // `heard(change)`: what a writer announced; `heard("")`: changes may have
   // been missed (the connection was lost or is new), every copy is stale.
   using Heard = std::function<void(std::string_view change)>;
-  ChangeFeed(std::string conninfo, Heard heard);
+  // `batch`: how many callers at once make it worth starting a round trip
+  // without waiting a little for more.
+  ChangeFeed(std::string conninfo, int batch, Heard heard);
   ChangeFeed(const ChangeFeed&) = delete;
   ~ChangeFeed();
 
@@ -51,16 +53,18 @@ class ChangeFeed {
   bool Receive(bool& answered);
 
   const std::string conninfo_;
+  const int batch_;
   const Heard heard_;
 
   std::mutex connection_mutex_;  // held by whoever uses conn_
   pg_conn* conn_ = nullptr;
 
   std::mutex mutex_;
-  std::condition_variable answered_;
+  std::condition_variable answered_, gathered_;
   // Round trips are numbered; one is under way while `leading_`.
   std::uint64_t started_ = 0, done_ = 0, failed_ = 0;
   bool leading_ = false;
+  int waiting_ = 0;  // callers for the round trip not begun yet
   bool stopping_ = false;
   std::chrono::steady_clock::time_point last_trip_{}, last_end_{};  // when the latest round trip began, ended
   // After a failed connect callers do not wait for another until then.

@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kResultsKind = "results ";
 }  // namespace
 
-PgStorage::PgStorage(const std::string& conninfo)
-    : pool_(conninfo), feed_(conninfo, [this](std::string_view change) { Heard(change); }) {
+PgStorage::PgStorage(const std::string& conninfo, int callers)
+    : pool_(conninfo), feed_(conninfo, callers, [this](std::string_view change) { Heard(change); }) {
   auto db = pool_.Borrow();
   pg::MigrateSchema(*db);
 }
