@@ -18,9 +18,13 @@ QImage BuiltIn(const QString& name) { return resources::DecodePicture(resources:
 
 }  // namespace
 
-ClockFace::ClockFace(QWidget* parent) : QWidget(parent), face_(BuiltIn("GClockBG")) {
+ClockFace::ClockFace(QWidget* parent) : QWidget(parent) {
   setFixedSize(kSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClockFace::showEvent(QShowEvent*) {
+  if (face_.isNull()) face_ = BuiltIn("GClockBG");
 }
 
 void ClockFace::SetBackground(const QPixmap& piece) {
@@ -38,7 +42,12 @@ void ClockFace::paintEvent(QPaintEvent*) {
   PaintFace(painter);
 }
 
-DigitalClock::DigitalClock(QWidget* parent) : ClockFace(parent), colonPicture_(BuiltIn("GBClockP")) {
+DigitalClock::DigitalClock(QWidget* parent) : ClockFace(parent) {}
+
+void DigitalClock::showEvent(QShowEvent* event) {
+  ClockFace::showEvent(event);
+  if (!colonPicture_.isNull()) return;
+  colonPicture_ = BuiltIn("GBClockP");
   for (int digit = 0; digit < 10; ++digit) digitPictures_[digit] = BuiltIn(QString("GBClock%1").arg(digit));
 }
 

@@ -10,7 +10,8 @@ namespace brisknot::calendar_view {
 
 // A 115 x 64 dial of the large menus: the piece of the menu's background it
 // covers with the face "GClockBG" over it. Alone it is the frame of the
-// statistics dial.
+// statistics dial. Its pictures are read when it first shows: the smaller
+// menus never show it.
 class ClockFace : public QWidget {
  public:
   static constexpr QSize kSize{115, 64};
@@ -20,6 +21,7 @@ class ClockFace : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   // Draws the background and the face.
   void PaintFace(QPainter& painter) const;
 
@@ -44,6 +46,7 @@ class DigitalClock : public ClockFace {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::array<QImage, 10> digitPictures_;

@@ -83,6 +83,7 @@ IntroScreen::IntroScreen(const QString& title, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   for (int i = 0; i < kIntroTitleLetters; ++i) letterColourOf_[i] = i;
   BuildStill();
+  titleFont_ = Font("Arial", 44, true);  // once the substitute fonts are loaded
   frame_ = still_;
 }
 
@@ -124,7 +125,7 @@ void IntroScreen::IntroTick() {
 }
 
 void IntroScreen::DrawTitle(QPainter& painter) const {
-  painter.setFont(Font("Arial", 44, true));
+  painter.setFont(titleFont_);
   const std::vector<int> xs = IntroLetterPositions(title_);
   for (size_t i = 0; i < xs.size(); ++i) {
     painter.setPen(QColor(kLetterColours[letterColourOf_[i]]));

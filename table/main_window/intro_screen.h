@@ -36,6 +36,7 @@ class IntroScreen : public QWidget {
   void MoveFigures();
 
   QString title_;
+  QFont titleFont_;
   QImage still_;  // everything that does not move
   QImage frame_;
   QImage figures_;

@@ -67,7 +67,6 @@ MenuBulletins::MenuBulletins(QWidget& window, MenuScreen& menu, club::ClubLink& 
       chatSiren_(new Siren("RxGIFAnChat", kChatSiren, &menu)) {
   panel_->setObjectName("ImNews");
   panel_->setFixedSize(kBulletinPanelSize);
-  panel_->setPixmap(QPixmap::fromImage(BulletinPanel()));
   panel_->setAttribute(Qt::WA_TransparentForMouseEvents);
   panel_->hide();
   newsSiren_->setToolTip(ui::WordText(MessageId::QelNewsHint));
@@ -132,6 +131,8 @@ void MenuBulletins::ShowIndicators() {
     newsSiren_->setVisible(newsOn);
     chatSiren_->setVisible(chatOn);
   } else {
+    // Drawn the first time a large menu shows it.
+    if (panel_->pixmap().isNull()) panel_->setPixmap(QPixmap::fromImage(BulletinPanel()));
     panel_->move(Round(midX - 110), Round(midY - 62.5));
     panel_->show();
     newsSiren_->move(panel_->x() + 50, panel_->y() + 55);

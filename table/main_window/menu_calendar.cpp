@@ -54,7 +54,7 @@ bool MenuCalendar::ShowCalendar(const layout::WindowScale& scale) {
 
 void MenuCalendar::PlaceDials(const layout::WindowScale& scale, QSize client, const QRect& leftSide,
                               const QRect& rightSide, int leftButtonTop, int rightButtonTop,
-                              const QPixmap& backdrop) {
+                              const Backdrop& backdrop) {
   const bool large = client.width() >= kLargeClient.width() && client.height() >= kLargeClient.height() &&
                      scale.k >= kLeastDialScale;
   clock_->setVisible(large);
@@ -63,7 +63,7 @@ void MenuCalendar::PlaceDials(const layout::WindowScale& scale, QSize client, co
   clock_->move(DialPlace(leftSide, leftButtonTop));
   dial_->move(DialPlace(rightSide, rightButtonTop));
   for (calendar_view::ClockFace* face : {static_cast<calendar_view::ClockFace*>(clock_), dial_}) {
-    face->SetBackground(backdrop.copy(face->geometry()));
+    face->SetBackground(backdrop(face->geometry()));
   }
   Tick();
 }

@@ -31,10 +31,13 @@ class MenuCalendar : public QObject {
   // Shows today's calendar placed for the scale; true when it shows.
   bool ShowCalendar(const layout::WindowScale& scale);
   bool CalendarShown() const { return tearOff_->IsShown(); }
+  // The piece of the menu's background under an area.
+  using Backdrop = std::function<QPixmap(const QRect&)>;
+
   // Places the dials beside the side pictures, above the buttons under them,
   // in large windows only, over the menu's background.
   void PlaceDials(const layout::WindowScale& scale, QSize client, const QRect& leftSide, const QRect& rightSide,
-                  int leftButtonTop, int rightButtonTop, const QPixmap& backdrop);
+                  int leftButtonTop, int rightButtonTop, const Backdrop& backdrop);
   // One step of the menu: the clock follows the time.
   void Tick();
 

@@ -125,9 +125,10 @@ void MenuScreen::Build(const MenuLook& look) {
     look.handCursor->Wear(caption_);
     for (QLabel* icon : icons_) look.handCursor->Wear(icon);
   }
-  BuildBackdrop();
+  for (SidePicture* side : {left_, right_}) side->SetBackground(Backdrop(side->geometry()));
+  for (MenuAnimation* animation : animations_) animation->SetBackground(Backdrop(animation->geometry()));
   calendar_->PlaceDials(look.scale, look.client, left_->geometry(), right_->geometry(), topTen_->y(), options_->y(),
-                        backdrop_);
+                        [this](const QRect& area) { return Backdrop(area); });
   update();
 }
 
@@ -253,21 +254,28 @@ void MenuScreen::MenuTick(int elapsedMs) {
   calendar_->Tick();
 }
 
-void MenuScreen::BuildBackdrop() {
-  backdrop_ = QPixmap(look_.client);
+// Painted where it shows rather than kept whole: the background picture is
+// the window's already.
+void MenuScreen::PaintBackdrop(QPainter& painter) const {
   const resources::TableBackground* background = look_.background;
-  backdrop_.fill(background ? background->windowColour : QColor(0xC0C0C0));
-  QPainter painter(&backdrop_);
+  painter.fillRect(rect(), background ? background->windowColour : QColor(0xC0C0C0));
   if (background && !background->picture.isNull()) painter.drawImage(0, 0, background->picture);
-  for (int i = 0; i < 2; ++i) painter.drawImage(animations_[i]->pos(), animationFrames_[i]);
-  painter.end();
-  for (SidePicture* side : {left_, right_}) side->SetBackground(backdrop_.copy(side->geometry()));
-  for (MenuAnimation* animation : animations_) animation->SetBackground(backdrop_.copy(animation->geometry()));
+  for (int i = 0; i < 2; ++i) {
+    if (animations_[i]) painter.drawImage(animations_[i]->pos(), animationFrames_[i]);
+  }
 }
 
-void MenuScreen::paintEvent(QPaintEvent* event) {
+QPixmap MenuScreen::Backdrop(const QRect& area) const {
+  QPixmap piece(area.size());
+  QPainter painter(&piece);
+  painter.translate(-area.topLeft());
+  PaintBackdrop(painter);
+  return piece;
+}
+
+void MenuScreen::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), backdrop_, event->rect());
+  PaintBackdrop(painter);
 }
 
 bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {

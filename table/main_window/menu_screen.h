@@ -17,6 +17,8 @@
 #include "table/main_window/side_picture.h"
 #include "resources/runtime/table_background.h"
 
+class QPainter;
+
 namespace brisknot::main_window {
 
 // What the menu is built for.
@@ -72,7 +74,9 @@ class MenuScreen : public QWidget {
  private:
   button::TQelCardsButton* MakeButton(const QString& caption);
   void StyleButton(button::TQelCardsButton* button, button::TColorSB classic, const QColor& text) const;
-  void BuildBackdrop();
+  // The background with the animations' frames behind them, and a piece of it.
+  void PaintBackdrop(QPainter& painter) const;
+  QPixmap Backdrop(const QRect& area) const;
   void PlaceTitles();
   void PlaceButtons();
   void LoadAnimations();
@@ -84,7 +88,6 @@ class MenuScreen : public QWidget {
   int Y(double y) const { return layout::RoundHalfEven(look_.scale.ky * y); }
 
   MenuLook look_;
-  QPixmap backdrop_;  // the background with the animations' frames, ready to paint
   QLabel* title_;
   QLabel* caption_;
   QLabel* elite_;
