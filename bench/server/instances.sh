@@ -26,9 +26,10 @@ database() {
   echo "storage = host=127.0.0.1 port=$pg_port dbname=$1 user=postgres"
 }
 sql() { as_postgres "$pg_bin/psql" -h "$work/pg" -p "$pg_port" -U postgres -d "$1" -Atc "$2"; }
-# As run.sh: the defaults, 4 request threads; an instance on PostgreSQL
-# waits on the database, so it gets more (BENCH_PG_THREADS, 16).
-pg_threads="http_threads = ${BENCH_PG_THREADS:-16}"
+# As run.sh: the defaults, 4 request threads. Instances on PostgreSQL wait
+# for the database, so they get more: BENCH_PG_THREADS (16) on the machine,
+# shared by its instances.
+pg_threads() { echo "http_threads = $((${BENCH_PG_THREADS:-16} / $1))"; }
 behind_proxy="trusted_proxy = 127.0.0.1\nhttp_connections_per_address = 0"
 
 start_nginx $((pg_port + 1))
@@ -47,7 +48,7 @@ db_pid=$(head -n 1 "$work/pg/data/postmaster.pid")
 measure_cpu sqlite "$instance_pid" "$db_pid" "" "http://127.0.0.1:$instance_port" -s "$here/mix.lua"
 kill "$instance_pid"
 
-instance pg1 "$(database one)\n$pg_threads"
+instance pg1 "$(database one)\n$(pg_threads 1)"
 create_bench_account "http://127.0.0.1:$instance_port"
 measure_cpu pg1 "$instance_pid" "$db_pid" "" "http://127.0.0.1:$instance_port" -s "$here/mix.lua"
 kill "$instance_pid"
@@ -55,7 +56,7 @@ kill "$instance_pid"
 # two_behind_haproxy NAME: two instances on a fresh database behind haproxy;
 # sets proxy_url, stats_url and second_pid.
 two_behind_haproxy() {
-  config="$(database "$1")\n$pg_threads\n$behind_proxy"
+  config="$(database "$1")\n$(pg_threads 2)\n$behind_proxy"
   instance "$1-a" "$config"
   first_port=$instance_port
   first_pid=$instance_pid
