@@ -41,6 +41,7 @@ TEST_F(MainWindowTest, AKeyEndsTheIntroAndTheMenuAnimates) {
   EXPECT_NE(window.intro()->Frame(), before) << "the title and figures are drawn on every tick";
   QTest::keyClick(window.intro(), Qt::Key_Space);
   ASSERT_EQ(window.screen(), Screen::kMenu);
+  EXPECT_EQ(window.intro(), nullptr) << "the intro shows once: its pictures go with it";
   const int phase = window.menu()->LampPhase();
   window.Timer1Timer();
   EXPECT_EQ(window.menu()->LampPhase(), (phase + 1) % kLampPhases);

@@ -9,6 +9,8 @@
 #include <map>
 
 #include "table/main_window/menu_animation.h"
+#include "table/main_window/menu_bulletins.h"
+#include "table/main_window/siren_pictures.h"
 #include "table/main_window/menu_screen.h"
 #include "table/main_window/side_picture.h"
 
@@ -119,6 +121,24 @@ TEST(MenuAnimationPaint, RepaintsOnlyThePixelsAFrameChanges) {
   log.Deliver();
   EXPECT_EQ(animation.CurrentFrame(), 0) << "after the last frame comes the first";
   EXPECT_EQ(log.painted[&animation], QRegion(12, 7, 9, 3));
+}
+
+// A siren's light turns with the menu's steps: a frame per 100 ms of them,
+// late steps counted whole, and only while it calls.
+TEST(SirenLight, TurnsAFrameForEachHundredMillisecondsOfMenuSteps) {
+  QWidget menu;
+  Siren siren("RxGIFAnNews", kNewsSiren, &menu);
+  siren.Advance(Siren::kFrameMs);
+  EXPECT_EQ(siren.frame(), 0u) << "a quiet siren stands still";
+  siren.Animate(true);
+  for (int step = 0; step < 4; ++step) siren.Advance(20);
+  EXPECT_EQ(siren.frame(), 0u);
+  siren.Advance(20);
+  EXPECT_EQ(siren.frame(), 1u);
+  siren.Advance(3 * Siren::kFrameMs);
+  EXPECT_EQ(siren.frame(), 4u);
+  siren.Animate(false);
+  EXPECT_EQ(siren.frame(), 0u);
 }
 
 class MenuPaintTest : public ::testing::Test {
