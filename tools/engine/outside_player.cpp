@@ -59,6 +59,7 @@ bool OutsidePlayer::Start(std::string& failure) {
   posix_spawn_file_actions_destroy(&actions);
   close(input[0]);
   close(output[1]);
+  fcntl(input[1], F_SETFL, O_NONBLOCK);
   to_child_ = input[1];
   from_child_ = output[0];
   buffer_.clear();
@@ -100,16 +101,25 @@ std::string OutsidePlayer::Gone(const std::string& otherwise) {
 }
 
 bool OutsidePlayer::Send(const std::string& line, std::string& failure) {
+  // A program that does not read its input fills the pipe; the writes wait
+  // no longer than an answer may take.
+  const auto deadline = Clock::now() + time_limit_;
   const std::string text = line + "\n";
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = write(to_child_, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failure = Gone("stopped reading its input");
-      return false;
+    if (n > 0) {
+      written += static_cast<std::size_t>(n);
+      continue;
     }
-    written += static_cast<std::size_t>(n);
+    if (n < 0 && errno == EINTR) continue;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd writable{to_child_, POLLOUT, 0};
+    if (n < 0 && errno == EAGAIN && left.count() > 0 && poll(&writable, 1, static_cast<int>(left.count())) > 0) {
+      continue;
+    }
+    failure = Gone("stopped reading its input");
+    return false;
   }
   return true;
 }

@@ -161,23 +161,23 @@ TEST(DuelTest, TheExamplePlayerPlaysWholeMatches) {
 TEST(DuelTest, AProgramThatAnswersWronglyOrNotAtAllLosesEveryMatchAndTheDuelGoesOn) {
   struct Case {
     const char* program;
+    std::chrono::milliseconds limit;
     const char* failure;
   } cases[] = {
-      {"python3 -c \"import sys; print('ready', flush=True); sys.stdin.read()\"", "gave no answer within 300 ms"},
+      {"sh -c 'echo ready; cat >/dev/null'", std::chrono::milliseconds(300), "gave no answer within 300 ms"},
       {"python3 -c \"import sys; [print('ready' if l.startswith('brisknot') else 'hello', flush=True) for l in sys.stdin]\"",
-       "answered \"hello\" to a take request"},
-      {"cat", "answered \"brisknot 1\" to the greeting"},
+       std::chrono::seconds(10), "answered \"hello\" to a take request"},
+      {"cat", std::chrono::seconds(10), "answered \"brisknot 1\" to the greeting"},
       {"python3 -c \"import sys; [print('ready' if l.startswith('brisknot') else 'stock' if l.startswith('take') else "
        "'knock ' + l.partition('hand=')[2][:2], flush=True) for l in sys.stdin]\"",
-       "a knock with deadwood above the knock limit of 0"},
+       std::chrono::seconds(10), "a knock with deadwood above the knock limit of 0"},
       {"python3 -c \"import sys; [print('ready' if l.startswith('brisknot') else 'x' * 300, flush=True) for l in sys.stdin]\"",
-       "longer than 200 characters"},
-      {"python3 -c \"import sys; sys.exit(3)\"", "ended with exit status 3 without an answer"},
+       std::chrono::seconds(10), "longer than 200 characters"},
+      {"sh -c 'exit 3'", std::chrono::seconds(10), "ended with exit status 3 without an answer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
-    const DuelRun run = Duel("standard", std::string("cmd:") + c.program, 2, engine::RulesVariant::Straight,
-                             std::chrono::milliseconds(300));
+    const DuelRun run = Duel("standard", std::string("cmd:") + c.program, 2, engine::RulesVariant::Straight, c.limit);
     EXPECT_EQ(run.totals.wins[0], 2);
     EXPECT_EQ(run.totals.failures[1], 2);
     EXPECT_NE(run.errors.find("match 2: player B"), std::string::npos) << run.errors;
