@@ -1,5 +1,7 @@
 #include "expert_player.h"
 
+#include <algorithm>
+
 #include "card_set.h"
 #include "sight_dice.h"
 #include "take_chances.h"
@@ -11,6 +13,10 @@ namespace {
 constexpr double kKnockBonus = 20;
 // Points a card the other seat would surely take from the pile costs.
 constexpr double kFeedingCost = 5;
+// The most promising discards are weighed two draws ahead, and after the
+// first of them the best few discards are tried.
+constexpr int kDiscardsLookedDeeper = 4;
+constexpr int kDiscardsTriedAfterADraw = 3;
 
 // What the seat weighs a ten-card hand by, and the cards it may still draw.
 class Outlook {
@@ -26,6 +32,39 @@ class Outlook {
     double sum = 0;
     for (CardSet rest = unseen_; rest != 0; rest &= rest - 1) {
       sum += std::min(now, Worth(LeastDeadwoodDiscard(ten | (rest & -rest)).deadwood));
+    }
+    return sum / CardCount(unseen_);
+  }
+
+  // The same two draws ahead: after each first draw the hand gives up one of
+  // its best few cards, or knocks.
+  double AfterTwoDraws(CardSet ten) const {
+    double sum = 0;
+    for (CardSet rest = unseen_; rest != 0; rest &= rest - 1) {
+      const CardSet card = rest & -rest;
+      const CardSet eleven = ten | card;
+      struct Option {
+        int bit;
+        int deadwood;
+      };
+      std::array<Option, kHandSlots> options{};
+      int count = 0;
+      for (CardSet left = eleven; left != 0; left &= left - 1) {
+        const int bit = LowestBit(left);
+        options[count++] = {bit, Arrange(eleven & ~(CardSet{1} << bit)).deadwood};
+      }
+      const int tried = std::min(count, kDiscardsTriedAfterADraw);
+      std::partial_sort(options.begin(), options.begin() + tried, options.begin() + count,
+                        [](const Option& a, const Option& b) { return a.deadwood < b.deadwood; });
+      Outlook after(*this);
+      after.unseen_ &= ~card;
+      double best = Worth(options[0].deadwood);
+      for (int i = 0; i < tried; ++i) {
+        const bool knocks = options[i].deadwood <= limit_;
+        best = std::min(best, knocks ? Worth(options[i].deadwood)
+                                     : after.AfterDraw(eleven & ~(CardSet{1} << options[i].bit)));
+      }
+      sum += best;
     }
     return sum / CardCount(unseen_);
   }
@@ -69,17 +108,24 @@ Decision ChooseDiscard(const SeatSight& sight, CardSet own, const Outlook& outlo
 
   SightDice dice(sight);
   const std::array<double, 64> taken = TakeChances(sight, own, dice);
-  int best_bit = -1;
-  double best = 0;
+  struct Option {
+    int bit;
+    double value;
+  };
+  std::array<Option, kHandSlots> options{};
+  int count = 0;
   for (CardSet rest = own; rest != 0; rest &= rest - 1) {
     const int bit = LowestBit(rest);
-    const double value = outlook.AfterDraw(Without(own, bit)) + kFeedingCost * taken[bit];
-    if (best_bit < 0 || value < best) {
-      best = value;
-      best_bit = bit;
-    }
+    options[count++] = {bit, outlook.AfterDraw(Without(own, bit)) + kFeedingCost * taken[bit]};
   }
-  return {Decision::Kind::Discard, SlotHolding(sight.hand, best_bit)};
+  const auto better = [](const Option& a, const Option& b) { return a.value < b.value; };
+  std::stable_sort(options.begin(), options.begin() + count, better);
+  const int deeper = std::min(count, kDiscardsLookedDeeper);
+  for (int i = 0; i < deeper; ++i) {
+    options[i].value = outlook.AfterTwoDraws(Without(own, options[i].bit)) + kFeedingCost * taken[options[i].bit];
+  }
+  std::stable_sort(options.begin(), options.begin() + deeper, better);
+  return {Decision::Kind::Discard, SlotHolding(sight.hand, options[0].bit)};
 }
 
 }  // namespace
