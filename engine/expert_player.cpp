@@ -1,6 +1,7 @@
 #include "expert_player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "card_set.h"
 #include "sight_dice.h"
@@ -29,6 +30,7 @@ class Outlook {
   // card, the best card then given up (or the drawn one).
   double AfterDraw(CardSet ten) const {
     const double now = Worth(Arrange(ten).deadwood);
+    if (unseen_ == 0) return now;
     double sum = 0;
     for (CardSet rest = unseen_; rest != 0; rest &= rest - 1) {
       sum += std::min(now, Worth(LeastDeadwoodDiscard(ten | (rest & -rest)).deadwood));
@@ -39,6 +41,7 @@ class Outlook {
   // The same two draws ahead: after each first draw the hand gives up one of
   // its best few cards, or knocks.
   double AfterTwoDraws(CardSet ten) const {
+    if (unseen_ == 0) return Worth(Arrange(ten).deadwood);
     double sum = 0;
     for (CardSet rest = unseen_; rest != 0; rest &= rest - 1) {
       const CardSet card = rest & -rest;
@@ -58,7 +61,7 @@ class Outlook {
                         [](const Option& a, const Option& b) { return a.deadwood < b.deadwood; });
       Outlook after(*this);
       after.unseen_ &= ~card;
-      double best = Worth(options[0].deadwood);
+      double best = std::numeric_limits<double>::infinity();
       for (int i = 0; i < tried; ++i) {
         const bool knocks = options[i].deadwood <= limit_;
         best = std::min(best, knocks ? Worth(options[i].deadwood)
