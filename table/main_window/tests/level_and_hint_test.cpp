@@ -86,8 +86,12 @@ TEST_F(LevelAndHintTest, AnExpertMatchIsPlayedByTheExpertAndTheClubFileKeepsNoth
     const engine::DealState before = window.game()->state();
     window.Timer1Timer();
     const engine::DealState& after = window.game()->state();
-    if (expected.kind == Decision::Kind::TakePile) EXPECT_EQ(after.table.pile.count, before.table.pile.count - 1);
-    if (expected.kind == Decision::Kind::TakeStock) EXPECT_EQ(after.table.stock.count, before.table.stock.count - 1);
+    if (expected.kind == Decision::Kind::TakePile) {
+      EXPECT_EQ(after.table.pile.count, before.table.pile.count - 1);
+    }
+    if (expected.kind == Decision::Kind::TakeStock) {
+      EXPECT_EQ(after.table.stock.count, before.table.stock.count - 1);
+    }
     if (expected.kind == Decision::Kind::Discard) {
       EXPECT_EQ(after.table.pile.Top().code, before.hand(Seat::Opponent).slot(expected.slot).code);
     }
