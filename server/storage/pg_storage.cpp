@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "server/storage/pg_game_records.h"
 #include "server/storage/pg_values.h"
 #include "server/storage/pg_schema.h"
 
@@ -133,50 +134,19 @@ std::optional<Profile> PgStorage::ReadProfile(std::string_view nick) {
   return profile;
 }
 
-namespace {
-
-std::optional<GameRecord> SelectGameRecord(Connection& db, const std::string& key) {
-  const auto row = db.Run(
-      "SELECT kon, best, rating, sessions, konl, score, r1, r2, charged::int, konl_before_charge, "
-      "cycle_result_due::int FROM game_records WHERE nick_key = $1",
-      {key});
-  if (row.Empty()) return std::nullopt;
-  GameRecord r;
-  r.kon = row.Int(0, 0);
-  r.best = row.Int(0, 1);
-  r.rating = row.Real(0, 2);
-  r.sessions = row.Int(0, 3);
-  r.kon_in_cycle = row.Int(0, 4);
-  r.score = row.Int(0, 5);
-  r.r1 = row.Int(0, 6);
-  r.r2 = row.Text(0, 7);
-  r.charged = row.Int(0, 8) != 0;
-  r.kon_in_cycle_before_charge = row.Int(0, 9);
-  r.cycle_result_due = row.Int(0, 10) != 0;
-  return r;
-}
-
-}  // namespace
-
 std::optional<GameRecord> PgStorage::ReadGameRecord(std::string_view nick) {
   auto db = pool_.Borrow();
-  return SelectGameRecord(*db, NickKey(nick));
+  return pg::SelectGameRecord(*db, NickKey(nick));
 }
 
 bool PgStorage::UpdateGameRecord(std::string_view nick, const GameRecordUpdate& update) {
   const std::string key = NickKey(nick);
   return pool_.Transact([&](Connection& db) {
-    db.Run("SELECT 1 FROM game_records WHERE nick_key = $1 FOR UPDATE", {key});
-    const auto old = SelectGameRecord(db, key);
+    const auto old = pg::SelectGameRecord(db, key, pg::RowLock::kForUpdate);
     if (!old) return false;
     const auto fresh = update(*old);
     if (!fresh) return false;
-    db.Run("UPDATE game_records SET kon=$1, best=$2, rating=$3, sessions=$4, konl=$5, score=$6, r1=$7, r2=$8, "
-           "charged=$9::int::boolean, konl_before_charge=$10, cycle_result_due=$11::int::boolean "
-           "WHERE nick_key = $12",
-           {fresh->kon, fresh->best, fresh->rating, fresh->sessions, fresh->kon_in_cycle, fresh->score, fresh->r1,
-            fresh->r2, static_cast<int>(fresh->charged), fresh->kon_in_cycle_before_charge,
-            static_cast<int>(fresh->cycle_result_due), key});
+    pg::WriteGameRecord(db, key, *fresh);
     return true;
   });
 }

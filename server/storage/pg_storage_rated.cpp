@@ -2,6 +2,7 @@
 
 #include "server/storage/pg_storage.h"
 
+#include "server/storage/pg_game_records.h"
 #include "server/storage/pg_values.h"
 
 namespace brisknot::server {
@@ -31,44 +32,18 @@ RatedPace SelectPace(Connection& db, const std::string& key) {
   return {row.Int(0, 0), row.Int(0, 1), row.Int(0, 2), row.Int(0, 3), row.Int(0, 4)};
 }
 
-std::optional<GameRecord> SelectRecordForUpdate(Connection& db, const std::string& key) {
-  const auto row = db.Run(
-      "SELECT kon, best, rating, sessions, konl, score, r1, r2, charged::int, konl_before_charge, "
-      "cycle_result_due::int FROM game_records WHERE nick_key = $1 FOR UPDATE",
-      {key});
-  if (row.Empty()) return std::nullopt;
-  GameRecord r;
-  r.kon = row.Int(0, 0);
-  r.best = row.Int(0, 1);
-  r.rating = row.Real(0, 2);
-  r.sessions = row.Int(0, 3);
-  r.kon_in_cycle = row.Int(0, 4);
-  r.score = row.Int(0, 5);
-  r.r1 = row.Int(0, 6);
-  r.r2 = row.Text(0, 7);
-  r.charged = row.Int(0, 8) != 0;
-  r.kon_in_cycle_before_charge = row.Int(0, 9);
-  r.cycle_result_due = row.Int(0, 10) != 0;
-  return r;
-}
-
 }  // namespace
 
 bool PgStorage::UpdateRatedRecord(std::string_view nick, const RatedUpdate& update) {
   const std::string key = NickKey(nick);
   return pool_.Transact([&](Connection& db) {
     CreatePaceTable(db);
-    const auto old = SelectRecordForUpdate(db, key);
+    const auto old = pg::SelectGameRecord(db, key, pg::RowLock::kForUpdate);
     if (!old) return false;
     RatedPace pace = SelectPace(db, key);
     const auto fresh = update(*old, pace);
     if (!fresh) return false;
-    db.Run("UPDATE game_records SET kon=$1, best=$2, rating=$3, sessions=$4, konl=$5, score=$6, r1=$7, r2=$8, "
-           "charged=$9::int::boolean, konl_before_charge=$10, cycle_result_due=$11::int::boolean "
-           "WHERE nick_key = $12",
-           {fresh->kon, fresh->best, fresh->rating, fresh->sessions, fresh->kon_in_cycle, fresh->score, fresh->r1,
-            fresh->r2, static_cast<int>(fresh->charged), fresh->kon_in_cycle_before_charge,
-            static_cast<int>(fresh->cycle_result_due), key});
+    pg::WriteGameRecord(db, key, *fresh);
     db.Run("INSERT INTO rated_pace (nick_key, charged_at, score_before, day, cycles, cycle_score) "
            "VALUES ($1,$2,$3,$4,$5,$6) ON CONFLICT (nick_key) DO UPDATE SET charged_at = excluded.charged_at, "
            "score_before = excluded.score_before, day = excluded.day, cycles = excluded.cycles, "

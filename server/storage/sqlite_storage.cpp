@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "server/storage/sqlite_game_records.h"
 #include "server/storage/sqlite_schema.h"
 
 namespace brisknot::server {
@@ -93,48 +94,19 @@ std::optional<Profile> SqliteStorage::ReadProfile(std::string_view nick) {
   return profile;
 }
 
-namespace {
-
-std::optional<GameRecord> SelectGameRecord(sqlite::Connection& db, std::string_view nick) {
-  auto row = db.Prepare("SELECT kon, best, rating, sessions, konl, score, r1, r2, charged, konl_before_charge, "
-                        "cycle_result_due FROM game_records WHERE nick = ?");
-  if (!row.Bind(1, nick).Step()) return std::nullopt;
-  GameRecord r;
-  r.kon = row.Int(0);
-  r.best = row.Int(1);
-  r.rating = row.Real(2);
-  r.sessions = row.Int(3);
-  r.kon_in_cycle = row.Int(4);
-  r.score = row.Int(5);
-  r.r1 = row.Int(6);
-  r.r2 = row.Text(7);
-  r.charged = row.Int(8) != 0;
-  r.kon_in_cycle_before_charge = row.Int(9);
-  r.cycle_result_due = row.Int(10) != 0;
-  return r;
-}
-
-}  // namespace
-
 std::optional<GameRecord> SqliteStorage::ReadGameRecord(std::string_view nick) {
   auto db = pool_.Borrow();
-  return SelectGameRecord(*db, nick);
+  return sqlite::SelectGameRecord(*db, nick);
 }
 
 bool SqliteStorage::UpdateGameRecord(std::string_view nick, const GameRecordUpdate& update) {
   auto db = pool_.Borrow();
   Transaction transaction(*db, Transaction::Kind::Write);
-  const auto old = SelectGameRecord(*db, nick);
+  const auto old = sqlite::SelectGameRecord(*db, nick);
   if (!old) return false;
   const auto fresh = update(*old);
   if (!fresh) return false;
-  db->Prepare("UPDATE game_records SET kon=?, best=?, rating=?, sessions=?, konl=?, score=?, r1=?, r2=?, "
-              "charged=?, konl_before_charge=?, cycle_result_due=? WHERE nick = ?")
-      .Bind(1, fresh->kon).Bind(2, fresh->best).Bind(3, fresh->rating).Bind(4, fresh->sessions)
-      .Bind(5, fresh->kon_in_cycle).Bind(6, fresh->score).Bind(7, fresh->r1).Bind(8, fresh->r2)
-      .Bind(9, static_cast<long long>(fresh->charged)).Bind(10, fresh->kon_in_cycle_before_charge)
-      .Bind(11, static_cast<long long>(fresh->cycle_result_due)).Bind(12, nick)
-      .Run();
+  sqlite::WriteGameRecord(*db, nick, *fresh);
   transaction.Commit();
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include "server/storage/sqlite_storage.h"
 
+#include "server/storage/sqlite_game_records.h"
+
 namespace brisknot::server {
 
 using sqlite::Transaction;
@@ -22,43 +24,18 @@ RatedPace SelectPace(sqlite::Connection& db, std::string_view nick) {
   return {row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
 }
 
-std::optional<GameRecord> SelectRecord(sqlite::Connection& db, std::string_view nick) {
-  auto row = db.Prepare("SELECT kon, best, rating, sessions, konl, score, r1, r2, charged, konl_before_charge, "
-                        "cycle_result_due FROM game_records WHERE nick = ?");
-  if (!row.Bind(1, nick).Step()) return std::nullopt;
-  GameRecord r;
-  r.kon = row.Int(0);
-  r.best = row.Int(1);
-  r.rating = row.Real(2);
-  r.sessions = row.Int(3);
-  r.kon_in_cycle = row.Int(4);
-  r.score = row.Int(5);
-  r.r1 = row.Int(6);
-  r.r2 = row.Text(7);
-  r.charged = row.Int(8) != 0;
-  r.kon_in_cycle_before_charge = row.Int(9);
-  r.cycle_result_due = row.Int(10) != 0;
-  return r;
-}
-
 }  // namespace
 
 bool SqliteStorage::UpdateRatedRecord(std::string_view nick, const RatedUpdate& update) {
   auto db = pool_.Borrow();
   Transaction transaction(*db, Transaction::Kind::Write);
   CreatePaceTable(*db);
-  const auto old = SelectRecord(*db, nick);
+  const auto old = sqlite::SelectGameRecord(*db, nick);
   if (!old) return false;
   RatedPace pace = SelectPace(*db, nick);
   const auto fresh = update(*old, pace);
   if (!fresh) return false;
-  db->Prepare("UPDATE game_records SET kon=?, best=?, rating=?, sessions=?, konl=?, score=?, r1=?, r2=?, "
-              "charged=?, konl_before_charge=?, cycle_result_due=? WHERE nick = ?")
-      .Bind(1, fresh->kon).Bind(2, fresh->best).Bind(3, fresh->rating).Bind(4, fresh->sessions)
-      .Bind(5, fresh->kon_in_cycle).Bind(6, fresh->score).Bind(7, fresh->r1).Bind(8, fresh->r2)
-      .Bind(9, static_cast<long long>(fresh->charged)).Bind(10, fresh->kon_in_cycle_before_charge)
-      .Bind(11, static_cast<long long>(fresh->cycle_result_due)).Bind(12, nick)
-      .Run();
+  sqlite::WriteGameRecord(*db, nick, *fresh);
   db->Prepare("INSERT INTO rated_pace (nick, charged_at, score_before, day, cycles, cycle_score) "
               "VALUES (?,?,?,?,?,?) ON CONFLICT (nick) DO UPDATE SET charged_at = excluded.charged_at, "
               "score_before = excluded.score_before, day = excluded.day, cycles = excluded.cycles, "
