@@ -87,33 +87,46 @@ int Analyse(int argc, char** argv) {
   return brisknot::tools::RunAnalyse(std::cin, std::cout, std::cerr, repeat);
 }
 
-int SelfPlayCommand(int argc, char** argv) {
+// The options every command that plays matches takes.
+struct MatchOptions {
   std::optional<long> matches;
   long variant = 1;
   std::optional<std::uint32_t> seed;
+};
+
+// Nothing when `arg` is none of the match options; else 0 once it is read,
+// or the usage error's exit code.
+std::optional<int> ReadMatchOption(std::string_view arg, const char* value, MatchOptions& options) {
+  if (arg == "--matches") {
+    options.matches = WholeNumber(value, 1, kMaxMatches);
+    if (!options.matches) return UsageError("--matches takes a whole number from 1 to " + std::to_string(kMaxMatches));
+  } else if (arg == "--variant") {
+    const auto number = WholeNumber(value, 1, 3);
+    if (!number) return UsageError("--variant takes 1, 2 or 3");
+    options.variant = *number;
+  } else if (arg == "--seed") {
+    const auto number = WholeNumber(value, 0, UINT32_MAX);
+    if (!number) return UsageError("--seed takes a whole number from 0 to 4294967295");
+    options.seed = static_cast<std::uint32_t>(*number);
+  } else {
+    return std::nullopt;
+  }
+  return 0;
+}
+
+int SelfPlayCommand(int argc, char** argv) {
+  MatchOptions options;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help") return std::cout << kSelfPlayHelp, 0;
     if (i + 1 >= argc) return UsageError("missing value after " + std::string(arg));
-    const char* value = argv[++i];
-    if (arg == "--matches") {
-      matches = WholeNumber(value, 1, kMaxMatches);
-      if (!matches) return UsageError("--matches takes a whole number from 1 to " + std::to_string(kMaxMatches));
-    } else if (arg == "--variant") {
-      const auto number = WholeNumber(value, 1, 3);
-      if (!number) return UsageError("--variant takes 1, 2 or 3");
-      variant = *number;
-    } else if (arg == "--seed") {
-      const auto number = WholeNumber(value, 0, UINT32_MAX);
-      if (!number) return UsageError("--seed takes a whole number from 0 to 4294967295");
-      seed = static_cast<std::uint32_t>(*number);
-    } else {
-      return UsageError("unknown option " + std::string(arg));
-    }
+    const auto read = ReadMatchOption(arg, argv[++i], options);
+    if (!read) return UsageError("unknown option " + std::string(arg));
+    if (*read != 0) return *read;
   }
-  if (!matches) return UsageError("selfplay needs --matches N");
-  const auto totals =
-      brisknot::tools::SelfPlay(*matches, static_cast<brisknot::engine::RulesVariant>(variant), seed);
+  if (!options.matches) return UsageError("selfplay needs --matches N");
+  const auto totals = brisknot::tools::SelfPlay(
+      *options.matches, static_cast<brisknot::engine::RulesVariant>(options.variant), options.seed);
   if (!totals) {
     std::cerr << "brisknot-engine: a deal did not come to an end\n";
     return 1;
@@ -124,29 +137,18 @@ int SelfPlayCommand(int argc, char** argv) {
 
 int DuelCommand(int argc, char** argv) {
   std::optional<std::array<std::string, 2>> players;
-  std::optional<long> matches;
-  long variant = 1;
-  std::optional<std::uint32_t> seed;
+  MatchOptions options;
   long time_limit = 5000;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help") return std::cout << kDuelHelp, 0;
     if (i + 1 >= argc) return UsageError("missing value after " + std::string(arg));
     const char* value = argv[++i];
-    if (arg == "--players") {
+    if (const auto read = ReadMatchOption(arg, value, options)) {
+      if (*read != 0) return *read;
+    } else if (arg == "--players") {
       players = brisknot::tools::SplitPlayers(value);
       if (!players) return UsageError("--players takes A,B: beginner, standard, expert or cmd:PROGRAM");
-    } else if (arg == "--matches") {
-      matches = WholeNumber(value, 1, kMaxMatches);
-      if (!matches) return UsageError("--matches takes a whole number from 1 to " + std::to_string(kMaxMatches));
-    } else if (arg == "--variant") {
-      const auto number = WholeNumber(value, 1, 3);
-      if (!number) return UsageError("--variant takes 1, 2 or 3");
-      variant = *number;
-    } else if (arg == "--seed") {
-      const auto number = WholeNumber(value, 0, UINT32_MAX);
-      if (!number) return UsageError("--seed takes a whole number from 0 to 4294967295");
-      seed = static_cast<std::uint32_t>(*number);
     } else if (arg == "--time-limit") {
       const auto number = WholeNumber(value, 1, kMaxTimeLimitMs);
       if (!number) return UsageError("--time-limit takes milliseconds from 1 to " + std::to_string(kMaxTimeLimitMs));
@@ -155,7 +157,7 @@ int DuelCommand(int argc, char** argv) {
       return UsageError("unknown option " + std::string(arg));
     }
   }
-  if (!players || !matches) return UsageError("duel needs --players A,B and --matches N");
+  if (!players || !options.matches) return UsageError("duel needs --players A,B and --matches N");
   std::array<std::unique_ptr<brisknot::tools::DuelSeat>, 2> seats;
   for (int p = 0; p < 2; ++p) {
     seats[p] = brisknot::tools::MakeDuelSeat((*players)[p], std::chrono::milliseconds(time_limit));
@@ -164,9 +166,9 @@ int DuelCommand(int argc, char** argv) {
   brisknot::tools::DuelSetup setup;
   setup.names = *players;
   setup.players = {seats[0].get(), seats[1].get()};
-  setup.matches = *matches;
-  setup.variant = static_cast<brisknot::engine::RulesVariant>(variant);
-  setup.seed = seed.value_or(std::random_device{}());
+  setup.matches = *options.matches;
+  setup.variant = static_cast<brisknot::engine::RulesVariant>(options.variant);
+  setup.seed = options.seed.value_or(std::random_device{}());
   const brisknot::tools::DuelTotals totals = brisknot::tools::RunDuel(setup, std::cerr);
   std::cout << brisknot::tools::DuelReport(setup, totals);
   return 0;
