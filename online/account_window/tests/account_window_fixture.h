@@ -16,22 +16,12 @@
 #include "online/account_window/account_window.h"
 #include "online/account_window/tests/fake_desk.h"
 #include "online/validation/tests/type_text.h"
+#include "platform/testing/picture_shown.h"
 #include "resources/runtime/builtin_set.h"
 
 namespace brisknot::online::testing {
 
-// Whether every opaque pixel of `picture` shows unchanged at `at` of `shot`.
-inline bool ShowsAt(const QImage& shot, const QImage& picture, QPoint at) {
-  const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
-  const QImage seen = shot.convertToFormat(QImage::Format_ARGB32);
-  if (wanted.isNull()) return false;
-  for (int y = 0; y < wanted.height(); ++y) {
-    for (int x = 0; x < wanted.width(); ++x) {
-      if (qAlpha(wanted.pixel(x, y)) == 255 && seen.pixel(at + QPoint(x, y)) != wanted.pixel(x, y)) return false;
-    }
-  }
-  return true;
-}
+using brisknot::testing::ShowsAt;
 
 // The account window over a desk, with the messages, questions and opened
 // pages recorded instead of shown.

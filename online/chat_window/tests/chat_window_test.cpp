@@ -14,6 +14,7 @@
 #include "online/news/transport_text.h"
 #include "online/standings/tests/markup_club.h"
 #include "online/validation/tests/type_text.h"
+#include "platform/testing/picture_shown.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
 #include "settings/addon_download/tests/misbehaving_peer.h"
@@ -51,18 +52,7 @@ bool ShowsNoConnect(const QImage& list) {
   return false;
 }
 
-// Whether every opaque pixel of `picture` shows unchanged at `at` of `shot`.
-bool ShowsAt(const QImage& shot, const QImage& picture, QPoint at) {
-  const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
-  const QImage seen = shot.convertToFormat(QImage::Format_ARGB32);
-  if (wanted.isNull()) return false;
-  for (int y = 0; y < wanted.height(); ++y) {
-    for (int x = 0; x < wanted.width(); ++x) {
-      if (qAlpha(wanted.pixel(x, y)) == 255 && seen.pixel(at + QPoint(x, y)) != wanted.pixel(x, y)) return false;
-    }
-  }
-  return true;
-}
+using brisknot::testing::ShowsAt;
 
 QImage BuiltIn(const char* name) { return resources::DecodePicture(resources::BuiltInSet(), name); }
 

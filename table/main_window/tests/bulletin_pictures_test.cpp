@@ -7,6 +7,7 @@
 
 #include "online/club/club_addresses.h"
 #include "online/club/tests/club_server_process.h"
+#include "platform/testing/picture_shown.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/resource_sources.h"
 #include "resources/runtime/table_background.h"
@@ -27,18 +28,7 @@ QImage FirstFrame(const char* name) {
   return QImageReader(&buffer, "gif").read();
 }
 
-// Whether every opaque pixel of `picture` shows unchanged at `at` of `shot`.
-bool ShowsAt(const QImage& shot, const QImage& picture, QPoint at) {
-  const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
-  const QImage seen = shot.convertToFormat(QImage::Format_ARGB32);
-  if (wanted.isNull()) return false;
-  for (int y = 0; y < wanted.height(); ++y) {
-    for (int x = 0; x < wanted.width(); ++x) {
-      if (qAlpha(wanted.pixel(x, y)) == 255 && seen.pixel(at + QPoint(x, y)) != wanted.pixel(x, y)) return false;
-    }
-  }
-  return true;
-}
+using brisknot::testing::ShowsAt;
 
 // The menu of the largest window with its news and chat corner and its
 // dial, against a real club on loopback.
