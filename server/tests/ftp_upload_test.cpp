@@ -1,44 +1,16 @@
 // Photos go up by FTP under a one-time name the account service hands out
 // for the member's password, and come down by HTTP under his nick.
-#include <arpa/inet.h>
 #include <curl/curl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <memory>
 
 #include "club_fixture.h"
+#include "photo_ftp.h"
 #include "test_jpeg.h"
 
 namespace brisknot::server::testing {
 namespace {
-
-int FreePort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in where{};
-  where.sin_family = AF_INET;
-  ::inet_pton(AF_INET, "127.0.0.1", &where.sin_addr);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where);
-  socklen_t length = sizeof where;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&where), &length);
-  ::close(fd);
-  return ntohs(where.sin_port);
-}
-
-bool Accepts(int port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in where{};
-  where.sin_family = AF_INET;
-  where.sin_port = htons(static_cast<std::uint16_t>(port));
-  ::inet_pton(AF_INET, "127.0.0.1", &where.sin_addr);
-  const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0;
-  ::close(fd);
-  return connected;
-}
 
 struct Upload {
   const std::string* bytes;
@@ -58,24 +30,10 @@ class FtpUploadTest : public ClubTest {
   static void SetUpTestSuite() {
     if (::geteuid() != 0) return;
     StartServer();
-    port_ = FreePort();
-    const int passive = 40000 + port_ % 20000;
-    ftp_ = ::fork();
-    if (ftp_ == 0) {
-      const std::string dir = (server_->data_dir() / "photos").string();
-      const std::string p = std::to_string(port_), low = std::to_string(passive), high = std::to_string(passive + 9);
-      ::execl(BRISKNOT_FTP_SCRIPT, BRISKNOT_FTP_SCRIPT, dir.c_str(), p.c_str(), low.c_str(), high.c_str(),
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!Accepts(port_) && std::chrono::steady_clock::now() < deadline) ::poll(nullptr, 0, 20);
+    ftp_ = std::make_unique<PhotoFtp>(server_->data_dir() / "photos");
   }
   static void TearDownTestSuite() {
-    if (ftp_ > 0) {
-      ::kill(ftp_, SIGTERM);
-      ::waitpid(ftp_, nullptr, 0);
-    }
+    ftp_.reset();
     server_.reset();
   }
   void SetUp() override {
@@ -86,7 +44,7 @@ class FtpUploadTest : public ClubTest {
   static CURLcode Store(const std::string& file, const std::string& bytes) {
     CURL* curl = curl_easy_init();
     Upload upload{&bytes};
-    const std::string url = "ftp://127.0.0.1:" + std::to_string(port_) + "/photos/" + file;
+    const std::string url = ftp_->folder() + file;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_USERPWD, "anonymous:club");
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
@@ -99,7 +57,7 @@ class FtpUploadTest : public ClubTest {
   }
   static CURLcode Download(const std::string& file) {
     CURL* curl = curl_easy_init();
-    const std::string url = "ftp://127.0.0.1:" + std::to_string(port_) + "/photos/" + file;
+    const std::string url = ftp_->folder() + file;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_USERPWD, "anonymous:club");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t s, std::size_t n, void*) { return s * n; });
@@ -128,8 +86,7 @@ class FtpUploadTest : public ClubTest {
   }
   std::optional<std::string> Photo(const std::string& nick) const { return Client().Get("/photos/" + nick + ".jpg"); }
 
-  static inline int port_ = -1;
-  static inline pid_t ftp_ = -1;
+  static inline std::unique_ptr<PhotoFtp> ftp_;
 };
 
 TEST_F(FtpUploadTest, AMembersPhotoGoesUpByFtpAndComesDownByHttp) {

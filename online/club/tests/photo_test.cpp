@@ -6,11 +6,13 @@
 #include "online/club/club_pages.h"
 #include "online/club/photo_upload.h"
 #include "online/club/tests/club_fixture.h"
-#include "online/club/tests/photo_ftp.h"
+#include "server/tests/photo_ftp.h"
 #include "server/tests/test_jpeg.h"
 
 namespace brisknot::club::testing {
 namespace {
+
+using server::testing::PhotoFtp;
 
 class PhotoTest : public ClubServerTest {};
 

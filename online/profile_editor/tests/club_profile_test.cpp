@@ -14,7 +14,7 @@
 #include "online/club/account_requests.h"
 #include "online/club/club_pages.h"
 #include "online/club/tests/club_fixture.h"
-#include "online/club/tests/photo_ftp.h"
+#include "server/tests/photo_ftp.h"
 #include "online/club/tests/sample_member.h"
 #include "online/profile_editor/profile_editor.h"
 #include "resources/runtime/builtin_set.h"
@@ -95,7 +95,7 @@ TEST_F(ClubProfileEditorTest, SavedProfileReadsBackWithWebSiteBeforeSkype) {
 // the one the club then serves.
 TEST_F(ClubProfileEditorTest, ChosenPhotoGoesUpAndLoadsBack) {
   if (::geteuid() != 0) GTEST_SKIP() << "the photo upload needs root to run vsftpd";
-  const club::testing::PhotoFtp ftp(server_.data_dir() / "photos");
+  const server::testing::PhotoFtp ftp(server_.data_dir() / "photos");
   ASSERT_TRUE(ftp.started());
   club::ClubAddresses addresses = club::testing::LoopbackClub(server_.http_port());
   addresses.ftp_folder = ftp.folder();

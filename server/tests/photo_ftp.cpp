@@ -1,4 +1,4 @@
-#include "online/club/tests/photo_ftp.h"
+#include "server/tests/photo_ftp.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -10,7 +10,7 @@
 
 #include <chrono>
 
-namespace brisknot::club::testing {
+namespace brisknot::server::testing {
 namespace {
 
 sockaddr_in Loopback(int port) {
@@ -64,4 +64,4 @@ PhotoFtp::~PhotoFtp() {
 
 std::string PhotoFtp::folder() const { return "ftp://127.0.0.1:" + std::to_string(port_) + "/photos/"; }
 
-}  // namespace brisknot::club::testing
+}  // namespace brisknot::server::testing

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace brisknot::club::testing {
+namespace brisknot::server::testing {
 
 // The club's vsftpd (server/ftp/start-photo-ftp.sh) for `photo_dir` on a
 // free loopback port, for as long as the object lives. It runs only as
@@ -28,4 +28,4 @@ class PhotoFtp {
   bool started_ = false;
 };
 
-}  // namespace brisknot::club::testing
+}  // namespace brisknot::server::testing
