@@ -72,7 +72,7 @@ bool TableSession::OnRecord(ConnectionId connection, const Record& record, long 
   // Before the game a seated player has nothing to say but "disA".
   if (!referee_) return false;
   if (record.SeatDigit() != '0' + seat) {
-    Forfeit(seat, "a", "foul: a record signed with the other seat");
+    Foul(seat, "a record signed with the other seat");
     return true;
   }
   OnMove(seat, record, now_ms);
@@ -96,20 +96,24 @@ void TableSession::OnMove(int seat, const Record& record, long long now_ms) {
     case TableReferee::Call::Quiet:
       return;
     case TableReferee::Call::Foul:
-      return Forfeit(seat, "a", "foul: " + std::string(judgement.why));
+      return Foul(seat, judgement.why);
   }
 }
 
 void TableSession::OnChat(int seat, const Record& record, long long now_ms) {
   if (chat_gate_->Admit(std::to_string(seat), now_ms)) return Forward(seat, record);
-  if (++chat_refused_[seat - 1] > kChatLinesRefusedBeforeForfeit) Forfeit(seat, "a", "foul: chat flood");
+  if (++chat_refused_[seat - 1] > kChatLinesRefusedBeforeForfeit) Foul(seat, "chat flood");
+}
+
+// Against the rules: the reason is logged and kept as the game's ending.
+void TableSession::Foul(int seat, std::string_view why) {
+  const std::string ending = "foul: " + std::string(why);
+  Log(table_, "seat " + std::to_string(seat) + " (" + players_[seat - 1].nick + ") forfeits, " + ending);
+  Forfeit(seat, "a", ending);
 }
 
 void TableSession::Forfeit(int loser, std::string_view notice, const std::string& ending) {
   const int winner = OtherSeat(loser);
-  if (ending.starts_with("foul")) {
-    Log(table_, "seat " + std::to_string(loser) + " (" + players_[loser - 1].nick + ") forfeits, " + ending);
-  }
   if (seated_[winner - 1]) output_.Send(seated_[winner - 1], Frame(notice, loser));
   const long long loser_points = -kForfeitPoints;
   FinishGame(loser == 1 ? loser_points : kForfeitPoints, loser == 2 ? loser_points : kForfeitPoints, ending);

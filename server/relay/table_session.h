@@ -63,6 +63,7 @@ class TableSession {
   void OnChat(int seat, const Record& record, long long now_ms);
   // Seat `loser` timed out, left a started game or broke its rules.
   void Forfeit(int loser, std::string_view notice, const std::string& ending);
+  void Foul(int seat, std::string_view why);
   // A seat leaves a match the cards have decided: it counts as played.
   void FinishDecided(int leaving_seat);
   void FinishGame(long long points1, long long points2, const std::string& ending);
