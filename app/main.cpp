@@ -10,7 +10,7 @@
 #include "online/club/club_addresses.h"
 #include "platform/paths.h"
 #include "app/program_dialogs.h"
-#include "settings/addon_download/addon_downloads.h"
+#include "addons/addon_downloads.h"
 #include "settings/store/settings_store.h"
 #include "table/main_window/main_window.h"
 #include "ui/button_style/button_style.h"

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "history/capture/deal_recorder.h"
-#include "history/gif/gif_stream.h"
+#include "gif/gif_stream.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "online/club/account_requests.h"
 #include "online/club/club_pages.h"
-#include "settings/addon_download/addon_downloads.h"
-#include "settings/addon_download/tests/hostile_club.h"
-#include "settings/addon_download/tests/peak_memory.h"
+#include "addons/addon_downloads.h"
+#include "addons/tests/hostile_club.h"
+#include "addons/tests/peak_memory.h"
 
 namespace {
 

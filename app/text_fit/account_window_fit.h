@@ -11,8 +11,8 @@ class FitAccountDesk : public online::AccountDesk {
  public:
   FitAccountDesk();
 
-  online::AccountState state() const override { return online::AccountState::kLoggedIn; }
-  void SetState(online::AccountState) override {}
+  account::AccountState state() const override { return account::AccountState::kLoggedIn; }
+  void SetState(account::AccountState) override {}
   online::Member& user() override { return member_; }
   bool userFileExists() const override { return true; }
   void SaveUserFile() override {}
@@ -22,7 +22,7 @@ class FitAccountDesk : public online::AccountDesk {
   void LogOut() override {}
   std::optional<long long> MemberCount() override { return 1234; }
   bool RefreshBalance() override { return true; }
-  online::TransferResult Transfer(const QString&, long long) override { return online::TransferResult::kNoConnect; }
+  club::TransferResult Transfer(const QString&, long long) override { return club::TransferResult::kNoConnect; }
   std::optional<online::Profile> ReadProfile(const QString&) override { return profile_; }
   bool SaveProfile(const online::Profile&) override { return true; }
   std::optional<QImage> LoadPhoto(const QString&) override { return std::nullopt; }

@@ -18,17 +18,17 @@
 #include "ui/text/word_text.h"
 #include "net/wait_dialog/wait_dialog.h"
 #include "settings/inifile/settings_writer.h"
-#include "settings/options_dialog/options_dialog.h"
+#include "dialogs/options_dialog/options_dialog.h"
 #include "settings/words/words.h"
-#include "table/club/initial_club.h"
-#include "table/club/member_line.h"
+#include "club_files/initial_club.h"
+#include "club_files/member_line.h"
 #include "table/main_window/club_start_up.h"
 #include "table/main_window/tests/main_window_fixture.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
 #include "dialogs/about/about_dialog.h"
 #include "history/history_window/history_window.h"
-#include "settings/speed_dialog/speed_dialog.h"
+#include "dialogs/speed_dialog/speed_dialog.h"
 #include "app/text_fit/account_window_fit.h"
 #include "app/text_fit/chat_and_stats_fit.h"
 #include "app/text_fit/cycle_windows_fit.h"
@@ -66,7 +66,7 @@ std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size) {
   chosen.windowSize = size;
   // Written settings mean a program that has run before: it brings its club files.
   settings::WriteSettings(folder / main_window::kSettingsFileName, chosen);
-  club::InstallInitialClubFiles(folder);
+  club_files::InstallInitialClubFiles(folder);
   keeper->window = std::make_unique<main_window::TForm1>(folder, keeper->settings, keeper->sounds, keeper->dialogs,
                                                          resources::ResourceSources{&resources::BuiltInSet(), {}});
   if (!keeper->window->StartUp()) return nullptr;
@@ -118,7 +118,7 @@ struct WelcomeKeeper {
 OpenedWindow Welcome(int mode, bool network) {
   auto keeper = std::make_shared<WelcomeKeeper>();
   keeper->lan.connection = &keeper->connection;
-  const std::string memberLine = club::FormatMemberLine({"Ann", 1.5, 12, 3, "ab"});
+  const std::string memberLine = club_files::FormatMemberLine({"Ann", 1.5, 12, 3, "ab"});
   keeper->dialog = std::make_unique<net::TFormPassword>(nullptr, mode, memberLine, QStringLiteral("Ann"),
                                                         net::WelcomeDesign{}, network ? &keeper->lan : nullptr);
   WelcomeKeeper& k = *keeper;

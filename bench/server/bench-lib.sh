@@ -55,17 +55,22 @@ cpu_ticks() {
   done | awk '{n += $1} END {print n + 0}'
 }
 
+# machine_ticks: the machine's CPU time since boot, busy and idle (clock ticks).
+machine_ticks() { awk '$1 == "cpu" {print $2 + $3 + $4 + $7 + $8 + $9, $5 + $6}' /proc/stat; }
+
 # measure_cpu NAME "INSTANCE_PIDS" "DATABASE_PID" "PROXY_PID" URL [wrk options]:
 # measure, with the CPU time each of the three spent per request in
-# $work/NAME.cpu (microseconds, in that order).
+# $work/NAME.cpu (microseconds, in that order), and how busy the machine's
+# cores were in $work/NAME.busy (per cent: 100 is every core all the time).
 measure_cpu() {
   name=$1 instances=$2 database=$3 proxy=$4 url=$5
   shift 5
-  before="$(cpu_ticks $instances) $(cpu_ticks $database) $(cpu_ticks $proxy)"
+  before="$(cpu_ticks $instances) $(cpu_ticks $database) $(cpu_ticks $proxy) $(machine_ticks)"
   measure "$name" "$url" "$@"
-  after="$(cpu_ticks $instances) $(cpu_ticks $database) $(cpu_ticks $proxy)"
+  after="$(cpu_ticks $instances) $(cpu_ticks $database) $(cpu_ticks $proxy) $(machine_ticks)"
   echo "$before $after" |
     awk -v n="$(awk '/requests in/ {print $1}' "$work/$name.txt")" -v hz="$(getconf CLK_TCK)" \
-      '{printf "%d %d %d\n", ($4 - $1) * 1e6 / hz / n, ($5 - $2) * 1e6 / hz / n, ($6 - $3) * 1e6 / hz / n}' \
+      '{printf "%d %d %d\n", ($6 - $1) * 1e6 / hz / n, ($7 - $2) * 1e6 / hz / n, ($8 - $3) * 1e6 / hz / n}' \
     > "$work/$name.cpu"
+  echo "$before $after" | awk '{printf "%d\n", 100 * ($9 - $4) / ($9 - $4 + $10 - $5)}' > "$work/$name.busy"
 }

@@ -86,14 +86,15 @@ answered=$(awk '/ok replies:/ {print $3}' "$work/kill.txt")
 
 static=$(rate_of nginx)
 sqlite=$(rate_of sqlite)
-echo "| setup | requests/s | p99 | errors | ratio to nginx | ratio to SQLite | CPU µs/request: instances, database, haproxy |"
-echo "|---|---|---|---|---|---|---|"
+echo "| setup | requests/s | p99 | errors | ratio to nginx | ratio to SQLite | CPU µs/request: instances, database, haproxy | cores busy |"
+echo "|---|---|---|---|---|---|---|---|"
 for run in sqlite:"1 instance, SQLite" pg1:"1 instance, PostgreSQL" pg2:"2 instances, PostgreSQL, haproxy" \
            nginx:"nginx, static file" kill:"2 instances, one killed halfway"; do
   name=${run%%:*}
-  printf '| %s | %s | %s | %s | %s | %s | %s |\n' "${run#*:}" "$(rate_of "$name")" "$(p99_of "$name")" \
+  printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "${run#*:}" "$(rate_of "$name")" "$(p99_of "$name")" \
     "$(errors_of "$name")" "$(echo "scale=3; $(rate_of "$name") / $static" | bc)" \
-    "$(echo "scale=3; $(rate_of "$name") / $sqlite" | bc)" "$(cat "$work/$name.cpu" 2>/dev/null | tr ' ' ',')"
+    "$(echo "scale=3; $(rate_of "$name") / $sqlite" | bc)" "$(cat "$work/$name.cpu" 2>/dev/null | tr ' ' ',')" \
+    "$(sed 's/$/%/' "$work/$name.busy" 2>/dev/null)"
 done
 echo
 echo "haproxy when the instance was killed: $(cat "$work/at-kill.txt")"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "dialogs/rating/club_rating.h"
-#include "dialogs/rating/rating_text.h"
+#include "club_files/rating/club_rating.h"
+#include "club_files/rating/rating_text.h"
 
 namespace brisknot::dialogs {
 namespace {
@@ -34,7 +34,7 @@ std::string RatingBefore(const CountInputs& in) {
     case CountedMatch::kClub:
       break;
   }
-  return RatingText(in.ratingBefore, kRatingWidth);
+  return club_files::RatingText(in.ratingBefore, kRatingWidth);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ TCount GenCount(const CountInputs& in) {
   count.ScoAll = std::to_string(scoreBefore + in.difference);
   count.ReiBeg = RatingBefore(in);
   count.ReiCur = in.kind == CountedMatch::kClub
-                     ? RatingText(NextClubRating(in.gamesBefore, in.ratingBefore, in.difference, in.gamesNow),
+                     ? club_files::RatingText(club_files::NextClubRating(in.gamesBefore, in.ratingBefore, in.difference, in.gamesNow),
                                   kRatingWidth)
                      : "?";
   return count;

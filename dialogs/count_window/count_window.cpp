@@ -103,10 +103,6 @@ QStringList EmblemsOf(const CountFacts& facts, bool decorated) {
   return {stem + "C", stem + "F"};
 }
 
-const char* LampOf(int accountState) {
-  return accountState == 3 ? "LampG24" : accountState == 2 ? "LampY24" : "LampR24";
-}
-
 QPoint AccountAt(ui::WindowLook look) {
   switch (look) {
     case ui::WindowLook::kConcise:
@@ -176,7 +172,7 @@ TFormCount::TFormCount(const CountFacts& facts, const ui::DesignHost& host, QWid
   }
 
   const QImage account = resources::DecodePicture(*host.sources.builtIn, "Account48");
-  const QImage lamp = resources::DecodePicture(*host.sources.builtIn, LampOf(facts.accountState));
+  const QImage lamp = resources::DecodePicture(*host.sources.builtIn, account::AccountLampPicture(facts.accountState));
   auto* state = new PaintedArea(
       [account, lamp](QPainter& painter) {
         painter.drawImage(QRect(0, 0, 24, 24), account);

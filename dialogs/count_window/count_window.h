@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "dialogs/count/score_count.h"
+#include "online/account/account_state.h"
 #include "ui/window_design/window_design.h"
 
 namespace brisknot::dialogs {
@@ -14,7 +15,7 @@ struct CountFacts {
   CountedMatch kind = CountedMatch::kClub;
   bool network = false;  // a club match over the LAN
   QString player;        // the member at the table
-  int accountState = 1;  // 1 logged out, 2 logged in, 3 playing for the rating
+  account::AccountState accountState = account::AccountState::kLoggedOut;
 };
 
 // "Information about game": the seven lines of the general score.

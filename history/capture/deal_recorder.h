@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "history/gif/gif_stream.h"
+#include "gif/gif_stream.h"
 
 namespace brisknot::capture {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "dialogs/rating/rating_text.h"
+#include "club_files/rating/rating_text.h"
 
 namespace brisknot::history {
 namespace {
@@ -62,7 +62,7 @@ std::string RecordLine(const HistoryRecord& record) {
   line += LeftAligned(Printable(record.names), 51);
   line += RightAligned(std::to_string(record.deals), 3);
   line += RightAligned(std::to_string(record.score), 10);
-  line += RightAligned(dialogs::RatingText(record.rating, 10), 10);
+  line += RightAligned(club_files::RatingText(record.rating, 10), 10);
   line += static_cast<char>(record.type) + std::string(9, '#');
   return Checked(line);
 }

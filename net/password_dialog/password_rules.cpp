@@ -1,8 +1,8 @@
 #include "net/password_dialog/password_rules.h"
 
 #include "platform/codepage.h"
-#include "table/club/club_password.h"
-#include "table/club/fixed_fields.h"
+#include "club_files/club_password.h"
+#include "club_files/fixed_fields.h"
 
 namespace brisknot::net {
 
@@ -46,8 +46,8 @@ std::optional<words::MessageId> NewPlayerRefusal(std::string_view name, std::str
 
 CurrentPlayer NewPlayerRecord(std::string_view name, std::string_view password) {
   const std::string password1251 = platform::Utf8ToCp1251(password).value_or("");
-  return {club::AlignLeft(platform::Utf8ToCp1251(Trimmed(name)).value_or(""), kNameLength),
-          club::AlignLeft(password1251, kPasswordLength), club::EncodePassword(password1251), "  0", "     0"};
+  return {club_files::AlignLeft(platform::Utf8ToCp1251(Trimmed(name)).value_or(""), kNameLength),
+          club_files::AlignLeft(password1251, kPasswordLength), club_files::EncodePassword(password1251), "  0", "     0"};
 }
 
 std::string MemberName(std::string_view memberLine) {
@@ -58,10 +58,10 @@ std::string MemberName(std::string_view memberLine) {
 std::optional<CurrentPlayer> MemberRecordFor(std::string_view memberLine, std::string_view typedPassword) {
   if (memberLine.size() < kMemberLineLength) return std::nullopt;
   const std::optional<std::string> stored =
-      club::DecodePassword(memberLine.substr(kPasswordColumn, club::kEncodedPasswordLength));
+      club_files::DecodePassword(memberLine.substr(kPasswordColumn, club_files::kEncodedPasswordLength));
   const std::optional<std::string> typed = platform::Utf8ToCp1251(typedPassword);
-  if (!stored || !typed || club::AlignLeft(*typed, kPasswordLength) != *stored) return std::nullopt;
-  return CurrentPlayer{std::string(memberLine.substr(0, kNameColumns)), *stored, club::EncodePassword(*stored),
+  if (!stored || !typed || club_files::AlignLeft(*typed, kPasswordLength) != *stored) return std::nullopt;
+  return CurrentPlayer{std::string(memberLine.substr(0, kNameColumns)), *stored, club_files::EncodePassword(*stored),
                        std::string(memberLine.substr(kMatchCountColumn, 3)),
                        std::string(memberLine.substr(kCycleScoreColumn, 6))};
 }

@@ -110,24 +110,14 @@ bool Account::RefreshBalance() {
   return balance.has_value();
 }
 
-TransferOutcome Account::Transfer(const std::string& to, long long amount) {
-  if (user_.R04 < amount) return TransferOutcome::kNotEnough;
-  if (amount <= 0) return TransferOutcome::kEmpty;
-  if (!RefreshBalance()) return TransferOutcome::kNoConnect;
-  if (user_.R04 < amount) return TransferOutcome::kNotEnough;
-  const club::Transfer moved = club::TransferQels(link_, user_.Nick, user_.Pw, to, amount);
+club::TransferResult Account::Transfer(const std::string& to, long long amount) {
+  if (user_.R04 < amount) return club::TransferResult::kNotEnough;
+  if (amount <= 0) return club::TransferResult::kEmpty;
+  if (!RefreshBalance()) return club::TransferResult::kNoConnect;
+  if (user_.R04 < amount) return club::TransferResult::kNotEnough;
+  const club::TransferResult moved = club::TransferQels(link_, user_.Nick, user_.Pw, to, amount);
   RefreshBalance();
-  switch (moved) {
-    case club::Transfer::kDone:
-      return TransferOutcome::kDone;
-    case club::Transfer::kNotEnough:
-      return TransferOutcome::kNotEnough;
-    case club::Transfer::kRefused:
-      return TransferOutcome::kUnknownMember;
-    case club::Transfer::kNoConnect:
-      break;
-  }
-  return TransferOutcome::kNoConnect;
+  return moved;
 }
 
 bool Account::SaveProfile(const club::TInfo14& info) {

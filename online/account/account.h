@@ -7,22 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "online/account/account_state.h"
 #include "online/club/account_requests.h"
 #include "online/club/club_link.h"
 #include "online/club/records.h"
+#include "online/club/transfer_result.h"
 
 // The player's club account for the whole run: its state, the current user,
 // the member count and the saved log-in. Windows show it and call these
 // operations; nothing here draws.
 namespace brisknot::account {
-
-enum class AccountState {
-  kLoggedOut = 1,
-  kLoggedIn = 2,
-  kRated = 3,  // logged in and playing for the global rating
-};
-
-enum class TransferOutcome { kDone, kNotEnough, kEmpty, kUnknownMember, kNoConnect };
 
 // A registration date as the club stores it: dd.MM.yyyy, whatever the locale.
 std::string RegistrationDate(std::chrono::system_clock::time_point when);
@@ -61,7 +55,7 @@ class Account {
   std::optional<long long> RefreshMemberCount();
   bool RefreshBalance();
   // The transfer of `amount` Qels to `to`, after the balance is read afresh.
-  TransferOutcome Transfer(const std::string& to, long long amount);
+  club::TransferResult Transfer(const std::string& to, long long amount);
   // "$" and "~" become spaces; on success the profile is read back into Info.
   bool SaveProfile(const club::TInfo14& info);
   bool RefreshProfile();

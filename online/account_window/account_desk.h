@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-namespace brisknot::online {
+#include "online/account/account_state.h"
+#include "online/club/transfer_result.h"
 
-// 1 logged out, 2 logged in, 3 logged in and playing for the global rating.
-enum class AccountState { kLoggedOut = 1, kLoggedIn = 2, kRated = 3 };
+namespace brisknot::online {
 
 // The current user as the account windows show and edit it.
 struct Member {
@@ -46,7 +46,6 @@ struct GameStanding {
 };
 
 enum class Creation { kCreated = 0, kNickTaken = 1, kFailed = 2 };
-enum class TransferResult { kDone, kUnknownMember, kNotEnough, kNoConnect };
 
 // What the account windows ask of the club and of the program's account: the
 // state, the current user and the saved log-in, and the requests behind
@@ -55,8 +54,8 @@ class AccountDesk {
  public:
   virtual ~AccountDesk() = default;
 
-  virtual AccountState state() const = 0;
-  virtual void SetState(AccountState state) = 0;
+  virtual account::AccountState state() const = 0;
+  virtual void SetState(account::AccountState state) = 0;
   virtual Member& user() = 0;
 
   virtual bool userFileExists() const = 0;
@@ -71,7 +70,7 @@ class AccountDesk {
   virtual std::optional<long long> MemberCount() = 0;
   // Reads the balance into the user.
   virtual bool RefreshBalance() = 0;
-  virtual TransferResult Transfer(const QString& to, long long amount) = 0;
+  virtual club::TransferResult Transfer(const QString& to, long long amount) = 0;
 
   virtual std::optional<Profile> ReadProfile(const QString& nick) = 0;
   virtual bool SaveProfile(const Profile& profile) = 0;

@@ -5,6 +5,8 @@
 namespace brisknot::online {
 namespace {
 
+using account::AccountState;
+
 constexpr int kStarSize = 48;
 constexpr int kMargin = 8;
 

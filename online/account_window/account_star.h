@@ -17,7 +17,7 @@ class AccountStar : public QLabel {
   AccountStar(const resources::ResourceContainer& builtIn, QWidget* page);
 
   // Plays the state's star; the same state leaves the running one alone.
-  void Show(AccountState state);
+  void Show(account::AccountState state);
   const QString& shown() const { return shown_; }
 
  protected:
@@ -34,6 +34,6 @@ class AccountStar : public QLabel {
 };
 
 // The star of an account state: red, yellow or green.
-QString AccountStarName(AccountState state);
+QString AccountStarName(account::AccountState state);
 
 }  // namespace brisknot::online

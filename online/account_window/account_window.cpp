@@ -7,7 +7,6 @@
 #include "online/account_window/my_account_tab.h"
 #include "online/account_window/qels_tab.h"
 #include "online/account_window/rating_tabs.h"
-#include "online/validation/field_lamp.h"
 #include "resources/runtime/resource_sources.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
@@ -16,6 +15,7 @@
 namespace brisknot::online {
 namespace {
 
+using account::AccountState;
 using words::MessageId;
 
 constexpr int kWidth = 600;
@@ -23,9 +23,6 @@ constexpr int kExtraHeight = 270;  // the tallest tab holds fourteen profile row
 const ui::DesignPictures kPictures{"Account", "GFormAcc", "GFormAcc", "GIcon48Opt"};
 
 }  // namespace
-
-// The three states wear the fields' three lamps, red to green.
-QString AccountLampName(AccountState state) { return LampPictureName(static_cast<FieldCheck>(int(state))); }
 
 TFAcc1::TFAcc1(AccountWindowHost& host, QWidget* parent)
     : QDialog(parent), host_(host), tabs_(new QTabWidget(this)), icon_(new QLabel(this)), lamp_(new QLabel(this)) {
@@ -111,8 +108,8 @@ void TFAcc1::EditProfile() {
 }
 
 void TFAcc1::Refresh() {
-  lamp_->setPixmap(
-      QPixmap::fromImage(resources::DecodePicture(*host_.design.sources.builtIn, AccountLampName(host_.desk.state()))));
+  const char* lamp = account::AccountLampPicture(host_.desk.state());
+  lamp_->setPixmap(QPixmap::fromImage(resources::DecodePicture(*host_.design.sources.builtIn, lamp)));
   star_->Show(host_.desk.state());
   account_->Refresh();
   results_->Refresh();

@@ -47,7 +47,4 @@ class TFAcc1 : public QDialog {
   PresidentTab* president_;
 };
 
-// The lamp of an account state: red, yellow or green.
-QString AccountLampName(AccountState state);
-
 }  // namespace brisknot::online

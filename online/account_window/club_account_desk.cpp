@@ -9,6 +9,8 @@
 namespace brisknot::online {
 namespace {
 
+using account::AccountState;
+
 QString FromClub(const std::string& cp1251) { return QString::fromStdString(platform::Cp1251ToUtf8(cp1251)); }
 
 // The fields only take characters of the code page; anything else is lost.
@@ -50,7 +52,7 @@ ClubAccountDesk::ClubAccountDesk(account::Account& account, club::ClubLink& link
   Take();
 }
 
-AccountState ClubAccountDesk::state() const { return AccountState(int(account_.state())); }
+AccountState ClubAccountDesk::state() const { return account_.state(); }
 
 void ClubAccountDesk::SetState(AccountState state) {
   if (state == AccountState::kLoggedOut) {
@@ -95,17 +97,10 @@ bool ClubAccountDesk::RefreshBalance() {
   return read;
 }
 
-TransferResult ClubAccountDesk::Transfer(const QString& to, long long amount) {
-  const account::TransferOutcome outcome = account_.Transfer(ToClub(to), amount);
+club::TransferResult ClubAccountDesk::Transfer(const QString& to, long long amount) {
+  const club::TransferResult result = account_.Transfer(ToClub(to), amount);
   member_.balance = account_.user().R04;
-  switch (outcome) {
-    case account::TransferOutcome::kDone: return TransferResult::kDone;
-    case account::TransferOutcome::kUnknownMember: return TransferResult::kUnknownMember;
-    case account::TransferOutcome::kNotEnough:
-    case account::TransferOutcome::kEmpty: return TransferResult::kNotEnough;
-    case account::TransferOutcome::kNoConnect: return TransferResult::kNoConnect;
-  }
-  return TransferResult::kNoConnect;
+  return result;
 }
 
 std::optional<Profile> ClubAccountDesk::ReadProfile(const QString& nick) {

@@ -12,8 +12,8 @@ class ClubAccountDesk : public AccountDesk {
  public:
   ClubAccountDesk(account::Account& account, club::ClubLink& link);
 
-  AccountState state() const override;
-  void SetState(AccountState state) override;
+  account::AccountState state() const override;
+  void SetState(account::AccountState state) override;
   Member& user() override;
 
   bool userFileExists() const override { return account_.user_file_present(); }
@@ -26,7 +26,7 @@ class ClubAccountDesk : public AccountDesk {
 
   std::optional<long long> MemberCount() override;
   bool RefreshBalance() override;
-  TransferResult Transfer(const QString& to, long long amount) override;
+  club::TransferResult Transfer(const QString& to, long long amount) override;
 
   std::optional<Profile> ReadProfile(const QString& nick) override;
   bool SaveProfile(const Profile& profile) override;

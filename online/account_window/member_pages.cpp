@@ -13,6 +13,7 @@
 namespace brisknot::online {
 namespace {
 
+using account::AccountState;
 using words::MessageId;
 
 const QSize kPhoto(128, 160);

@@ -19,6 +19,7 @@
 namespace brisknot::online {
 namespace {
 
+using account::AccountState;
 using words::MessageId;
 
 constexpr int kLabelWidth = 90;

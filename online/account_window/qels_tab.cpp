@@ -15,9 +15,27 @@
 namespace brisknot::online {
 namespace {
 
+using account::AccountState;
 using words::MessageId;
 
 constexpr int kWidth = 580;
+
+// The account's own password is right, so the club refuses only an unknown
+// receiver.
+MessageId TransferMessage(club::TransferResult result) {
+  switch (result) {
+    case club::TransferResult::kDone:
+      return MessageId::TransferSuccessful;
+    case club::TransferResult::kRefused:
+      return MessageId::NoSuchClubMember;
+    case club::TransferResult::kNotEnough:
+    case club::TransferResult::kEmpty:
+      return MessageId::NotEnoughQels;
+    case club::TransferResult::kNoConnect:
+      break;
+  }
+  return MessageId::NoConnectExclaim;
+}
 
 }  // namespace
 
@@ -104,11 +122,9 @@ void QelsTab::Transfer() {
   const QString question = ui::WordText(MessageId::ConfirmTransfer) + " \"" + to + "\" " + QString::number(amount) +
                            " " + ui::WordText(MessageId::Qels) + "?";
   if (!host_.ask(question)) return;
-  const MessageId outcome[] = {MessageId::TransferSuccessful, MessageId::NoSuchClubMember, MessageId::NotEnoughQels,
-                               MessageId::NoConnectExclaim};
-  const TransferResult result = host_.desk.Transfer(to, amount);
+  const club::TransferResult result = host_.desk.Transfer(to, amount);
   host_.desk.RefreshBalance();
-  host_.notify(ui::WordText(outcome[int(result)]));
+  host_.notify(ui::WordText(TransferMessage(result)));
   Refresh();
 }
 

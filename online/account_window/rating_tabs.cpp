@@ -12,6 +12,7 @@
 namespace brisknot::online {
 namespace {
 
+using account::AccountState;
 using words::MessageId;
 
 constexpr int kWidth = 568;

@@ -5,9 +5,9 @@
 
 #include "online/club/record_tokens.h"
 #include "online/club/service_reply.h"
-#include "online/protocol/reply_forms.h"
-#include "online/protocol/reply_reader.h"
-#include "online/protocol/request_body.h"
+#include "wire/protocol/reply_forms.h"
+#include "wire/protocol/reply_reader.h"
+#include "wire/protocol/request_body.h"
 
 namespace brisknot::club {
 namespace {
@@ -90,16 +90,16 @@ bool ChangeBalance(ClubLink& link, const std::string& nick, const std::string& p
                       reply::kOk);
 }
 
-Transfer TransferQels(ClubLink& link, const std::string& nick, const std::string& password, const std::string& to,
-                      long long amount) {
+TransferResult TransferQels(ClubLink& link, const std::string& nick, const std::string& password,
+                            const std::string& to, long long amount) {
   const auto answer = Answer(link.Post(link.addresses().account,
                                        EncodedDirectBody({{"nick", nick}, {"pw", password},
                                                           {"labelqeltransfer", "0"}, {"to", to},
                                                           {"R04", std::to_string(amount)}})));
-  if (!answer) return Transfer::kNoConnect;
-  if (IsMarker(*answer, reply::kOk)) return Transfer::kDone;
-  if (IsMarker(*answer, reply::kTaken)) return Transfer::kNotEnough;
-  return Transfer::kRefused;
+  if (!answer) return TransferResult::kNoConnect;
+  if (IsMarker(*answer, reply::kOk)) return TransferResult::kDone;
+  if (IsMarker(*answer, reply::kTaken)) return TransferResult::kNotEnough;
+  return TransferResult::kRefused;
 }
 
 std::optional<TInfo14> ReadProfile(ClubLink& link, const std::string& nick) {

@@ -5,6 +5,7 @@
 
 #include "online/club/club_link.h"
 #include "online/club/records.h"
+#include "online/club/transfer_result.h"
 
 // The account service: accounts, balances of Qels and profiles. Texts are
 // Windows-1251 bytes.
@@ -28,11 +29,10 @@ std::optional<long long> ReadBalance(ClubLink& link, const std::string& nick, co
 // Adds `amount` (negative: spends) to the own balance.
 bool ChangeBalance(ClubLink& link, const std::string& nick, const std::string& password, long long amount);
 
-enum class Transfer { kDone, kRefused, kNotEnough, kNoConnect };
 // Moves `amount` Qels to `to` in one request: kRefused for a wrong password
 // or an unknown receiver, kNotEnough when the balance is short.
-Transfer TransferQels(ClubLink& link, const std::string& nick, const std::string& password, const std::string& to,
-                      long long amount);
+TransferResult TransferQels(ClubLink& link, const std::string& nick, const std::string& password,
+                            const std::string& to, long long amount);
 
 // Nothing when the club refused or did not answer.
 std::optional<TInfo14> ReadProfile(ClubLink& link, const std::string& nick);

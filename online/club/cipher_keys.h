@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/cipher/text_cipher.h"
+#include "wire/cipher/text_cipher.h"
 
 // The four keys of the stored addresses. The configuration and account keys
 // must match the club server's `config_key` and `account_key`.

@@ -16,7 +16,7 @@
 // and any second request started meanwhile fails at once instead of running
 // inside the first. A timer that would send a request skips its tick while
 // RequestRunning() is true. Bodies are built and replies read with
-// online/protocol, which the club server shares.
+// wire/protocol, which the club server shares.
 
 #include <functional>
 #include <memory>

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "online/club/service_reply.h"
-#include "online/protocol/reply_forms.h"
-#include "online/protocol/reply_reader.h"
-#include "online/protocol/request_body.h"
+#include "wire/protocol/reply_forms.h"
+#include "wire/protocol/reply_reader.h"
+#include "wire/protocol/request_body.h"
 #include "platform/atomic_file.h"
 
 namespace brisknot::club {

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "online/protocol/integer_text.h"
-#include "online/protocol/real_number.h"
+#include "wire/protocol/integer_text.h"
+#include "wire/protocol/real_number.h"
 
 namespace brisknot::club {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "online/protocol/reply_reader.h"
+#include "wire/protocol/reply_reader.h"
 
 // The tokens of one reply record, read into a record's fields. A token that
 // is not there leaves its field at its pre-set value; an integer or a real

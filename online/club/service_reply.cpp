@@ -1,6 +1,6 @@
 #include "online/club/service_reply.h"
 
-#include "online/protocol/reply_reader.h"
+#include "wire/protocol/reply_reader.h"
 
 namespace brisknot::club {
 

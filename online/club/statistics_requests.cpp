@@ -2,9 +2,9 @@
 
 #include "online/club/record_tokens.h"
 #include "online/club/service_reply.h"
-#include "online/protocol/reply_forms.h"
-#include "online/protocol/reply_reader.h"
-#include "online/protocol/request_body.h"
+#include "wire/protocol/reply_forms.h"
+#include "wire/protocol/reply_reader.h"
+#include "wire/protocol/request_body.h"
 
 namespace brisknot::club {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string_view>
 
-#include "online/protocol/integer_text.h"
+#include "wire/protocol/integer_text.h"
 
 namespace brisknot::news {
 

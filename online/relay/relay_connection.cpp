@@ -1,6 +1,6 @@
 #include "online/relay/relay_connection.h"
 
-#include "online/protocol/relay_record.h"
+#include "wire/protocol/relay_record.h"
 
 namespace brisknot::relay {
 

@@ -1,8 +1,8 @@
 #include "online/relay/relay_table_link.h"
 
 #include "engine/opponent_moves.h"
-#include "online/protocol/relay_moves.h"
-#include "online/protocol/relay_record.h"
+#include "wire/protocol/relay_moves.h"
+#include "wire/protocol/relay_record.h"
 
 namespace brisknot::relay {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "online/protocol/integer_text.h"
+#include "wire/protocol/integer_text.h"
 #include "platform/atomic_file.h"
 
 namespace brisknot::server {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "online/cipher/text_cipher.h"
+#include "wire/cipher/text_cipher.h"
 #include "server/http/served_file.h"
 #include "server/photos/member_photos.h"
 #include "server/services/club_news.h"

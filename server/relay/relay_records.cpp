@@ -1,7 +1,7 @@
 #include "server/relay/relay_records.h"
 
 #include "engine/deck.h"
-#include "online/protocol/relay_moves.h"
+#include "wire/protocol/relay_moves.h"
 
 namespace brisknot::server::relay {
 

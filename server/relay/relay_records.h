@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/deal_table.h"
-#include "online/protocol/relay_record.h"
+#include "wire/protocol/relay_record.h"
 
 // The relay's records as the server makes them: the framing is the
 // protocol's, the deal comes from the engine.

@@ -1,7 +1,7 @@
 #include "server/relay/table_referee.h"
 
 #include "engine/move_checks.h"
-#include "online/protocol/relay_moves.h"
+#include "wire/protocol/relay_moves.h"
 
 namespace brisknot::server::relay {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "online/protocol/relay_moves.h"
+#include "wire/protocol/relay_moves.h"
 #include "server/services/tour_rules.h"
 
 namespace brisknot::server::relay {

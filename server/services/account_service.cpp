@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "online/protocol/integer_text.h"
-#include "online/protocol/real_number.h"
-#include "online/protocol/reply_forms.h"
+#include "wire/protocol/integer_text.h"
+#include "wire/protocol/real_number.h"
+#include "wire/protocol/reply_forms.h"
 #include "server/services/photo_service.h"
 #include "server/services/rated_bounds.h"
 #include "server/services/request_values.h"

@@ -1,6 +1,6 @@
 #include "server/services/club_news.h"
 
-#include "online/protocol/integer_text.h"
+#include "wire/protocol/integer_text.h"
 #include "platform/atomic_file.h"
 
 namespace brisknot::server {

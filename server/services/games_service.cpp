@@ -1,7 +1,7 @@
 // The games service: results per game id, own results and the chat room.
 
-#include "online/protocol/integer_text.h"
-#include "online/protocol/reply_forms.h"
+#include "wire/protocol/integer_text.h"
+#include "wire/protocol/reply_forms.h"
 #include "server/services/request_values.h"
 #include "server/services/service_context.h"
 #include "server/text/field_rules.h"

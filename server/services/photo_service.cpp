@@ -1,6 +1,6 @@
 #include "server/services/photo_service.h"
 
-#include "online/protocol/reply_forms.h"
+#include "wire/protocol/reply_forms.h"
 #include "server/photos/member_photos.h"
 #include "server/services/request_values.h"
 

@@ -9,7 +9,7 @@
 #include "server/auth/password_hash.h"
 #include "server/config/server_config.h"
 #include "server/services/chat_flood_gate.h"
-#include "online/protocol/form_body.h"
+#include "wire/protocol/form_body.h"
 #include "server/storage/storage.h"
 
 namespace brisknot::server {

@@ -1,7 +1,7 @@
 // The statistics service: start reports, likes and match counters per game id.
 
-#include "online/protocol/integer_text.h"
-#include "online/protocol/reply_forms.h"
+#include "wire/protocol/integer_text.h"
+#include "wire/protocol/reply_forms.h"
 #include "server/services/service_context.h"
 #include "server/text/field_rules.h"
 

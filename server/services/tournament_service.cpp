@@ -1,7 +1,7 @@
 // The tournament service: tables, seats, the server state and the standings.
 
-#include "online/protocol/integer_text.h"
-#include "online/protocol/reply_forms.h"
+#include "wire/protocol/integer_text.h"
+#include "wire/protocol/reply_forms.h"
 #include "platform/codepage.h"
 #include "server/services/request_values.h"
 #include "server/services/service_context.h"

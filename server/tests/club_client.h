@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "online/protocol/reply_reader.h"
-#include "online/protocol/request_body.h"
+#include "wire/protocol/reply_reader.h"
+#include "wire/protocol/request_body.h"
 
 // A client of the club from the game's side: it builds bodies and reads
 // replies with the protocol's client half, which the server never uses.

@@ -9,7 +9,7 @@
 #include <httplib.h>
 
 #include "club_client.h"
-#include "online/protocol/real_number.h"
+#include "wire/protocol/real_number.h"
 #include "server_process.h"
 
 namespace brisknot::server::testing {

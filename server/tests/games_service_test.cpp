@@ -3,7 +3,7 @@
 #include <set>
 
 #include "club_fixture.h"
-#include "online/cipher/text_cipher.h"
+#include "wire/cipher/text_cipher.h"
 #include "test_jpeg.h"
 
 namespace brisknot::server::testing {

@@ -11,8 +11,8 @@
 #include <tuple>
 
 #include "engine/computer_player.h"
-#include "online/protocol/relay_moves.h"
-#include "online/protocol/relay_record.h"
+#include "wire/protocol/relay_moves.h"
+#include "wire/protocol/relay_record.h"
 
 namespace brisknot::server::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "online/protocol/relay_record.h"
+#include "wire/protocol/relay_record.h"
 #include "raw_connection.h"
 #include "tour_fixture.h"
 

@@ -12,7 +12,7 @@
 
 #include "table/game_table/card_painter.h"
 #include "table/game_table/table_pictures.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "resources/runtime/table_background.h"
 
 namespace brisknot::table {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 
 namespace brisknot::table {
 

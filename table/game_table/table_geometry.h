@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "resources/runtime/resource_names.h"
 
 namespace brisknot::table {

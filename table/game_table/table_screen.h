@@ -15,7 +15,7 @@
 #include "engine/table_view.h"
 #include "media/sound_output.h"
 #include "platform/cursors/animated_cursor.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "resources/runtime/card_pictures.h"
 #include "resources/runtime/table_background.h"
 #include "table/game_table/card_flight.h"

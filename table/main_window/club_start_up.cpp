@@ -18,23 +18,23 @@ std::string Quoted(const std::filesystem::path& file) {
 }  // namespace
 
 bool IsFirstStart(const std::filesystem::path& programFolder) {
-  for (std::string_view name : {club::kComputerClubFileName, club::kNetworkClubFileName, kSettingsFileName}) {
+  for (std::string_view name : {club_files::kComputerClubFileName, club_files::kNetworkClubFileName, kSettingsFileName}) {
     if (std::filesystem::exists(programFolder / name)) return false;
   }
   return true;
 }
 
-std::string ClubFileMessage(club::ClubCheck outcome, const std::filesystem::path& file) {
+std::string ClubFileMessage(club_files::ClubCheck outcome, const std::filesystem::path& file) {
   switch (outcome) {
-    case club::ClubCheck::kMissing:
+    case club_files::ClubCheck::kMissing:
       return std::string(words::Word(MessageId::CannotFindFile)) + " " + Quoted(file) + "!";
-    case club::ClubCheck::kDamaged:
+    case club_files::ClubCheck::kDamaged:
       return std::string(words::Word(MessageId::IncorrectFile)) + " " + Quoted(file) + "!";
-    case club::ClubCheck::kNotWritable:
+    case club_files::ClubCheck::kNotWritable:
       // The file prefix ends in the opening quotation mark, the suffix starts with the closing one.
       return std::string(words::Word(MessageId::TheFilePrefix)) + file.string() +
              std::string(words::Word(MessageId::HasIncorrectAttributes));
-    case club::ClubCheck::kSound:
+    case club_files::ClubCheck::kSound:
       break;
   }
   return {};
@@ -42,16 +42,16 @@ std::string ClubFileMessage(club::ClubCheck outcome, const std::filesystem::path
 
 ClubStartUp CheckClubFilesAtStart(const std::filesystem::path& programFolder) {
   ClubStartUp result;
-  for (std::string_view name : {club::kComputerClubFileName, club::kNetworkClubFileName}) {
+  for (std::string_view name : {club_files::kComputerClubFileName, club_files::kNetworkClubFileName}) {
     const std::filesystem::path file = programFolder / name;
-    const club::ClubCheckResult check = club::CheckClubFile(file);
-    const bool computerFile = name == club::kComputerClubFileName;
-    if (check.outcome != club::ClubCheck::kSound) result.message = ClubFileMessage(check.outcome, file);
-    if (!club::MayGoOn(check.outcome)) return result;
-    (computerFile ? result.computerAccess : result.networkAccess) = club::AccessAfter(check.outcome);
+    const club_files::ClubCheckResult check = club_files::CheckClubFile(file);
+    const bool computerFile = name == club_files::kComputerClubFileName;
+    if (check.outcome != club_files::ClubCheck::kSound) result.message = ClubFileMessage(check.outcome, file);
+    if (!club_files::MayGoOn(check.outcome)) return result;
+    (computerFile ? result.computerAccess : result.networkAccess) = club_files::AccessAfter(check.outcome);
     if (computerFile) {
       result.marker = check.marker;
-      const auto lines = club::ReadClubLines(file);
+      const auto lines = club_files::ReadClubLines(file);
       result.russianFlag = lines && lines->checksums.starts_with("1");
     }
   }

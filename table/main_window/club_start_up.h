@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "table/club/club_file.h"
+#include "club_files/club_file.h"
 
 namespace brisknot::main_window {
 
@@ -16,8 +16,8 @@ struct ClubStartUp {
   // The error to show (UTF-8): a missing or damaged file ends the program, a
   // file we may not rewrite only warns.
   std::optional<std::string> message;
-  club::ClubAccess computerAccess = club::ClubAccess::kWritable;
-  club::ClubAccess networkAccess = club::ClubAccess::kWritable;
+  club_files::ClubAccess computerAccess = club_files::ClubAccess::kWritable;
+  club_files::ClubAccess networkAccess = club_files::ClubAccess::kWritable;
   std::string marker;            // the computer-games file's marker field
   bool russianFlag = false;      // the computer-games file asks for Russian
 };
@@ -32,6 +32,6 @@ bool IsFirstStart(const std::filesystem::path& programFolder);
 ClubStartUp CheckClubFilesAtStart(const std::filesystem::path& programFolder);
 
 // The message for a club file, path in double quotation marks.
-std::string ClubFileMessage(club::ClubCheck outcome, const std::filesystem::path& file);
+std::string ClubFileMessage(club_files::ClubCheck outcome, const std::filesystem::path& file);
 
 }  // namespace brisknot::main_window

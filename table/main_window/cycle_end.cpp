@@ -15,7 +15,7 @@ void TForm1::ShowCycleEnd(const dialogs::CycleOutcome& outcome) {
 void TForm1::EndClubCycle(const Match::Result& result, int general) {
   const bool lan = settings().networkPlay;
   // A club file that could not be rewritten has placed nothing.
-  const club::TopTenEntry entry = result.topTen.value_or(club::TopTenEntry{0, general});
+  const club_files::TopTenEntry entry = result.topTen.value_or(club_files::TopTenEntry{0, general});
   ShowCycleEnd({lan ? dialogs::CycleKind::kNetwork : dialogs::CycleKind::kComputer, entry.place, entry.score});
   if (lan || !clubSession_) return;
   online::TFormServerWrite window(ui::DesignHost{store_, sources_, NoticeOverWindow()}, clubSession_->link(),

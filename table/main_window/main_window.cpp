@@ -12,7 +12,7 @@
 #include "settings/inifile/side_settings.h"
 #include "settings/words/words.h"
 #include "ui/text/word_text.h"
-#include "table/club/initial_club.h"
+#include "club_files/initial_club.h"
 #include "table/game_table/deal_counter_hint.h"
 #include "table/main_window/computer_level.h"
 #include "table/main_window/help_opening.h"
@@ -164,7 +164,7 @@ void TForm1::OnMenuAction(MenuAction action) {
 TForm1::~TForm1() = default;
 
 std::filesystem::path TForm1::CurrentClubFile() const {
-  return programFolder_ / (settings().networkPlay ? club::kNetworkClubFileName : club::kComputerClubFileName);
+  return programFolder_ / (settings().networkPlay ? club_files::kNetworkClubFileName : club_files::kComputerClubFileName);
 }
 
 bool TForm1::StartUp() {
@@ -173,7 +173,7 @@ bool TForm1::StartUp() {
   settings::ReadSideSettings(programFolder_ / settings::kSideSettingsFileName, read);
   store_.Set(read);
   if (auto language = words::LanguageFromIndex(settings().language)) words::SetCurrentLanguage(*language);
-  if (IsFirstStart(programFolder_)) club::InstallInitialClubFiles(programFolder_);
+  if (IsFirstStart(programFolder_)) club_files::InstallInitialClubFiles(programFolder_);
   clubs_ = CheckClubFilesAtStart(programFolder_);
   if (clubs_.message) dialogs_.ShowError(this, QString::fromStdString(*clubs_.message));
   if (!clubs_.mayGoOn) return false;
@@ -267,7 +267,7 @@ MenuLook TForm1::BuildMenuLook() const {
   look.animations = settings().animatedPictures;
   look.titleStyle = settings().titleColour;
   look.viewMode = int(settings().clubTableMode);
-  look.members = MemberButtonCaptions(CurrentClubFile(), club::MemberListView(look.viewMode));
+  look.members = MemberButtonCaptions(CurrentClubFile(), club_files::MemberListView(look.viewMode));
   look.handCursor = &cursors_->Hand();
   look.decor = TableFontRole(settings().decorativeFont);
   look.memberList = TableFontRole(int(settings().windowSize) == 1 ? settings().firstSpecialFont

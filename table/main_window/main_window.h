@@ -21,13 +21,13 @@
 #include "online/relay/relay_connection.h"
 #include "online/relay/relay_table_link.h"
 #include "settings/inifile/settings.h"
-#include "settings/options_dialog/addon_services.h"
+#include "dialogs/options_dialog/addon_services.h"
 #include "settings/store/settings_store.h"
-#include "table/club/club_file.h"
+#include "club_files/club_file.h"
 #include "ui/cursors/dialog_cursors.h"
 #include "ui/cursors/game_cursors.h"
 #include "table/game_table/table_screen.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "table/main_window/club_session.h"
 #include "table/main_window/club_start_up.h"
 #include "table/main_window/deal_recording.h"
@@ -182,7 +182,7 @@ class TForm1 : public QWidget {
   void ShowScreen(Screen screen);
   bool AskWithTheLoopHeld(const QString& question);
   void ForfeitRunningMatch();
-  void ReportClubUpdate(club::ClubUpdate update);
+  void ReportClubUpdate(club_files::ClubUpdate update);
   // The finished match joins the game history (main_window_history.cpp).
   void AddToHistory(double ratingAfter);
   void ShowHistory();

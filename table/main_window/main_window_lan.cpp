@@ -2,7 +2,7 @@
 #include "table/main_window/lan_match.h"
 #include "ui/button/font_substitution.h"
 #include "ui/button/qel_cards_button.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "table/main_window/main_window.h"
 #include "ui/text/word_text.h"
 

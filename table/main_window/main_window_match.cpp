@@ -17,9 +17,9 @@ void TForm1::ChooseMember(int slot) {
   SeatedMember member;
   member.slot = slot;
   std::string memberLine;
-  if (slot <= club::kMemberSlots) {
-    const auto lines = club::ReadClubLines(CurrentClubFile());
-    member.before = club::ReadMember(CurrentClubFile(), slot);
+  if (slot <= club_files::kMemberSlots) {
+    const auto lines = club_files::ReadClubLines(CurrentClubFile());
+    member.before = club_files::ReadMember(CurrentClubFile(), slot);
     if (!lines || !member.before) return;  // an empty slot does nothing
     memberLine = lines->members[slot - 1];
   }
@@ -27,7 +27,7 @@ void TForm1::ChooseMember(int slot) {
   std::optional<PlayerEntry> entry;
   if (settings().networkPlay) {
     entry = AskNetworkPlayer(slot, memberLine);
-  } else if (slot <= club::kMemberSlots) {
+  } else if (slot <= club_files::kMemberSlots) {
     entry = dialogs_.AskMemberPassword(this, slot, memberLine);
   } else {
     entry = dialogs_.AskNewPlayer(this, QString::fromStdString(settings().playerName), net::kNameLength);
@@ -152,17 +152,17 @@ void TForm1::ChangeName() {
   table_->Arrange(BuildTableLook(seated));
 }
 
-void TForm1::ReportClubUpdate(club::ClubUpdate update) {
+void TForm1::ReportClubUpdate(club_files::ClubUpdate update) {
   const std::filesystem::path file = CurrentClubFile();
   switch (update) {
-    case club::ClubUpdate::kDiskWriteError:
+    case club_files::ClubUpdate::kDiskWriteError:
       dialogs_.ShowError(this, ui::WordText(MessageId::DiskWriteError));
       break;
-    case club::ClubUpdate::kMissing:
-      dialogs_.ShowError(this, QString::fromStdString(ClubFileMessage(club::ClubCheck::kMissing, file)));
+    case club_files::ClubUpdate::kMissing:
+      dialogs_.ShowError(this, QString::fromStdString(ClubFileMessage(club_files::ClubCheck::kMissing, file)));
       break;
-    case club::ClubUpdate::kDamaged:
-      dialogs_.ShowError(this, QString::fromStdString(ClubFileMessage(club::ClubCheck::kDamaged, file)));
+    case club_files::ClubUpdate::kDamaged:
+      dialogs_.ShowError(this, QString::fromStdString(ClubFileMessage(club_files::ClubCheck::kDamaged, file)));
       break;
     default:
       break;

@@ -8,7 +8,7 @@
 
 #include "engine/game.h"
 #include "engine/player_levels.h"
-#include "table/club/club_file.h"
+#include "club_files/club_file.h"
 
 namespace brisknot::main_window {
 
@@ -23,7 +23,7 @@ struct SeatedMember {
   int slot = kNewPlayerSlot;  // 1 to 5 a club member, 6 a new player, 7 rated, 8 tournament
   std::string name;      // Windows-1251
   std::string password;  // plain
-  std::optional<club::MemberRecord> before;
+  std::optional<club_files::MemberRecord> before;
   // The level the computer plays at, in a match against it.
   std::optional<engine::PlayerLevel> computer;
 
@@ -35,7 +35,7 @@ struct SeatedMember {
 // The club file that keeps the match's result.
 struct MatchClub {
   std::filesystem::path file;
-  club::ClubAccess access = club::ClubAccess::kWritable;
+  club_files::ClubAccess access = club_files::ClubAccess::kWritable;
 };
 
 // A match at the table: its game, who sits there, how the play goes on and
@@ -65,21 +65,21 @@ class Match {
   virtual void Close() = 0;
 
   // Leaving the table before the end: the member's record goes, once.
-  club::ClubUpdate Forfeit();
+  club_files::ClubUpdate Forfeit();
 
   struct Result {
     int difference = 0;  // the local player's total minus the opponent's
     bool completesCycle = false;
-    club::ClubUpdate update = club::ClubUpdate::kUnchanged;
+    club_files::ClubUpdate update = club_files::ClubUpdate::kUnchanged;
     double ratingAfter = 0;  // the member's club rating with this match
-    std::optional<club::TopTenEntry> topTen;  // where a completed cycle entered the club's top ten
+    std::optional<club_files::TopTenEntry> topTen;  // where a completed cycle entered the club's top ten
   };
   // The finished match enters the club file; a rated or practice match leaves it as it is.
   Result Record();
 
   // A new name and password for the player; a member's record keeps its
   // figures under them.
-  club::ClubUpdate Rename(const std::string& name, const std::string& password);
+  club_files::ClubUpdate Rename(const std::string& name, const std::string& password);
 
  private:
   std::unique_ptr<engine::Game> game_;

@@ -4,7 +4,7 @@
 
 #include "platform/codepage.h"
 #include "ui/button/font_substitution.h"
-#include "table/club/club_file.h"
+#include "club_files/club_file.h"
 
 namespace brisknot::main_window {
 
@@ -20,14 +20,14 @@ int MemberListTextWidth(std::string_view cp1251) {
   return metrics.horizontalAdvance(QString::fromStdString(platform::Cp1251ToUtf8(cp1251)));
 }
 
-std::array<QString, club::kMemberSlots> MemberButtonCaptions(const std::filesystem::path& clubFile,
-                                                             club::MemberListView view) {
-  std::array<QString, club::kMemberSlots> captions;
-  const auto lines = club::ReadClubLines(clubFile);
+std::array<QString, club_files::kMemberSlots> MemberButtonCaptions(const std::filesystem::path& clubFile,
+                                                             club_files::MemberListView view) {
+  std::array<QString, club_files::kMemberSlots> captions;
+  const auto lines = club_files::ReadClubLines(clubFile);
   if (!lines) return captions;
-  const auto texts = club::MemberButtonTexts(*lines, view);
-  for (int i = 0; i < club::kMemberSlots; ++i) {
-    const std::string fitted = club::FitToWidth(texts[i], club::kMemberButtonTextWidth, MemberListTextWidth);
+  const auto texts = club_files::MemberButtonTexts(*lines, view);
+  for (int i = 0; i < club_files::kMemberSlots; ++i) {
+    const std::string fitted = club_files::FitToWidth(texts[i], club_files::kMemberButtonTextWidth, MemberListTextWidth);
     captions[i] = QString::fromStdString(platform::Cp1251ToUtf8(fitted));
   }
   return captions;

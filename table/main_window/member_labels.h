@@ -6,8 +6,8 @@
 #include <array>
 #include <filesystem>
 
-#include "table/club/club_lines.h"
-#include "table/club/member_list.h"
+#include "club_files/club_lines.h"
+#include "club_files/member_list.h"
 
 namespace brisknot::main_window {
 
@@ -20,7 +20,7 @@ int MemberListTextWidth(std::string_view cp1251);
 
 // The five member buttons' captions of a club file, fitted to the buttons.
 // Empty captions when the file cannot be read.
-std::array<QString, club::kMemberSlots> MemberButtonCaptions(const std::filesystem::path& clubFile,
-                                                             club::MemberListView view);
+std::array<QString, club_files::kMemberSlots> MemberButtonCaptions(const std::filesystem::path& clubFile,
+                                                             club_files::MemberListView view);
 
 }  // namespace brisknot::main_window

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "online/club/request_runner.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "table/main_window/menu_animation.h"
 #include "table/main_window/menu_screen.h"
 #include "table/main_window/siren_pictures.h"

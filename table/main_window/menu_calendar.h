@@ -11,7 +11,7 @@
 
 #include "calendar/calendar_view/clock_face.h"
 #include "calendar/calendar_view/tear_off_view.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 
 namespace brisknot::main_window {
 

@@ -15,7 +15,7 @@
 #include "media/music_player/music_player.h"
 #include "media/radio/radio.h"
 #include "resources/runtime/resource_sources.h"
-#include "settings/addon_download/background_fetch.h"
+#include "addons/background_fetch.h"
 #include "settings/store/settings_store.h"
 #include "table/main_window/music_buttons.h"
 #include "table/main_window/radio_picture.h"

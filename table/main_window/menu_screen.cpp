@@ -61,7 +61,7 @@ MenuScreen::MenuScreen(QWidget* parent)
       calendar_(new MenuCalendar(this)),
       left_(new SidePicture(BuiltInPicture("ImageSvLeft"), kLeftLamps, this)),
       right_(new SidePicture(BuiltInPicture("ImageSvRight"), kRightLamps, this)) {
-  for (int i = 0; i < club::kMemberSlots; ++i) {
+  for (int i = 0; i < club_files::kMemberSlots; ++i) {
     members_[i] = MakeButton({});
     connect(members_[i], &QPushButton::clicked, this, [this, i] { Q_EMIT MemberClicked(i + 1); });
   }
@@ -169,7 +169,7 @@ void MenuScreen::PlaceButtons() {
   header_->setFont(listFont);
   header_->setText(QString::fromUtf8(words::ClubTableHeader(look_.viewMode)));
   header_->setGeometry(X(180), Y(265) - h - s.ScaleK(10), X(400), h);
-  for (int i = 0; i < club::kMemberSlots; ++i) {
+  for (int i = 0; i < club_files::kMemberSlots; ++i) {
     StyleButton(members_[i], button::TColorSB::DNavy, QColor(0x00FFFF));
     members_[i]->setFont(listFont);
     members_[i]->setText(look_.members[i]);

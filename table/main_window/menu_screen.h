@@ -8,9 +8,9 @@
 
 #include "platform/cursors/animated_cursor.h"
 #include "ui/button/qel_cards_button.h"
-#include "table/club/club_lines.h"
+#include "club_files/club_lines.h"
 #include "table/game_table/element_painters.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "table/main_window/menu_action.h"
 #include "table/main_window/menu_animation.h"
 #include "table/main_window/menu_calendar.h"
@@ -33,7 +33,7 @@ struct MenuLook {
   bool animations = true;
   int titleStyle = 1;
   int viewMode = 1;  // 1 scores, 2 ratings
-  std::array<QString, club::kMemberSlots> members;
+  std::array<QString, club_files::kMemberSlots> members;
   table::FontRole decor{QStringLiteral("Comic Sans MS")};  // the menu buttons
   table::FontRole memberList{QStringLiteral("Fixedsys")};  // the member list: "fixed" in size 1, else "conew"
   platform::AnimatedCursor* handCursor = nullptr;  // over the title and the icons
@@ -92,7 +92,7 @@ class MenuScreen : public QWidget {
   QLabel* caption_;
   QLabel* elite_;
   button::TQelCardsButton* header_;
-  std::array<button::TQelCardsButton*, club::kMemberSlots> members_{};
+  std::array<button::TQelCardsButton*, club_files::kMemberSlots> members_{};
   button::TQelCardsButton* newPlayer_;
   button::TQelCardsButton* topTen_;
   button::TQelCardsButton* history_;

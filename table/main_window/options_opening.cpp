@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 
-#include "settings/options_dialog/options_dialog.h"
+#include "dialogs/options_dialog/options_dialog.h"
 #include "table/main_window/account_opening.h"
 #include "table/main_window/main_window.h"
 

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "resources/runtime/resource_sources.h"
-#include "settings/options_dialog/addon_services.h"
+#include "dialogs/options_dialog/addon_services.h"
 #include "settings/store/settings_store.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "table/main_window/popup_windows.h"
 
 #include "dialogs/about/about_dialog.h"
-#include "settings/speed_dialog/speed_dialog.h"
+#include "dialogs/speed_dialog/speed_dialog.h"
 
 namespace brisknot::main_window {
 

@@ -1,7 +1,7 @@
 #include "media/radio_window/radio_window.h"
 #include "resources/runtime/library_search.h"
 #include "online/club/club_pages.h"
-#include "settings/addon_download/addon_downloads.h"
+#include "addons/addon_downloads.h"
 #include "table/main_window/main_window.h"
 #include "table/main_window/menu_media.h"
 #include "ui/text/word_text.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 
 namespace brisknot::main_window {
 namespace {

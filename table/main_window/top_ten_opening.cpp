@@ -10,12 +10,12 @@ namespace brisknot::main_window {
 namespace {
 
 // Characters 1 to 20 of a top-ten line are the name, 21 to 26 the score.
-dialogs::TopTenRows RowsOf(const club::ClubLines& lines) {
+dialogs::TopTenRows RowsOf(const club_files::ClubLines& lines) {
   dialogs::TopTenRows rows;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string& line = lines.topTen[i];
-    rows[i].name = QString::fromStdString(platform::Cp1251ToUtf8(club::Columns(line, 1, 20))).trimmed();
-    rows[i].score = QString::fromStdString(std::string(club::Columns(line, 21, 26))).trimmed();
+    rows[i].name = QString::fromStdString(platform::Cp1251ToUtf8(club_files::Columns(line, 1, 20))).trimmed();
+    rows[i].score = QString::fromStdString(std::string(club_files::Columns(line, 21, 26))).trimmed();
   }
   return rows;
 }
@@ -30,9 +30,9 @@ void TForm1::OpenTopTen() {
     return;
   }
   const std::filesystem::path file = CurrentClubFile();
-  const auto lines = club::ReadClubLines(file);
+  const auto lines = club_files::ReadClubLines(file);
   // The file was sound at start-up; one spoilt since is named, and the list stays empty.
-  if (!lines) ReportClubUpdate(std::filesystem::exists(file) ? club::ClubUpdate::kDamaged : club::ClubUpdate::kMissing);
+  if (!lines) ReportClubUpdate(std::filesystem::exists(file) ? club_files::ClubUpdate::kDamaged : club_files::ClubUpdate::kMissing);
   dialogs::TFormTopTen window(lines ? RowsOf(*lines) : dialogs::TopTenRows{}, settings().networkPlay, store_,
                               sources_, this);
   window.exec();

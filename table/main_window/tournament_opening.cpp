@@ -39,7 +39,7 @@ void TForm1::StartRelayMatch(const std::string& opponent, const club::TQelClient
   game->SetOpponentName(opponent);
   game->SetGeneralScoreBefore(standing.Score);
   // A tournament game is the club server's to record, not the club file's.
-  MatchClub club{CurrentClubFile(), club::ClubAccess::kNotWritable};
+  MatchClub club{CurrentClubFile(), club_files::ClubAccess::kNotWritable};
   auto sound = [this](std::string_view name) { sounds_.PlayEffect(name); };
   auto match = std::make_unique<RelayMatch>(std::move(game), member, std::move(club), relayLink_,
                                             ChatControls{chatLine_, chatSend_}, *table_, sound, standing);

@@ -1,5 +1,5 @@
 #include "online/server_read/server_read_window.h"
-#include "table/club/club_file.h"
+#include "club_files/club_file.h"
 #include "table/main_window/main_window.h"
 #include "ui/text/word_text.h"
 
@@ -15,7 +15,7 @@ class ClubFileTopTens : public online::LocalTopTens {
   std::optional<std::array<std::string, 10>> Lines(online::TopTenView clubView) override {
     const bool network = clubView == online::TopTenView::kLocalNetwork;
     const auto lines =
-        club::ReadClubLines(programFolder_ / (network ? club::kNetworkClubFileName : club::kComputerClubFileName));
+        club_files::ReadClubLines(programFolder_ / (network ? club_files::kNetworkClubFileName : club_files::kComputerClubFileName));
     if (!lines) return std::nullopt;
     return lines->topTen;
   }

@@ -1,6 +1,6 @@
 // brisknot-cipher: writes and reads the enciphered form of service addresses
 // for the configuration.
-#include "online/cipher/text_cipher.h"
+#include "wire/cipher/text_cipher.h"
 
 #include <charconv>
 #include <iostream>

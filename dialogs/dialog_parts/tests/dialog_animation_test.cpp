@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "dialogs/dialog_parts/dialog_animation.h"
-#include "history/gif/gif_stream.h"
+#include "gif/gif_stream.h"
 
 namespace brisknot::dialogs {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "history/gif/tests/gif_reading.h"
+#include "gif/tests/gif_reading.h"
 #include "platform/atomic_file.h"
 
 namespace brisknot::capture {

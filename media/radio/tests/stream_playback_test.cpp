@@ -11,7 +11,7 @@
 
 #include "media/radio/tests/club_radio_fixture.h"
 #include "media/tests/process_until.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 
 namespace brisknot::radio {
 namespace {

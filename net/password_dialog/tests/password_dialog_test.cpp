@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "settings/words/words.h"
-#include "table/club/member_line.h"
+#include "club_files/member_line.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::net {
 namespace {
 
-std::string AnnsLine() { return club::FormatMemberLine({"Ann", 1.5, 12, 3, "ab"}); }
+std::string AnnsLine() { return club_files::FormatMemberLine({"Ann", 1.5, 12, 3, "ab"}); }
 
 
 class PasswordDialogTest : public ::testing::Test {

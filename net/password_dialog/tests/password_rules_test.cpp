@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "table/club/club_password.h"
-#include "table/club/member_line.h"
+#include "club_files/club_password.h"
+#include "club_files/member_line.h"
 
 namespace brisknot::net {
 namespace {
 
 using words::MessageId;
 
-std::string AnnsLine() { return club::FormatMemberLine({"Ann", 1.5, 1234, -7, "ab"}); }
+std::string AnnsLine() { return club_files::FormatMemberLine({"Ann", 1.5, 1234, -7, "ab"}); }
 
 struct RefusalCase {
   const char* name;
@@ -44,7 +44,7 @@ TEST(NewPlayerRecord, PadsTheNameAndPasswordAndStartsTheCounts) {
   const CurrentPlayer player = NewPlayerRecord("Ann", "ab");
   EXPECT_EQ(player.name, "Ann" + std::string(17, ' '));
   EXPECT_EQ(player.password, "ab   ");
-  EXPECT_EQ(player.encodedPassword, club::EncodePassword("ab"));
+  EXPECT_EQ(player.encodedPassword, club_files::EncodePassword("ab"));
   EXPECT_EQ(player.matchCountField, "  0");
   EXPECT_EQ(player.cycleScoreField, "     0");
 }

@@ -104,10 +104,10 @@ TEST_F(AccountTest, ProfileTextsLoseDollarAndTilde) {
 TEST_F(AccountTest, TransfersRefusedBeforeAnyRequest) {
   Join(Member("MoTransfer", "secret1"));
   ASSERT_TRUE(account_->LogIn("MoTransfer", "secret1"));
-  EXPECT_EQ(account_->Transfer("IdaLog", 5), TransferOutcome::kNotEnough);
-  EXPECT_EQ(account_->Transfer("IdaLog", 0), TransferOutcome::kEmpty);
+  EXPECT_EQ(account_->Transfer("IdaLog", 5), club::TransferResult::kNotEnough);
+  EXPECT_EQ(account_->Transfer("IdaLog", 0), club::TransferResult::kEmpty);
   account_->user().R04 = 5;  // a balance shown before another computer spent it
-  EXPECT_EQ(account_->Transfer("NoSuchNick", 5), TransferOutcome::kNotEnough);
+  EXPECT_EQ(account_->Transfer("NoSuchNick", 5), club::TransferResult::kNotEnough);
   EXPECT_EQ(account_->user().R04, 0);
 }
 

@@ -17,14 +17,14 @@ class FakeDesk : public AccountDesk {
     GameStanding standing;
   };
   std::map<QString, Account> club;
-  AccountState accountState = AccountState::kLoggedOut;
+  account::AccountState accountState = account::AccountState::kLoggedOut;
   Member current;
   bool fileExists = false;
   bool online = true;
   int requests = 0;
 
-  AccountState state() const override { return accountState; }
-  void SetState(AccountState state) override { accountState = state; }
+  account::AccountState state() const override { return accountState; }
+  void SetState(account::AccountState state) override { accountState = state; }
   Member& user() override { return current; }
   bool userFileExists() const override { return fileExists; }
   void SaveUserFile() override { fileExists = true; }
@@ -42,11 +42,11 @@ class FakeDesk : public AccountDesk {
     const auto found = club.find(current.nick);
     if (!online || found == club.end() || found->second.password != current.password) return false;
     current = found->second.member;
-    accountState = AccountState::kLoggedIn;
+    accountState = account::AccountState::kLoggedIn;
     return true;
   }
   void LogOut() override {
-    accountState = AccountState::kLoggedOut;
+    accountState = account::AccountState::kLoggedOut;
     current.balance = 0;
   }
   std::optional<long long> MemberCount() override {
@@ -60,15 +60,15 @@ class FakeDesk : public AccountDesk {
     current.balance = club[current.nick].member.balance;
     return true;
   }
-  TransferResult Transfer(const QString& to, long long amount) override {
+  club::TransferResult Transfer(const QString& to, long long amount) override {
     ++requests;
-    if (!online) return TransferResult::kNoConnect;
-    if (!club.count(to)) return TransferResult::kUnknownMember;
+    if (!online) return club::TransferResult::kNoConnect;
+    if (!club.count(to)) return club::TransferResult::kRefused;
     Member& from = club[current.nick].member;
-    if (from.balance < amount) return TransferResult::kNotEnough;
+    if (from.balance < amount) return club::TransferResult::kNotEnough;
     from.balance -= amount;
     club[to].member.balance += amount;
-    return TransferResult::kDone;
+    return club::TransferResult::kDone;
   }
   std::optional<Profile> ReadProfile(const QString& nick) override {
     ++requests;
@@ -95,7 +95,7 @@ class FakeDesk : public AccountDesk {
   }
   std::optional<GameStanding> ReadGameStanding() override {
     ++requests;
-    if (!online || accountState == AccountState::kLoggedOut || !club.count(current.nick)) return std::nullopt;
+    if (!online || accountState == account::AccountState::kLoggedOut || !club.count(current.nick)) return std::nullopt;
     return club[current.nick].standing;
   }
   QString PaymentPage() const override { return "http://127.0.0.1:8080/pay100"; }

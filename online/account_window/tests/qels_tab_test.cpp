@@ -9,6 +9,7 @@
 namespace brisknot::online {
 namespace {
 
+using account::AccountState;
 using words::MessageId;
 
 TEST(BalanceFontTest, DigitsShrinkAsTheNumberGrows) {

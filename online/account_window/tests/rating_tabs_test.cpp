@@ -6,6 +6,7 @@
 namespace brisknot::online {
 namespace {
 
+using account::AccountState;
 using words::MessageId;
 
 class RatingTabsTest : public testing::AccountWindowFixture {

@@ -17,7 +17,7 @@
 #include "platform/testing/picture_shown.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"

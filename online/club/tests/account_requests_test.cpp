@@ -69,9 +69,9 @@ TEST_F(AccountRequestsTest, ProfileIsSavedAndReadInItsFields) {
 TEST_F(AccountRequestsTest, TransfersToUnknownNickOrBeyondTheBalanceMoveNothing) {
   Join(Member("DanGiver", "secret1"));
   Join(Member("EveTaker", "secret1"));
-  EXPECT_EQ(TransferQels(*Link(), "DanGiver", "secret1", "NoSuchNick", 5), Transfer::kRefused);
-  EXPECT_EQ(TransferQels(*Link(), "DanGiver", "secret1", "EveTaker", 5), Transfer::kNotEnough);
-  EXPECT_EQ(TransferQels(*Link(), "DanGiver", "wrong1", "EveTaker", 5), Transfer::kRefused);
+  EXPECT_EQ(TransferQels(*Link(), "DanGiver", "secret1", "NoSuchNick", 5), TransferResult::kRefused);
+  EXPECT_EQ(TransferQels(*Link(), "DanGiver", "secret1", "EveTaker", 5), TransferResult::kNotEnough);
+  EXPECT_EQ(TransferQels(*Link(), "DanGiver", "wrong1", "EveTaker", 5), TransferResult::kRefused);
   EXPECT_EQ(ReadBalance(*Link(), "DanGiver", "secret1"), 0);
   EXPECT_EQ(ReadBalance(*Link(), "EveTaker", "secret1"), 0);
   EXPECT_EQ(ReadBalance(*Link(), "EveTaker", "wrong1"), std::nullopt);

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "online/club/tests/club_fixture.h"
-#include "settings/addon_download/tests/hostile_club.h"
-#include "settings/addon_download/tests/peak_memory.h"
+#include "addons/tests/hostile_club.h"
+#include "addons/tests/peak_memory.h"
 
 // A club that answers without end, or announces more than a reply of its
 // kind can be: the transfer ends at its cap or its deadline with a clear

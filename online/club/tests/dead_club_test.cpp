@@ -6,7 +6,7 @@
 #include "online/club/account_requests.h"
 #include "online/club/tests/club_fixture.h"
 #include "online/club/window_wait.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 
 namespace brisknot::club::testing {
 namespace {

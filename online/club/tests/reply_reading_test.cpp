@@ -5,7 +5,7 @@
 #include "online/club/games_requests.h"
 #include "online/club/rating_requests.h"
 #include "online/club/tests/club_fixture.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 
 namespace brisknot::club::testing {
 namespace {

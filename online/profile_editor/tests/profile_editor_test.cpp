@@ -16,6 +16,7 @@
 namespace brisknot::online {
 namespace {
 
+using account::AccountState;
 using words::MessageId;
 
 class ProfileEditorTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 #include "online/club/rating_requests.h"
 #include "online/club/tests/club_fixture.h"
 #include "online/rated_match/tests/reply_proxy.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 
 namespace brisknot::rated {
 namespace {

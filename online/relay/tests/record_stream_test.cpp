@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "online/protocol/relay_record.h"
+#include "wire/protocol/relay_record.h"
 
 namespace brisknot::relay {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "engine/deck.h"
 #include "net/tests/wait_until.h"
-#include "online/protocol/relay_moves.h"
-#include "online/protocol/relay_record.h"
+#include "wire/protocol/relay_moves.h"
+#include "wire/protocol/relay_record.h"
 
 namespace brisknot::relay {
 namespace {

@@ -21,7 +21,7 @@
 #include "online/validation/tests/type_text.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/resource_sources.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 #include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"
 

@@ -11,7 +11,7 @@
 #include "online/server_write/server_write_window.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/resource_sources.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 #include "ui/plain_text/tests/markup_labels.h"
 
 namespace brisknot::online {

@@ -12,7 +12,7 @@
 #include "online/stat_window/stat_window.h"
 #include "online/statistics/match_report.h"
 #include "resources/runtime/builtin_set.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 #include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"
 

@@ -7,7 +7,7 @@
 #include "online/statistics/match_report.h"
 #include "online/statistics/start_report.h"
 #include "platform/codepage.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 
 namespace brisknot::statistics {
 namespace {

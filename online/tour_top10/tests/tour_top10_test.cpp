@@ -9,7 +9,7 @@
 #include "online/standings/tests/known_results_window_test.h"
 #include "online/standings/tests/markup_club.h"
 #include "online/tour_top10/tour_top10_window.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 #include "ui/plain_text/tests/markup_labels.h"
 #include "ui/text/word_text.h"
 

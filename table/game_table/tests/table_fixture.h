@@ -15,7 +15,7 @@
 #include "media/sound_output.h"
 #include "table/game_table/table_screen.h"
 #include "table/game_table/tests/mouse_player.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/card_pictures.h"
 #include "resources/runtime/table_background.h"

@@ -11,7 +11,7 @@
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/resource_sources.h"
 #include "resources/runtime/table_background.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "table/main_window/menu_bulletins.h"
 #include "table/main_window/menu_screen.h"
 #include "table/main_window/statistics_dial.h"

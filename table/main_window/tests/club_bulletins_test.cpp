@@ -17,7 +17,7 @@
 #include "online/statistics/match_report.h"
 #include "platform/atomic_file.h"
 #include "resources/runtime/builtin_set.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 #include "settings/inifile/settings_reader.h"
 #include "table/main_window/menu_bulletins.h"
 #include "table/main_window/tests/main_window_fixture.h"

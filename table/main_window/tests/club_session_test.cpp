@@ -14,9 +14,9 @@
 #include "online/club/tests/sample_member.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
-#include "settings/addon_download/tests/hostile_club.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
-#include "settings/addon_download/tests/peak_memory.h"
+#include "addons/tests/hostile_club.h"
+#include "addons/tests/misbehaving_peer.h"
+#include "addons/tests/peak_memory.h"
 #include "table/main_window/tests/main_window_fixture.h"
 
 namespace brisknot::main_window::testing {

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "dialogs/end_game/end_game_window.h"
-#include "table/club/club_file.h"
+#include "club_files/club_file.h"
 #include "table/main_window/tests/main_window_fixture.h"
 #include "table/main_window/tests/modal_script.h"
 #include "ui/button/qel_cards_button.h"
@@ -23,9 +23,9 @@ class CycleWindowsTest : public MainWindowTest {
  protected:
   // A member one match before the end of a cycle.
   TForm1& MemberBeforeTheCyclesEnd(int matchesPlayed) {
-    EXPECT_TRUE(club::InstallInitialClubFiles(Folder()));
-    club::InsertMember({"Cycler", 1.5, matchesPlayed, 40, "pw"}, ClubFile(), club::CycleState::kRunning,
-                       club::ClubAccess::kWritable);
+    EXPECT_TRUE(club_files::InstallInitialClubFiles(Folder()));
+    club_files::InsertMember({"Cycler", 1.5, matchesPlayed, 40, "pw"}, ClubFile(), club_files::CycleState::kRunning,
+                       club_files::ClubAccess::kWritable);
     TForm1& window = WindowAtMenu();
     dialogs_.player = PlayerEntry{"Cycler", "pw"};
     window.ChooseMember(1);
@@ -58,7 +58,7 @@ TEST_F(CycleWindowsTest, TheTwentiethMatchShowsTheCycleThenOffersTheWorldTopTen)
   EXPECT_EQ(shownResult, QString("Result: %1").arg(cycleScore));
   EXPECT_EQ(scoreOffered, QString::number(cycleScore));
   // The place shown is where the club's top ten took the score.
-  const auto lines = club::ReadClubLines(ClubFile());
+  const auto lines = club_files::ReadClubLines(ClubFile());
   ASSERT_TRUE(lines);
   int place = 0;
   for (int i = 0; i < 10 && !place; ++i)

@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "history/files/history_file.h"
-#include "history/gif/tests/gif_reading.h"
+#include "gif/tests/gif_reading.h"
 #include "platform/atomic_file.h"
 #include "table/main_window/match_history.h"
 #include "table/main_window/tests/main_window_fixture.h"

@@ -66,9 +66,9 @@ TEST_F(MainWindowTest, AKeyEndsTheIntroAndTheMenuAnimates) {
 }
 
 TEST_F(MainWindowTest, ModeSwitchesTheListBetweenScoresAndRatings) {
-  ASSERT_TRUE(club::InstallInitialClubFiles(Folder()));
-  club::InsertMember({"Rated", 2.5, 41, 12, "pw"}, ClubFile(), club::CycleState::kRunning,
-                     club::ClubAccess::kWritable);
+  ASSERT_TRUE(club_files::InstallInitialClubFiles(Folder()));
+  club_files::InsertMember({"Rated", 2.5, 41, 12, "pw"}, ClubFile(), club_files::CycleState::kRunning,
+                     club_files::ClubAccess::kWritable);
   TForm1& window = WindowAtMenu();
   // Scores: name, cycle position (41 mod 20), cycle score.
   EXPECT_EQ(window.menu()->MemberButton(1)->text(), "Rated" + QString(15, ' ') + "    " + "  1" + "    " + "    12");

@@ -35,7 +35,7 @@ class LanWindowTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    ASSERT_TRUE(club::InstallInitialClubFiles(Folder()));
+    ASSERT_TRUE(club_files::InstallInitialClubFiles(Folder()));
     settings::Settings stored;
     stored.networkPlay = true;
     stored.cardFlightSpeed = 6;
@@ -136,10 +136,10 @@ TEST_F(LanWindowTest, AWholeMatchAgainstTheBotEntersTheNetworkClub) {
   EXPECT_EQ(window.lan().state(), net::LanConnection::State::Idle);
   EXPECT_TRUE(window.chatLine()->isHidden());
 
-  ASSERT_EQ(club::CheckClubFile(NetClubFile()).outcome, club::ClubCheck::kSound);
-  std::optional<club::MemberRecord> record;
+  ASSERT_EQ(club_files::CheckClubFile(NetClubFile()).outcome, club_files::ClubCheck::kSound);
+  std::optional<club_files::MemberRecord> record;
   for (int slot = 1; slot <= 5 && !record; ++slot) {
-    auto member = club::ReadMember(NetClubFile(), slot);
+    auto member = club_files::ReadMember(NetClubFile(), slot);
     if (member && member->name == "Tester") record = member;
   }
   ASSERT_TRUE(record) << "the network club keeps the match";
@@ -241,7 +241,7 @@ TEST_F(LanWindowTest, AsClientTheWindowFollowsTheHostsLead) {
   EXPECT_TRUE(dialogs_.errors.empty()) << "the host leaving after the match interrupts nothing";
   bool recorded = false;
   for (int slot = 1; slot <= 5; ++slot) {
-    const auto member = club::ReadMember(NetClubFile(), slot);
+    const auto member = club_files::ReadMember(NetClubFile(), slot);
     recorded |= member && member->name == "Tester" && member->matchCount == 1;
   }
   EXPECT_TRUE(recorded);

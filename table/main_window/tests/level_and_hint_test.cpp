@@ -101,8 +101,8 @@ TEST_F(LevelAndHintTest, AnExpertMatchIsPlayedByTheExpertAndTheClubFileKeepsNoth
   ASSERT_TRUE(window.game()->state().match_over);
   mouse.PressSecond();
   ASSERT_EQ(window.screen(), Screen::kMenu);
-  for (int slot = 1; slot <= club::kMemberSlots; ++slot) {
-    const auto member = club::ReadMember(ClubFile(), slot);
+  for (int slot = 1; slot <= club_files::kMemberSlots; ++slot) {
+    const auto member = club_files::ReadMember(ClubFile(), slot);
     EXPECT_FALSE(member && member->name == "Tester") << "practice is not counted";
   }
 }

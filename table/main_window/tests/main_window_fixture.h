@@ -11,7 +11,7 @@
 
 #include "media/sound_output.h"
 #include "settings/store/settings_store.h"
-#include "table/club/initial_club.h"
+#include "club_files/initial_club.h"
 #include "table/main_window/main_window.h"
 #include "table/main_window/window_dialogs.h"
 

@@ -4,7 +4,7 @@
 
 #include "settings/inifile/settings_writer.h"
 
-#include "dialogs/rating/club_rating.h"
+#include "club_files/rating/club_rating.h"
 #include "ui/button/qel_cards_button.h"
 #include "table/main_window/tests/main_window_fixture.h"
 
@@ -36,16 +36,16 @@ TEST_F(MainWindowTest, ANewPlayersWholeMatchEntersTheClubFile) {
   EXPECT_EQ(window.screen(), Screen::kMenu);
   EXPECT_EQ(window.timer1().interval(), 20);
   EXPECT_FALSE(window.popup()->actions()[1]->isEnabled());
-  ASSERT_EQ(club::CheckClubFile(ClubFile()).outcome, club::ClubCheck::kSound);
-  std::optional<club::MemberRecord> record;
+  ASSERT_EQ(club_files::CheckClubFile(ClubFile()).outcome, club_files::ClubCheck::kSound);
+  std::optional<club_files::MemberRecord> record;
   for (int slot = 1; slot <= 5 && !record; ++slot) {
-    auto member = club::ReadMember(ClubFile(), slot);
+    auto member = club_files::ReadMember(ClubFile(), slot);
     if (member && member->name == "Tester") record = member;
   }
   ASSERT_TRUE(record);
   EXPECT_EQ(record->matchCount, 1);
   EXPECT_EQ(record->cycleScore, difference);
-  EXPECT_NEAR(record->rating, dialogs::NextClubRating(0, 0.0, difference, 1), 0.005);
+  EXPECT_NEAR(record->rating, club_files::NextClubRating(0, 0.0, difference, 1), 0.005);
   EXPECT_EQ(record->password, "abc");
   // The menu shows the new member at once.
   bool listed = false;
@@ -54,9 +54,9 @@ TEST_F(MainWindowTest, ANewPlayersWholeMatchEntersTheClubFile) {
 }
 
 TEST_F(MainWindowTest, AMembersNextMatchReplacesTheRecord) {
-  const club::MemberRecord member{"Regular", 2.5, 4, 20, "pw"};
-  ASSERT_TRUE(club::InstallInitialClubFiles(Folder()));
-  club::InsertMember(member, ClubFile(), club::CycleState::kRunning, club::ClubAccess::kWritable);
+  const club_files::MemberRecord member{"Regular", 2.5, 4, 20, "pw"};
+  ASSERT_TRUE(club_files::InstallInitialClubFiles(Folder()));
+  club_files::InsertMember(member, ClubFile(), club_files::CycleState::kRunning, club_files::ClubAccess::kWritable);
   TForm1& window = WindowAtMenu();
   dialogs_.player = PlayerEntry{"Regular", "pw"};
   for (int match = 1; match <= 2; ++match) {
@@ -73,18 +73,18 @@ TEST_F(MainWindowTest, AMembersNextMatchReplacesTheRecord) {
     QTest::mouseClick(exit, Qt::LeftButton);
     ASSERT_EQ(window.screen(), Screen::kMenu);
   }
-  const auto record = club::ReadMember(ClubFile(), 1);
+  const auto record = club_files::ReadMember(ClubFile(), 1);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->name, "Regular");
   EXPECT_EQ(record->matchCount, 6);
-  EXPECT_FALSE(club::ReadMember(ClubFile(), 2)) << "one record per member";
+  EXPECT_FALSE(club_files::ReadMember(ClubFile(), 2)) << "one record per member";
 }
 
 TEST_F(MainWindowTest, LeavingAMatchEarlyRemovesTheMembersRecord) {
-  club::MemberRecord member{"Stayer", 1.5, 3, 12, "pw"};
-  ASSERT_TRUE(club::InstallInitialClubFiles(Folder()));
-  ASSERT_EQ(club::InsertMember(member, ClubFile(), club::CycleState::kRunning, club::ClubAccess::kWritable).update,
-            club::ClubUpdate::kWritten);
+  club_files::MemberRecord member{"Stayer", 1.5, 3, 12, "pw"};
+  ASSERT_TRUE(club_files::InstallInitialClubFiles(Folder()));
+  ASSERT_EQ(club_files::InsertMember(member, ClubFile(), club_files::CycleState::kRunning, club_files::ClubAccess::kWritable).update,
+            club_files::ClubUpdate::kWritten);
   TForm1& window = WindowAtMenu();
   dialogs_.player = PlayerEntry{"Stayer", "pw"};
   QTest::mouseClick(window.menu()->MemberButton(1), Qt::LeftButton);
@@ -93,30 +93,30 @@ TEST_F(MainWindowTest, LeavingAMatchEarlyRemovesTheMembersRecord) {
   dialogs_.answerYes = false;
   window.QuitToMenu();
   EXPECT_EQ(window.screen(), Screen::kTable) << "No keeps the match";
-  EXPECT_TRUE(club::ReadMember(ClubFile(), 1));
+  EXPECT_TRUE(club_files::ReadMember(ClubFile(), 1));
 
   dialogs_.answerYes = true;
   window.QuitToMenu();
   EXPECT_EQ(window.screen(), Screen::kMenu);
-  EXPECT_FALSE(club::ReadMember(ClubFile(), 1));
-  EXPECT_EQ(club::CheckClubFile(ClubFile()).outcome, club::ClubCheck::kSound);
+  EXPECT_FALSE(club_files::ReadMember(ClubFile(), 1));
+  EXPECT_EQ(club_files::CheckClubFile(ClubFile()).outcome, club_files::ClubCheck::kSound);
   ASSERT_EQ(dialogs_.questions.size(), 2u);
   EXPECT_EQ(dialogs_.questions[1], "Do you want to go back to the main menu?\nAll data of this game will be lost!");
 }
 
 TEST_F(MainWindowTest, ClosingDuringAMatchAsksAndForfeits) {
-  club::MemberRecord member{"Closer", 0.5, 1, 5, "pw"};
-  ASSERT_TRUE(club::InstallInitialClubFiles(Folder()));
-  club::InsertMember(member, ClubFile(), club::CycleState::kRunning, club::ClubAccess::kWritable);
+  club_files::MemberRecord member{"Closer", 0.5, 1, 5, "pw"};
+  ASSERT_TRUE(club_files::InstallInitialClubFiles(Folder()));
+  club_files::InsertMember(member, ClubFile(), club_files::CycleState::kRunning, club_files::ClubAccess::kWritable);
   TForm1& window = WindowAtMenu();
   window.ChooseMember(1);
   ASSERT_EQ(window.screen(), Screen::kTable);
   dialogs_.answerYes = false;
   EXPECT_FALSE(window.close());
-  EXPECT_TRUE(club::ReadMember(ClubFile(), 1));
+  EXPECT_TRUE(club_files::ReadMember(ClubFile(), 1));
   dialogs_.answerYes = true;
   EXPECT_TRUE(window.close());
-  EXPECT_FALSE(club::ReadMember(ClubFile(), 1));
+  EXPECT_FALSE(club_files::ReadMember(ClubFile(), 1));
   EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, TheComputerCannotMoveWhileTheQuestionIsOpen) {
 }
 
 TEST_F(MainWindowTest, AStoredWindowSizeTooLargeForTheScreenIsLowered) {
-  ASSERT_TRUE(club::InstallInitialClubFiles(Folder()));
+  ASSERT_TRUE(club_files::InstallInitialClubFiles(Folder()));
   settings::Settings stored;
   stored.windowSize = settings::WindowSize::kLarge;  // 1520 x 1000
   ASSERT_TRUE(settings::WriteSettings(SettingsFile(), stored));
@@ -149,9 +149,9 @@ TEST_F(MainWindowTest, AStoredWindowSizeTooLargeForTheScreenIsLowered) {
 }
 
 TEST_F(MainWindowTest, RenamingDuringAMatchRenamesTheClubRecord) {
-  ASSERT_TRUE(club::InstallInitialClubFiles(Folder()));
-  club::InsertMember({"Top", 9.0, 8, 40, "t"}, ClubFile(), club::CycleState::kRunning, club::ClubAccess::kWritable);
-  club::InsertMember({"Old", 1.25, 3, 7, "pw"}, ClubFile(), club::CycleState::kRunning, club::ClubAccess::kWritable);
+  ASSERT_TRUE(club_files::InstallInitialClubFiles(Folder()));
+  club_files::InsertMember({"Top", 9.0, 8, 40, "t"}, ClubFile(), club_files::CycleState::kRunning, club_files::ClubAccess::kWritable);
+  club_files::InsertMember({"Old", 1.25, 3, 7, "pw"}, ClubFile(), club_files::CycleState::kRunning, club_files::ClubAccess::kWritable);
   TForm1& window = WindowAtMenu();
   dialogs_.player = PlayerEntry{"Old", "pw"};
   window.ChooseMember(2);
@@ -161,15 +161,15 @@ TEST_F(MainWindowTest, RenamingDuringAMatchRenamesTheClubRecord) {
   EXPECT_EQ(dialogs_.longestNameAsked, 20);
   ASSERT_EQ(dialogs_.notices.size(), 1u);
   EXPECT_EQ(dialogs_.notices[0], "Your name and/or the password were successfully changed!\n\rNew name: Renamed");
-  const auto renamed = club::ReadMember(ClubFile(), 2);
+  const auto renamed = club_files::ReadMember(ClubFile(), 2);
   ASSERT_TRUE(renamed);
   EXPECT_EQ(renamed->name, "Renamed");
   EXPECT_EQ(renamed->password, "new");
   EXPECT_EQ(renamed->matchCount, 3);
   // Leaving now forfeits the renamed record, not the member above it.
   window.QuitToMenu();
-  EXPECT_FALSE(club::ReadMember(ClubFile(), 2));
-  EXPECT_EQ(club::ReadMember(ClubFile(), 1)->name, "Top");
+  EXPECT_FALSE(club_files::ReadMember(ClubFile(), 2));
+  EXPECT_EQ(club_files::ReadMember(ClubFile(), 1)->name, "Top");
 }
 
 TEST_F(MainWindowTest, AnEmptySlotOpensNothing) {

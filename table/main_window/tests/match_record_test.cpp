@@ -7,7 +7,7 @@ namespace brisknot::main_window {
 namespace {
 
 TEST(MatchRecord, ANewPlayerStartsFromTheFirstMatch) {
-  const club::MemberRecord record = RecordAfterMatch(std::nullopt, {"Neo", "12345", 37});
+  const club_files::MemberRecord record = RecordAfterMatch(std::nullopt, {"Neo", "12345", 37});
   EXPECT_EQ(record.name, "Neo");
   EXPECT_EQ(record.password, "12345");
   EXPECT_EQ(record.matchCount, 1);
@@ -16,8 +16,8 @@ TEST(MatchRecord, ANewPlayerStartsFromTheFirstMatch) {
 }
 
 TEST(MatchRecord, AMemberMovesByTheClubRatingFormula) {
-  const club::MemberRecord before{"Old", 2.5, 4, 20, "pw"};
-  const club::MemberRecord record = RecordAfterMatch(before, {"Old", "pw", 37});
+  const club_files::MemberRecord before{"Old", 2.5, 4, 20, "pw"};
+  const club_files::MemberRecord record = RecordAfterMatch(before, {"Old", "pw", 37});
   EXPECT_EQ(record.matchCount, 5);
   EXPECT_EQ(record.cycleScore, 57);
   EXPECT_DOUBLE_EQ(record.rating, 2.74);

@@ -8,7 +8,7 @@
 #include "resources/runtime/library_search.h"
 #include "resources/runtime/table_background.h"
 #include "settings/words/words.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "table/main_window/menu_screen.h"
 
 namespace {

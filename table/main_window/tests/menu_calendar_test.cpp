@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/runtime/library_search.h"
-#include "table/layout/window_scale.h"
+#include "ui/layout/window_scale.h"
 #include "table/main_window/menu_screen.h"
 
 namespace brisknot::main_window {

@@ -4,7 +4,7 @@
 
 #include "online/club/club_addresses.h"
 #include "settings/inifile/settings_writer.h"
-#include "table/club/initial_club.h"
+#include "club_files/initial_club.h"
 #include "table/main_window/main_window.h"
 
 namespace brisknot::main_window::testing {
@@ -17,7 +17,7 @@ std::filesystem::path PrepareProgramFolder(const std::filesystem::path& family, 
   chosen.language = int(language);
   chosen.windowSize = size;
   settings::WriteSettings(program / kSettingsFileName, chosen);
-  club::InstallInitialClubFiles(program);
+  club_files::InstallInitialClubFiles(program);
   std::ofstream(family / club::kClubAddressFileName) << clubBase << "\n";
   return program;
 }

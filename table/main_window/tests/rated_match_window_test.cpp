@@ -95,7 +95,7 @@ TEST_F(RatedMatchWindowTest, AMatchIsChargedPlayedAndSettledOnTheAccountOnly) {
   EXPECT_EQ(window.clubSession()->account().state(), AccountState::kLoggedIn);
   // The club file knows nothing of it.
   ASSERT_TRUE(std::filesystem::exists(ProgramFolder() / "Brisknot.clb"));
-  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club::ReadMember(ProgramFolder() / "Brisknot.clb", slot)) << slot;
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club_files::ReadMember(ProgramFolder() / "Brisknot.clb", slot)) << slot;
   EXPECT_TRUE(dialogs_.notices.empty());
   EXPECT_TRUE(dialogs_.questions.empty()) << dialogs_.questions.front().toStdString();  // settled at once
 }
@@ -109,7 +109,7 @@ TEST_F(RatedMatchWindowTest, ClosingTheAccountWindowWithoutTheRatingStartsNoMatc
   EXPECT_EQ(window.clubSession()->account().state(), AccountState::kLoggedIn);
   EXPECT_EQ(OnClub("RayDeclines").Kon, 0);  // nothing charged
   ASSERT_TRUE(std::filesystem::exists(ProgramFolder() / "Brisknot.clb"));
-  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club::ReadMember(ProgramFolder() / "Brisknot.clb", slot)) << slot;
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club_files::ReadMember(ProgramFolder() / "Brisknot.clb", slot)) << slot;
 }
 
 TEST_F(RatedMatchWindowTest, AMatchLeftEarlyKeepsItsChargeAndTheAccountFallsBack) {

@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "table/club/initial_club.h"
+#include "club_files/initial_club.h"
 #include "table/main_window/tests/main_window_fixture.h"
 #include "ui/button/qel_cards_button.h"
 
@@ -12,9 +12,9 @@ namespace brisknot::main_window::testing {
 namespace {
 
 TEST_F(MainWindowTest, TheMenuRelistsTheClubWhenTheViewModeChangesElsewhere) {
-  ASSERT_TRUE(club::InstallInitialClubFiles(Folder()));
-  club::InsertMember({"Rated", 2.5, 41, 12, "pw"}, ClubFile(), club::CycleState::kRunning,
-                     club::ClubAccess::kWritable);
+  ASSERT_TRUE(club_files::InstallInitialClubFiles(Folder()));
+  club_files::InsertMember({"Rated", 2.5, 41, 12, "pw"}, ClubFile(), club_files::CycleState::kRunning,
+                     club_files::ClubAccess::kWritable);
   TForm1& window = WindowAtMenu();
   ASSERT_EQ(window.settings().clubTableMode, settings::ClubTableMode::kScores);
   settings_.Change([](settings::Settings& s) { s.clubTableMode = settings::ClubTableMode::kRatings; });

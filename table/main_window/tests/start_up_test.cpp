@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "platform/atomic_file.h"
-#include "table/club/initial_club.h"
+#include "club_files/initial_club.h"
 #include "table/main_window/tests/main_window_fixture.h"
 
 namespace brisknot::main_window::testing {
@@ -11,8 +11,8 @@ TEST_F(MainWindowTest, FirstStartPutsTheClubFilesInPlaceAndShowsTheIntro) {
   TForm1& window = MakeWindow();
   ASSERT_TRUE(window.StartUp());
   EXPECT_TRUE(dialogs_.errors.empty());
-  EXPECT_EQ(club::CheckClubFile(ClubFile()).outcome, club::ClubCheck::kSound);
-  EXPECT_EQ(club::CheckClubFile(Folder() / "Brisknot.net").outcome, club::ClubCheck::kSound);
+  EXPECT_EQ(club_files::CheckClubFile(ClubFile()).outcome, club_files::ClubCheck::kSound);
+  EXPECT_EQ(club_files::CheckClubFile(Folder() / "Brisknot.net").outcome, club_files::ClubCheck::kSound);
   EXPECT_EQ(window.screen(), Screen::kIntro);
   EXPECT_EQ(window.timer1().interval(), 20);
   window.close();
@@ -30,7 +30,7 @@ class BrokenClubTest : public MainWindowTest, public ::testing::WithParamInterfa
 
 TEST_P(BrokenClubTest, EndsWithTheMessageAndWritesNoSettings) {
   // A folder that was used before: settings and both club files exist.
-  ASSERT_TRUE(club::InstallInitialClubFiles(Folder()));
+  ASSERT_TRUE(club_files::InstallInitialClubFiles(Folder()));
   {
     TForm1& first = MakeWindow();
     ASSERT_TRUE(first.StartUp());

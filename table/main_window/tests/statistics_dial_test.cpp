@@ -6,7 +6,7 @@
 #include "online/club/games_requests.h"
 #include "online/club/tests/club_server_process.h"
 #include "online/statistics/match_report.h"
-#include "settings/addon_download/tests/misbehaving_peer.h"
+#include "addons/tests/misbehaving_peer.h"
 #include "table/main_window/statistics_dial.h"
 #include "ui/text/word_text.h"
 

@@ -16,7 +16,7 @@
 #include "online/account/user_file.h"
 #include "online/club/club_addresses.h"
 #include "online/club/tournament_requests.h"
-#include "online/protocol/relay_record.h"
+#include "wire/protocol/relay_record.h"
 #include "online/tour_lobby/tour_lobby.h"
 #include "platform/atomic_file.h"
 #include "resources/runtime/builtin_set.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "online/cipher/text_cipher.h"
+#include "wire/cipher/text_cipher.h"
 
 namespace brisknot::cipher_tool {
 namespace {

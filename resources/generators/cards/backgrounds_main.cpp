@@ -1,7 +1,0 @@
-#include "resources/generators/cards/background_generator.h"
-#include "resources/generators/cards/command_line.h"
-
-int main(int argc, char** argv) {
-  return brisknot::cards_art::RunGenerator(argc, argv, "table backgrounds",
-                                           brisknot::cards_art::GenerateBackgrounds);
-}

@@ -1,6 +1,0 @@
-#include "resources/generators/cards/back_generator.h"
-#include "resources/generators/cards/command_line.h"
-
-int main(int argc, char** argv) {
-  return brisknot::cards_art::RunGenerator(argc, argv, "card backs", brisknot::cards_art::GenerateBacks);
-}

@@ -1,6 +1,0 @@
-#include "resources/generators/cards/command_line.h"
-#include "resources/generators/cards/face_generator.h"
-
-int main(int argc, char** argv) {
-  return brisknot::cards_art::RunGenerator(argc, argv, "card faces", brisknot::cards_art::GenerateFaces);
-}
