@@ -18,9 +18,14 @@ struct TInfo14 {
 struct TQelUser {
   std::string Nick, Pw, City = "#", Country1 = "#", Country2 = "#";
   char Sex = '#';
-  std::string EMail = "#", DateR = "00.00.0000", R01 = "#", R02 = "#", R03 = "#";
-  std::int32_t R04 = 0, R05 = 0, R06 = 0;  // R04: the balance of Qels
-  std::string PwC;                         // the password enciphered for the saved log-in
+  std::string EMail = "#", DateR = "00.00.0000";
+  std::string R01 = "#";  // unused by the game: "xxx" from account creation, kept as the club sends it
+  std::string R02 = "#";  // unused, as R01
+  std::string R03 = "#";  // unused, as R01
+  std::int32_t R04 = 0;   // the balance of Qels
+  std::int32_t R05 = 0;   // unused by the game: 0 from account creation and after logging out
+  std::int32_t R06 = 0;   // unused, as R05
+  std::string PwC;        // the password enciphered for the saved log-in
   TInfo14 Info;
 };
 
@@ -29,8 +34,8 @@ struct TQelGame {
   std::int32_t Kon = 0, Score = 0, Sessions = 0;
   double Rating = 0.0;
   char PlayNow = 'N';
-  std::int32_t R1 = 0;
-  std::string R2 = "#";
+  std::int32_t R1 = 0;   // unused by the game: read and written back unchanged
+  std::string R2 = "#";  // a spare text; "@n@" leads it while the n-th rated match is charged, not settled
   std::int32_t Place = 0, Best = 0, KonL = 0;
 };
 
@@ -67,8 +72,11 @@ struct TQelTable {
 };
 
 struct TQelStat {
-  std::int32_t GID = 0, Stat1 = 0, Stat2 = 0, Stat3 = 0;
-  std::string Stat4;
+  std::int32_t GID = 0;
+  std::int32_t Stat1 = 0;  // the program's starts
+  std::int32_t Stat2 = 0;  // its unique starts: the installations
+  std::int32_t Stat3 = 0;  // the likes
+  std::string Stat4;       // the nick of the member who sent the last like
   std::array<std::int32_t, 12> StatX{};
   std::int32_t StatY = 0;
   std::string StatZ;

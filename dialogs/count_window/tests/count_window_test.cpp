@@ -6,10 +6,12 @@
 
 #include "dialogs/count_window/count_window.h"
 #include "resources/runtime/builtin_set.h"
+#include "resources/runtime/resource_sources.h"
 
 namespace brisknot::dialogs {
 namespace {
 
+using account::AccountState;
 using ui::WindowLook;
 
 class CountWindowTest : public testing::Test {
@@ -36,7 +38,7 @@ TEST_F(CountWindowTest, ShowsTheSevenLinesUnderTheMembersName) {
   const char* values[] = {"41", "1", "-12", "37", "25", "  2,50", "  2,58"};
   for (WindowLook look : {WindowLook::kConcise, WindowLook::kAristocratic, WindowLook::kRibbons, WindowLook::kPurple}) {
     Choose(look);
-    TFormCount window({count, CountedMatch::kClub, false, "Anna", 2}, Host());
+    TFormCount window({count, CountedMatch::kClub, false, "Anna", AccountState::kLoggedIn}, Host());
     EXPECT_EQ(window.look(), look);
     EXPECT_EQ(window.windowTitle(), "Player:  Anna");
     EXPECT_EQ(TextOf(window, "CountHeading"), "Information about game");
@@ -82,9 +84,23 @@ TEST_F(CountWindowTest, EachKindOfMatchHasItsEmblems) {
   const QStringList all = {"GClubA", "GClubB", "GClubC", "GClubE", "GClubF", "GClubG", "GifA", "GifB"};
   for (const Case& c : cases) {
     Choose(c.look);
-    TFormCount window({{}, c.kind, c.network, "Anna", 3}, Host());
+    TFormCount window({{}, c.kind, c.network, "Anna", AccountState::kRated}, Host());
     for (const QString& emblem : all)
       EXPECT_EQ(window.findChild<QWidget*>(emblem) != nullptr, c.emblems.contains(emblem)) << emblem.toStdString();
+  }
+}
+
+TEST_F(CountWindowTest, TheLampBesideTheAccountShowsTheMembersState) {
+  const std::pair<AccountState, const char*> lamps[] = {
+      {AccountState::kLoggedOut, "LampR24"}, {AccountState::kLoggedIn, "LampY24"}, {AccountState::kRated, "LampG24"}};
+  for (const auto& [state, picture] : lamps) {
+    TFormCount window({{}, CountedMatch::kClub, false, "Anna", state}, Host());
+    auto* area = window.findChild<QWidget*>("CountAccountLamp");
+    ASSERT_TRUE(area);
+    const QImage shown = area->grab().toImage();
+    const QImage lamp = resources::DecodePicture(*sources_.builtIn, picture);
+    EXPECT_EQ(shown.pixelColor(24 + 12, 12).name().toStdString(), lamp.pixelColor(12, 12).name().toStdString())
+        << picture;
   }
 }
 
