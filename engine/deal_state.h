@@ -31,13 +31,12 @@ struct PlayMode {
   bool AgainstComputer() const { return lan == LanRole::Alone && !tournament; }
 };
 
-// What the table draws around a card of a hand. The letters name the
-// overlay pictures.
+// What the analysis says of a card of a hand; the table draws it around the
+// card. The letters name the overlay pictures.
 enum class SlotMark : char {
   None = '\0',  // no deal dealt yet
   Plain = '#',
   Meld = 'y',
-  Selected = 'r',
   LaidOff = 'a',
 };
 
@@ -60,7 +59,6 @@ struct DealState {
   bool table_active = false;
   bool awaiting_deal = false;  // a LAN client waits for the host's deal string
   int deal_counter = 0;
-  int selected_slot = 0;  // seat 2's chosen card, or the card a computer or remote seat is about to give up
   int knocker = 0;        // 0 nobody, else the seat number
   bool dead_deal = false;
   bool match_over = false;

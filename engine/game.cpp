@@ -54,23 +54,43 @@ bool Game::ReceiveDeal(std::string_view deal_string) {
   });
   return accepted;
 }
-void Game::Begin(bool made_here) {
-  Run([&] { BeginNow(made_here); });
+bool Game::Apply(const Move& move, Origin origin) {
+  bool played = false;
+  Run([&] {
+    if (!IsLegal(state_, move)) return;
+    ApplyNow(move, origin == Origin::Here);
+    played = true;
+  });
+  return played;
 }
-void Game::TakeCard(Seat seat, int source, bool made_here) {
-  Run([&] { TakeCardNow(seat, source, made_here); });
+
+void Game::ApplyNow(const Move& move, bool made_here) {
+  switch (move.kind) {
+    case Move::Kind::TakePile:
+      return TakeCardNow(move.seat, kFromPile, made_here);
+    case Move::Kind::TakeStock:
+      return TakeCardNow(move.seat, kFromStock, made_here);
+    case Move::Kind::Discard:
+      return DiscardCardNow(move.seat, move.slot, made_here);
+    case Move::Kind::Knock:
+      return KnockCardNow(move.seat, move.slot, made_here);
+    case Move::Kind::Confirm:
+      return ConfirmNow(move.confirms, made_here);
+  }
 }
-void Game::DiscardCard(Seat seat, bool made_here) {
-  Run([&] { DiscardCardNow(seat, made_here); });
-}
-void Game::KnockCard(Seat seat, bool made_here) {
-  Run([&] { KnockCardNow(seat, made_here); });
-}
-void Game::FinishDeal(bool made_here) {
-  Run([&] { FinishDealNow(made_here); });
-}
-void Game::CloseMatch(bool made_here) {
-  Run([&] { CloseMatchNow(made_here); });
+
+void Game::ConfirmNow(Confirmation step, bool made_here) {
+  switch (step) {
+    case Confirmation::Begin:
+      return BeginNow(made_here);
+    case Confirmation::DealEnd:
+      return FinishDealNow(made_here);
+    case Confirmation::NextDeal:
+      if (state_.mode.tournament) return reports_.RequestNextDeal();
+      return StartDealNow(true);
+    case Confirmation::MatchEnd:
+      return CloseMatchNow(made_here);
+  }
 }
 
 void Game::BreakOff(Phase phase) {
@@ -89,10 +109,6 @@ ButtonCaption Game::MainCaption() const {
   if (state_.phase == Phase::DealScored) return ButtonCaption::NextRound;
   if (state_.phase == Phase::MatchDecided || state_.phase == Phase::MatchClosed) return ButtonCaption::ToSumUp;
   return ButtonCaption::Ok;
-}
-
-void Game::SelectForMove(int slot) {
-  if (!busy_ && slot >= 1 && slot <= kHandSlots) state_.selected_slot = slot;
 }
 
 void Game::LeaveTable() {
@@ -142,7 +158,6 @@ void Game::OpenDeal() {
   state_.begun = Begun::Dealt;
   state_.dead_deal = false;
   state_.knocker = 0;
-  state_.selected_slot = 0;
   state_.table.knock_place = CardCode::Empty();
   record_.Open(state_.table.pile.Top().code);
   for (Seat seat : {Seat::Opponent, Seat::Local}) {
@@ -152,14 +167,13 @@ void Game::OpenDeal() {
   view_.DrawPiles();
   view_.DrawHand(Seat::Opponent, false);
   view_.DrawHand(Seat::Local, true);
-  view_.SetMainButton(ButtonCaption::ToBegin, MayBegin());
+  view_.SetMainButton(ButtonCaption::ToBegin, LocalLeads(state_.mode));
   view_.SetSecondButton(ButtonCaption::ExitToMenu, false);
   view_.SetPlayTimerRunning(false);
   view_.Announce(Happening::Dealt);
 }
 
 void Game::BeginNow(bool made_here) {
-  if (!state_.table_active || state_.begun != Begun::Dealt) return;
   state_.begun = Begun::Running;
   view_.SetMainButton(ButtonCaption::Ok, false);
   view_.SetPlayTimerRunning(true);
@@ -167,11 +181,6 @@ void Game::BeginNow(bool made_here) {
 }
 
 bool Game::Playing() const { return state_.table_active && state_.begun == Begun::Running; }
-
-bool Game::HoldsSelected(Seat seat) const {
-  const int slot = state_.selected_slot;
-  return slot >= 1 && slot <= kHandSlots && !state_.table.hand(seat).slot(slot).code.IsEmpty();
-}
 
 void Game::Analyse(Seat seat) { AnalyseHand(state_.table.hand(seat), state_.table.layoffs); }
 
@@ -187,9 +196,7 @@ void Game::DrawHand(Seat seat) { view_.DrawHand(seat, seat == Seat::Local); }
 
 void Game::TakeCardNow(Seat seat, int source, bool made_here) {
   DealTable& table = state_.table;
-  if (!Playing() || state_.phase != TakePhase(seat)) return;
   const bool from_pile = source == kFromPile;
-  if (from_pile ? table.pile.count == 0 : source != kFromStock || table.stock.count == 0) return;
   if (made_here) reports_.ReportTake(source);
 
   Hand& hand = table.hand(seat);
@@ -229,10 +236,8 @@ void Game::TakeCardNow(Seat seat, int source, bool made_here) {
   }
 }
 
-void Game::DiscardCardNow(Seat seat, bool made_here) {
+void Game::DiscardCardNow(Seat seat, int slot, bool made_here) {
   DealTable& table = state_.table;
-  if (!Playing() || state_.phase != DiscardPhase(seat) || !HoldsSelected(seat)) return;
-  const int slot = state_.selected_slot;
   Hand& hand = table.hand(seat);
   const PlacedCard card = hand.slot(slot);
   if (made_here) reports_.ReportDiscard(card.code);
@@ -254,15 +259,12 @@ void Game::DiscardCardNow(Seat seat, bool made_here) {
   DrawHand(seat);
   view_.FlyCard(card.code, {CardPlace::Kind::Hand, seat, slot}, {CardPlace::Kind::DiscardPile});
   state_.phase = TakePhase(OtherSeat(seat));
-  state_.selected_slot = 0;
   view_.Announce(Happening::CardDiscarded);
   view_.DrawPiles();
 }
 
-void Game::KnockCardNow(Seat seat, bool made_here) {
+void Game::KnockCardNow(Seat seat, int slot, bool made_here) {
   DealTable& table = state_.table;
-  if (!Playing() || state_.phase != DiscardPhase(seat) || !HoldsSelected(seat)) return;
-  const int slot = state_.selected_slot;
   if (made_here) reports_.ReportKnock(slot);
 
   Hand& hand = table.hand(seat);
@@ -275,25 +277,11 @@ void Game::KnockCardNow(Seat seat, bool made_here) {
   DrawHand(seat);
   view_.FlyCard(card, {CardPlace::Kind::Hand, seat, slot}, {CardPlace::Kind::KnockPlace});
 
-  state_.selected_slot = 0;
   view_.Announce(Happening::Knocked);
   state_.knocker = static_cast<int>(seat);
   state_.phase = Phase::DealEnded;
   view_.DrawPiles();
-  view_.SetMainButton(ButtonCaption::Ok, MayConfirm());
-}
-
-// Who starts play on a fresh deal: the other side follows its "To Begin".
-bool Game::MayBegin() const {
-  if (state_.mode.tournament) return state_.mode.tournament_first_seat;
-  return state_.mode.lan != LanRole::Client;
-}
-
-// Who confirms the end of a deal and deals on: the single player, the LAN
-// host, and at a tournament table the relay's first seat.
-bool Game::MayConfirm() const {
-  if (state_.mode.tournament) return state_.mode.tournament_first_seat;
-  return state_.mode.lan != LanRole::Client;
+  view_.SetMainButton(ButtonCaption::Ok, LocalLeads(state_.mode));
 }
 
 bool Game::CanKnock() {
@@ -305,118 +293,11 @@ bool Game::CanKnock() {
   return false;
 }
 
-void Game::ClickStock() {
-  if (state_.phase == Phase::LocalTakes) TakeCard(Seat::Local, kFromStock, true);
-}
-
-void Game::ClickDiscardPile() {
-  if (state_.phase == Phase::LocalTakes) {
-    TakeCard(Seat::Local, kFromPile, true);
-  } else if (state_.phase == Phase::LocalDiscards) {
-    DiscardCard(Seat::Local, true);
+std::optional<Move> Game::DecideFor(Seat seat) {
+  if (busy_ || !Playing() || (state_.phase != TakePhase(seat) && state_.phase != DiscardPhase(seat))) {
+    return std::nullopt;
   }
-}
-
-void Game::ClickKnockPlace() {
-  Run([&] {
-    if (!Playing() || state_.phase != Phase::LocalDiscards || !HoldsSelected(Seat::Local)) return;
-    const Hand& hand = state_.table.hand(Seat::Local);
-    if (DeadwoodWithout(hand, state_.selected_slot, state_.table.layoffs) > state_.table.knock_limit) {
-      view_.Announce(Happening::WrongMove);
-      return;
-    }
-    KnockCardNow(Seat::Local, true);
-  });
-}
-
-void Game::ClickHandCard(int slot) {
-  Run([&] {
-    if (!Playing() || state_.phase != Phase::LocalDiscards || slot < 1 || slot > kHandSlots) return;
-    const HandSlot& card = state_.table.hand(Seat::Local).slot(slot);
-    if (card.code.IsEmpty()) return;
-    if (state_.selected_slot == 0) {
-      state_.selected_slot = slot;
-      state_.mark(Seat::Local, slot) = SlotMark::Selected;
-      view_.Announce(Happening::CardSelected);
-    } else if (state_.selected_slot == slot) {
-      state_.selected_slot = 0;
-      state_.mark(Seat::Local, slot) = card.meld ? SlotMark::Meld : SlotMark::Plain;
-      view_.Announce(Happening::CardDeselected);
-    } else {
-      return;
-    }
-    view_.DrawHand(Seat::Local, true);
-  });
-}
-
-void Game::PressMainButton() {
-  Run([&] {
-    if (!state_.table_active) return;
-    if (state_.begun == Begun::Dealt) {
-      if (MayBegin()) BeginNow(true);
-      return;
-    }
-    // Either side may confirm a dead deal; everything else waits for the side
-    // that deals.
-    if (state_.phase == Phase::DealEnded && state_.dead_deal) return FinishDealNow(true);
-    if (!MayConfirm()) return;
-    switch (state_.phase) {
-      case Phase::DealEnded:
-        return FinishDealNow(true);
-      case Phase::DealScored:
-        if (state_.mode.tournament) return reports_.RequestNextDeal();
-        return StartDealNow(true);
-      case Phase::MatchDecided:
-        return CloseMatchNow(true);
-      default:
-        return;
-    }
-  });
-}
-
-void Game::TimerStep() {
-  Run([&] {
-    if (state_.mode.AgainstComputer()) ComputerMove(Seat::Opponent, false);
-  });
-}
-
-bool Game::LocalComputerStep() {
-  bool moved = false;
-  Run([&] { moved = ComputerMove(Seat::Local, true); });
-  return moved;
-}
-
-bool Game::ComputerMove(Seat seat, bool made_here) {
-  if (!Playing() || (state_.phase != TakePhase(seat) && state_.phase != DiscardPhase(seat))) return false;
-  PlayDecisionNow(seat, deciders_[SeatIndex(seat)]->Decide(Sight(seat)), made_here);
-  return true;
-}
-
-void Game::PlayDecision(Seat seat, const Decision& decision) {
-  Run([&] { PlayDecisionNow(seat, decision, seat == Seat::Local); });
-}
-
-void Game::PlayDecisionNow(Seat seat, const Decision& decision, bool made_here) {
-  switch (decision.kind) {
-    case Decision::Kind::TakePile:
-      return TakeCardNow(seat, kFromPile, made_here);
-    case Decision::Kind::TakeStock:
-      return TakeCardNow(seat, kFromStock, made_here);
-    case Decision::Kind::Discard:
-    case Decision::Kind::Knock:
-      if (!Playing() || state_.phase != DiscardPhase(seat) || decision.slot < 1 || decision.slot > kHandSlots ||
-          state_.table.hand(seat).slot(decision.slot).code.IsEmpty()) {
-        return;
-      }
-      if (decision.kind == Decision::Kind::Knock) {
-        LayoffLists scratch;  // the table's own lists stay as they are
-        if (DeadwoodWithout(state_.table.hand(seat), decision.slot, scratch) > state_.table.knock_limit) return;
-        state_.selected_slot = decision.slot;
-        return KnockCardNow(seat, made_here);
-      }
-      state_.selected_slot = decision.slot;
-      return DiscardCardNow(seat, made_here);
-  }
+  return MoveOf(seat, deciders_[SeatIndex(seat)]->Decide(Sight(seat)));
 }
 
 void Game::SetDecisionMaker(Seat seat, std::shared_ptr<DecisionMaker> maker) {

@@ -2,25 +2,27 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "deal_record.h"
 #include "deal_state.h"
 #include "deck.h"
 #include "decision_maker.h"
+#include "move.h"
 #include "move_reports.h"
 #include "table_view.h"
 
 namespace brisknot::engine {
 
 // One match on the table: the phase machine of the deals and every operation
-// that moves a card. The same operations serve the local player's clicks, the
-// computer opponent's timer step and the moves that arrive from a LAN peer or
-// the tournament relay; `made_here` says whether this computer made the move,
-// and only such moves are reported. An action outside its phase is ignored.
+// that moves a card. Play goes on by Moves alone, whoever makes them: the
+// local player through the table, the computer opponent, a bot, a LAN peer or
+// the tournament relay; only the moves made here are reported. A move the
+// rules do not allow now (see LegalMoves) is ignored.
 //
-// Operations never run inside one another's card flights: a click or timer
-// step that arrives while an operation is still drawing is ignored.
+// Operations never run inside one another's card flights: a move that
+// arrives while an operation is still drawing is ignored.
 class Game {
  public:
   using DeckSource = std::function<Deck()>;
@@ -43,44 +45,24 @@ class Game {
   // The deal string of a LAN host or the tournament relay. False when it is
   // malformed or not awaited; nothing changes then.
   bool ReceiveDeal(std::string_view deal_string);
-  void Begin(bool made_here);
-  void TakeCard(Seat seat, int source, bool made_here);
-  // A computer or remote seat names the slot it gives up before discarding or knocking.
-  void SelectForMove(int slot);
-  void DiscardCard(Seat seat, bool made_here);
-  void KnockCard(Seat seat, bool made_here);
-  void FinishDeal(bool made_here);
-  void CloseMatch(bool made_here);
+  // Plays `move` when the rules allow it now. False when it was not played:
+  // not legal, or another operation is still running.
+  bool Apply(const Move& move, Origin origin);
   // A match stopped from outside (the other seat left or ran out of time, the
   // own clock ran out, the line went): it is over where it stands, in
   // `phase`, and only "Exit to menu" is left.
   void BreakOff(Phase phase);
   void LeaveTable();
 
-  // The local player's mouse.
-  void ClickStock();
-  void ClickDiscardPile();
-  void ClickKnockPlace();
-  void ClickHandCard(int slot);
-  void PressMainButton();
-
-  // The computer opponent's move in a game against the computer: one take or
-  // one discard or knock per call.
-  void TimerStep();
-  // The same decisions for the local seat, as moves made here: bots and
-  // self-play. True when it moved (the local seat was to act).
-  bool LocalComputerStep();
-
-  // Who decides for a seat in TimerStep (the opponent) and LocalComputerStep
-  // (the local seat); the standard computer player unless set.
+  // Who decides for a computer seat in DecideFor; the standard computer
+  // player unless set.
   void SetDecisionMaker(Seat seat, std::shared_ptr<DecisionMaker> maker);
   // What `seat` sees of the deal now; a decision maker decides on it alone.
   SeatSight Sight(Seat seat) const;
   const DealRecord& record() const { return record_; }
-  // A decision made elsewhere (on another thread, by an outside program)
-  // for `seat`, played as TimerStep or LocalComputerStep would play it. A
-  // move outside the seat's turn is ignored.
-  void PlayDecision(Seat seat, const Decision& decision);
+  // The move the seat's decision maker chooses now: one take, or one discard
+  // or knock. Nothing when the seat is not to act or an operation is running.
+  std::optional<Move> DecideFor(Seat seat);
 
   // Whether the local player, holding eleven cards, could knock by giving up
   // some card. The table shows it on the knock place.
@@ -95,20 +77,17 @@ class Game {
 
   void StartDealNow(bool next_deal);
   void OpenDeal();
+  void ApplyNow(const Move& move, bool made_here);
+  void ConfirmNow(Confirmation step, bool made_here);
   void BeginNow(bool made_here);
   void TakeCardNow(Seat seat, int source, bool made_here);
-  void DiscardCardNow(Seat seat, bool made_here);
-  void KnockCardNow(Seat seat, bool made_here);
+  void DiscardCardNow(Seat seat, int slot, bool made_here);
+  void KnockCardNow(Seat seat, int slot, bool made_here);
   void FinishDealNow(bool made_here);
-  bool ComputerMove(Seat seat, bool made_here);
-  void PlayDecisionNow(Seat seat, const Decision& decision, bool made_here);
   void CloseMatchNow(bool made_here);
   ButtonCaption MainCaption() const;
 
   bool Playing() const;
-  bool MayBegin() const;
-  bool MayConfirm() const;
-  bool HoldsSelected(Seat seat) const;
   void Analyse(Seat seat);
   void ResetMarks(Seat seat);
   void DrawHand(Seat seat);

@@ -7,7 +7,6 @@
 namespace brisknot::engine {
 
 void Game::FinishDealNow(bool made_here) {
-  if (!Playing() || state_.phase != Phase::DealEnded) return;
   if (made_here) reports_.ReportDealEnd();
   DealTable& table = state_.table;
   const bool dead = state_.dead_deal;
@@ -61,7 +60,7 @@ void Game::FinishDealNow(bool made_here) {
 
   const bool decided = state_.match_totals[0] >= kMatchTarget || state_.match_totals[1] >= kMatchTarget;
   state_.phase = decided ? Phase::MatchDecided : Phase::DealScored;
-  view_.SetMainButton(decided ? ButtonCaption::ToSumUp : ButtonCaption::NextRound, MayConfirm());
+  view_.SetMainButton(decided ? ButtonCaption::ToSumUp : ButtonCaption::NextRound, LocalLeads(state_.mode));
   view_.CaptureFinishedTable();
 }
 
@@ -77,7 +76,6 @@ void Game::UpdateMatchDifference() {
 }
 
 void Game::CloseMatchNow(bool made_here) {
-  if (!Playing() || state_.phase != Phase::MatchDecided) return;
   if (made_here) reports_.ReportMatchEnd();
   const int opponent = state_.match_totals[SeatIndex(Seat::Opponent)];
   const int local = state_.match_totals[SeatIndex(Seat::Local)];

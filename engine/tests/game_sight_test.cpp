@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/game.h"
+#include "engine/turns.h"
 #include "engine/tests/test_hands.h"
 
 namespace brisknot::engine {
@@ -34,7 +35,7 @@ class GameSightTest : public ::testing::Test {
     game_->SetDecisionMaker(Seat::Opponent, opponent_);
     game_->SetDecisionMaker(Seat::Local, local_);
     game_->StartDeal(false);
-    game_->PressMainButton();
+    PressMainButton(*game_);
   }
   int SlotOf(Seat seat, const char* card) const {
     for (int slot = 1; slot <= kHandSlots; ++slot) {
@@ -53,13 +54,13 @@ TEST_F(GameSightTest, EachSeatDecidesOnWhatItSawAndNeverOnTheOtherSeatsDraws) {
   // The local seat opens the first deal: it draws 6C and gives it up; the
   // opponent takes the six from the pile and gives up its king.
   local_->moves = {{Decision::Kind::TakeStock}, {Decision::Kind::Discard, 0}};
-  ASSERT_TRUE(game_->LocalComputerStep());
+  ASSERT_TRUE(LocalComputerStep(*game_));
   local_->moves.front().slot = SlotOf(Seat::Local, "6C");
-  ASSERT_TRUE(game_->LocalComputerStep());
+  ASSERT_TRUE(LocalComputerStep(*game_));
   opponent_->moves = {{Decision::Kind::TakePile}};
-  game_->TimerStep();
+  ComputerOpponentStep(*game_);
   opponent_->moves = {{Decision::Kind::Discard, SlotOf(Seat::Opponent, "KC")}};
-  game_->TimerStep();
+  ComputerOpponentStep(*game_);
   EXPECT_EQ(game_->state().phase, Phase::LocalTakes);
 
   const DealRecord& record = game_->record();
@@ -90,18 +91,17 @@ TEST_F(GameSightTest, EachSeatDecidesOnWhatItSawAndNeverOnTheOtherSeatsDraws) {
 
 TEST_F(GameSightTest, ADecisionOutsideTheSeatsTurnOrAboveTheKnockLimitIsIgnored) {
   const DealState before = game_->state();
-  game_->PlayDecision(Seat::Opponent, {Decision::Kind::TakeStock});
-  game_->PlayDecision(Seat::Local, {Decision::Kind::Discard, 1});
-  game_->PlayDecision(Seat::Local, {Decision::Kind::TakeStock});
+  game_->Apply(MoveOf(Seat::Opponent, {Decision::Kind::TakeStock}), Origin::Arrived);
+  game_->Apply(MoveOf(Seat::Local, {Decision::Kind::Discard, 1}), Origin::Here);
+  game_->Apply(MoveOf(Seat::Local, {Decision::Kind::TakeStock}), Origin::Here);
   EXPECT_EQ(game_->state().phase, Phase::LocalDiscards);
-  game_->PlayDecision(Seat::Local, {Decision::Kind::TakePile});
-  game_->PlayDecision(Seat::Local, {Decision::Kind::Discard, 12});
+  game_->Apply(MoveOf(Seat::Local, {Decision::Kind::TakePile}), Origin::Here);
+  game_->Apply(MoveOf(Seat::Local, {Decision::Kind::Discard, 12}), Origin::Here);
   EXPECT_EQ(game_->state().phase, Phase::LocalDiscards);
-  EXPECT_EQ(game_->state().selected_slot, 0);
   EXPECT_EQ(game_->state().table.stock.count, before.table.stock.count - 1);
-  game_->PlayDecision(Seat::Local, {Decision::Kind::Knock, SlotOf(Seat::Local, "TC")});
+  game_->Apply(MoveOf(Seat::Local, {Decision::Kind::Knock, SlotOf(Seat::Local, "TC")}), Origin::Here);
   EXPECT_EQ(game_->state().phase, Phase::LocalDiscards) << "21 points of deadwood left";
-  game_->PlayDecision(Seat::Local, {Decision::Kind::Discard, SlotOf(Seat::Local, "TC")});
+  game_->Apply(MoveOf(Seat::Local, {Decision::Kind::Discard, SlotOf(Seat::Local, "TC")}), Origin::Here);
   EXPECT_EQ(game_->state().phase, Phase::OpponentTakes);
   EXPECT_EQ(game_->state().table.pile.Top().code, Card("TC"));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/hand_analysis.h"
+#include "engine/turns.h"
 #include "engine/tests/test_hands.h"
 
 namespace brisknot::engine {
@@ -61,8 +62,9 @@ class GameTest : public ::testing::Test {
     game_->SetMode(mode);
     game_->SetVariant(variant);
     game_->StartDeal(false);
-    game_->PressMainButton();
+    PressMainButton(*game_);
   }
+  bool Play(const Move& move, Origin origin = Origin::Here) { return game_->Apply(move, origin); }
   int SlotOf(Seat seat, const std::string& card) const {
     for (int slot = 1; slot <= 11; ++slot) {
       if (state().hand(seat).slot(slot).code == Card(card)) return slot;
@@ -75,12 +77,11 @@ class GameTest : public ::testing::Test {
   void PlayDownToThreeInStock() {
     while (state().table.stock.count > 3) {
       const Seat seat = state().phase == Phase::LocalTakes ? Seat::Local : Seat::Opponent;
-      game_->TakeCard(seat, Game::kFromStock, false);
-      game_->SelectForMove(1);
-      game_->DiscardCard(seat, false);
+      Play(Move::TakeStock(seat), Origin::Arrived);
+      Play(Move::Discard(seat, 1), Origin::Arrived);
     }
     ASSERT_EQ(state().phase, Phase::LocalTakes);
-    game_->TakeCard(Seat::Local, Game::kFromStock, false);
+    Play(Move::TakeStock(Seat::Local), Origin::Arrived);
     ASSERT_EQ(state().table.stock.count, 2);
   }
 
@@ -135,9 +136,9 @@ TEST_F(GameTest, ClientTakesTheMirroredDealAndRefusesAMalformedOne) {
   ASSERT_TRUE(client.ReceiveDeal(EncodeDeal(deck, RulesVariant::Classic)));
   EXPECT_TRUE(HandHolds(client.state().hand(Seat::Local), deck[0].code));
   EXPECT_TRUE(HandHolds(client.state().hand(Seat::Opponent), deck[10].code));
-  client.PressMainButton();
+  PressMainButton(client);
   EXPECT_EQ(client.state().begun, Begun::Dealt) << "only the host begins";
-  client.Begin(false);
+  client.Apply(Move::Confirm(Seat::Opponent, Confirmation::Begin), Origin::Arrived);
   EXPECT_EQ(client.state().begun, Begun::Running);
   EXPECT_FALSE(client.ReceiveDeal(EncodeDeal(ShuffleDeck(random), RulesVariant::Classic))) << "not in the middle of a deal";
   EXPECT_TRUE(HandHolds(client.state().hand(Seat::Local), deck[0].code));
@@ -157,10 +158,10 @@ TEST_F(GameTest, OnlyTheRelaysFirstSeatBeginsAndItsBeginIsReported) {
     game.SetMode({LanRole::Alone, true, c.first_seat});
     game.StartDeal(false);
     ASSERT_TRUE(game.ReceiveDeal(deal_string));
-    game.PressMainButton();
+    PressMainButton(game);
     EXPECT_EQ(game.state().begun, c.after_press) << c.first_seat;
     EXPECT_EQ(events_.Said("report begin"), c.reported) << c.first_seat;
-    game.Begin(false);
+    game.Apply(Move::Confirm(Seat::Opponent, Confirmation::Begin), Origin::Arrived);
     EXPECT_EQ(game.state().begun, Begun::Running) << "the relayed begin starts play";
   }
 }
@@ -169,25 +170,24 @@ TEST_F(GameTest, ActionsOutOfTurnAreIgnored) {
   const Deck deck = DeckStartingWith("");
   Game game(events_, events_, [deck] { return deck; });
   game.StartDeal(false);
-  game.ClickStock();
+  EXPECT_FALSE(game.Apply(Move::TakeStock(Seat::Local), Origin::Here));
   EXPECT_EQ(game.state().phase, Phase::LocalTakes) << "before To Begin";
-  game.PressMainButton();
-  game.TakeCard(Seat::Opponent, Game::kFromStock, false);
-  game.ClickKnockPlace();
-  game.DiscardCard(Seat::Local, true);
-  game.ClickHandCard(3);
+  PressMainButton(game);
+  EXPECT_FALSE(game.Apply(Move::TakeStock(Seat::Opponent), Origin::Arrived));
+  EXPECT_FALSE(game.Apply(Move::Knock(Seat::Local, 3), Origin::Here));
+  EXPECT_FALSE(game.Apply(Move::Discard(Seat::Local, 3), Origin::Here));
   EXPECT_EQ(game.state().phase, Phase::LocalTakes);
   EXPECT_EQ(game.state().table.stock.count, 31);
-  game.ClickStock();
+  EXPECT_TRUE(game.Apply(Move::TakeStock(Seat::Local), Origin::Here));
   EXPECT_EQ(game.state().phase, Phase::LocalDiscards);
-  game.DiscardCard(Seat::Local, true);
-  EXPECT_EQ(game.state().phase, Phase::LocalDiscards) << "nothing selected";
+  EXPECT_FALSE(game.Apply(Move::Discard(Seat::Local, 0), Origin::Here));
+  EXPECT_EQ(game.state().phase, Phase::LocalDiscards) << "no card named";
 }
 
 TEST_F(GameTest, TakeAndDiscardMoveCardsAndReportOnlyMovesMadeHere) {
   Deal(kHighCardsNoMelds, kLocalNineMelded, "KH", {LanRole::Host});
   EXPECT_TRUE(events_.Said("report deal 314"));
-  game_->ClickDiscardPile();
+  Play(Move::TakePile(Seat::Local));
   EXPECT_EQ(state().phase, Phase::LocalDiscards);
   EXPECT_EQ(state().table.pile.count, 0);
   EXPECT_EQ(state().hand(Seat::Local).count, 11);
@@ -195,16 +195,14 @@ TEST_F(GameTest, TakeAndDiscardMoveCardsAndReportOnlyMovesMadeHere) {
   EXPECT_TRUE(events_.Said("fly KH"));
 
   // The card just taken from the pile may go straight back.
-  game_->ClickHandCard(SlotOf(Seat::Local, "KH"));
-  game_->ClickDiscardPile();
+  Play(Move::Discard(Seat::Local, SlotOf(Seat::Local, "KH")));
   EXPECT_TRUE(events_.Said("report discard KH"));
   EXPECT_EQ(state().table.pile.Top().code, Card("KH"));
   EXPECT_EQ(state().table.log.entries[0], Card("KH"));
   EXPECT_EQ(state().phase, Phase::OpponentTakes);
-  EXPECT_EQ(state().selected_slot, 0);
 
   events_.log.clear();
-  game_->TakeCard(Seat::Opponent, Game::kFromStock, false);
+  Play(Move::TakeStock(Seat::Opponent), Origin::Arrived);
   EXPECT_EQ(state().phase, Phase::OpponentDiscards);
   EXPECT_EQ(state().table.stock.count, 30);
   EXPECT_TRUE(events_.Said("fly 00")) << "the opponent's stock card flies face down";
@@ -216,48 +214,42 @@ TEST_F(GameTest, DiscardWithTwoCardsLeftInTheStockEndsTheDealDead) {
   Deal(kHighCardsNoMelds, kLocalNineMelded, "KH", {LanRole::Host});
   PlayDownToThreeInStock();
   const int pile = state().table.pile.count;
-  game_->SelectForMove(1);
-  game_->DiscardCard(Seat::Local, false);
+  Play(Move::Discard(Seat::Local, 1), Origin::Arrived);
   EXPECT_EQ(state().phase, Phase::DealEnded);
   EXPECT_TRUE(state().dead_deal);
   EXPECT_EQ(state().hand(Seat::Local).count, 11) << "the discarder keeps the card";
   EXPECT_EQ(state().table.pile.count, pile);
   EXPECT_TRUE(events_.Heard(Happening::DeadDeal));
 
-  game_->PressMainButton();
+  PressMainButton(*game_);
   EXPECT_EQ(state().phase, Phase::DealScored);
   EXPECT_TRUE(events_.Said("report deal end"));
   ASSERT_EQ(events_.results.size(), 1u);
   EXPECT_TRUE(events_.results[0].dead);
   EXPECT_EQ(state().match_totals, (std::array<int, 2>{0, 0}));
-  game_->PressMainButton();
+  PressMainButton(*game_);
   EXPECT_EQ(state().phase, Phase::OpponentTakes) << "the other seat opens the next deal";
 }
 
 TEST_F(GameTest, KnockWithTheLastTwoStockCardsIsStillAllowed) {
   Deal(kHighCardsNoMelds, kLocalNineMelded, "KH", {LanRole::Host});
   PlayDownToThreeInStock();
-  game_->SelectForMove(1);
-  game_->KnockCard(Seat::Local, false);
+  ASSERT_TRUE(Play(Move::Knock(Seat::Local, 1), Origin::Arrived));
   EXPECT_EQ(state().phase, Phase::DealEnded);
   EXPECT_FALSE(state().dead_deal);
   EXPECT_EQ(state().knocker, 2);
 }
 
-TEST_F(GameTest, KnockIsRefusedAboveTheLimitAndKeepsTheSelection) {
+TEST_F(GameTest, KnockIsRefusedAboveTheLimit) {
   Deal(kHighCardsNoMelds, kLocalNineMelded, "KD");
-  game_->ClickDiscardPile();
+  Play(Move::TakePile(Seat::Local));
   EXPECT_TRUE(game_->CanKnock());
   const int ace = SlotOf(Seat::Local, "AH");
-  game_->ClickHandCard(ace);
-  game_->ClickKnockPlace();
-  EXPECT_TRUE(events_.Heard(Happening::WrongMove));
-  EXPECT_EQ(state().selected_slot, ace);
+  EXPECT_FALSE(Play(Move::Knock(Seat::Local, ace)));
   EXPECT_EQ(state().phase, Phase::LocalDiscards);
+  EXPECT_TRUE(state().table.knock_place.IsEmpty());
 
-  game_->ClickHandCard(ace);
-  game_->ClickHandCard(SlotOf(Seat::Local, "KD"));
-  game_->ClickKnockPlace();  // leaves exactly the limit, 10
+  EXPECT_TRUE(Play(Move::Knock(Seat::Local, SlotOf(Seat::Local, "KD"))));  // leaves exactly the limit, 10
   EXPECT_EQ(state().phase, Phase::DealEnded);
   EXPECT_EQ(state().table.knock_place, Card("KD"));
   EXPECT_TRUE(events_.Heard(Happening::Knocked));
@@ -265,56 +257,36 @@ TEST_F(GameTest, KnockIsRefusedAboveTheLimitAndKeepsTheSelection) {
 
 TEST_F(GameTest, StraightAcceptsOnlyGin) {
   Deal(kHighCardsNoMelds, kLocalNineMelded, "KD", {}, RulesVariant::Straight);
-  game_->ClickDiscardPile();
+  Play(Move::TakePile(Seat::Local));
   EXPECT_FALSE(game_->CanKnock());
-  game_->ClickHandCard(SlotOf(Seat::Local, "KD"));
-  game_->ClickKnockPlace();
+  EXPECT_FALSE(Play(Move::Knock(Seat::Local, SlotOf(Seat::Local, "KD"))));
   EXPECT_EQ(state().phase, Phase::LocalDiscards);
-  EXPECT_TRUE(events_.Heard(Happening::WrongMove));
-}
-
-TEST_F(GameTest, SelectionMarksAndItsSounds) {
-  Deal(kHighCardsNoMelds, kLocalNineMelded, "KD");
-  game_->ClickDiscardPile();
-  const int ace = SlotOf(Seat::Local, "AH"), ten = SlotOf(Seat::Local, "TC");
-  EXPECT_EQ(state().slot_marks[1][ace - 1], SlotMark::Meld);
-  game_->ClickHandCard(ace);
-  EXPECT_EQ(state().slot_marks[1][ace - 1], SlotMark::Selected);
-  EXPECT_TRUE(events_.Heard(Happening::CardSelected));
-  game_->ClickHandCard(ten);
-  EXPECT_EQ(state().selected_slot, ace) << "another card is ignored while one is selected";
-  game_->ClickHandCard(ace);
-  EXPECT_EQ(state().slot_marks[1][ace - 1], SlotMark::Meld);
-  EXPECT_EQ(state().selected_slot, 0);
-  EXPECT_TRUE(events_.Heard(Happening::CardDeselected));
 }
 
 TEST_F(GameTest, NoOperationRunsInsideAnotherOnesFlight) {
   Deal(kHighCardsNoMelds, kLocalNineMelded, "KD");
   events_.during_flight = [&] {
-    game_->TimerStep();
-    game_->ClickStock();
-    game_->PressMainButton();
+    ComputerOpponentStep(*game_);
+    Play(Move::TakeStock(Seat::Local));
+    PressMainButton(*game_);
   };
-  game_->ClickStock();
+  Play(Move::TakeStock(Seat::Local));
   EXPECT_EQ(state().phase, Phase::LocalDiscards);
   EXPECT_EQ(state().table.stock.count, 30);
-  game_->ClickHandCard(1);
-  game_->ClickDiscardPile();
+  Play(Move::Discard(Seat::Local, 1));
   EXPECT_EQ(state().phase, Phase::OpponentTakes) << "the computer did not move during the flight";
   EXPECT_EQ(state().hand(Seat::Opponent).count, 10);
 }
 
 TEST_F(GameTest, ComputerMakesOneMovePerTimerStep) {
   Deal(kHighCardsNoMelds, kLocalNineMelded, "KD");
-  game_->ClickStock();
-  game_->ClickHandCard(1);
-  game_->ClickDiscardPile();
+  Play(Move::TakeStock(Seat::Local));
+  Play(Move::Discard(Seat::Local, 1));
   ASSERT_EQ(state().phase, Phase::OpponentTakes);
-  game_->TimerStep();
+  ComputerOpponentStep(*game_);
   EXPECT_EQ(state().phase, Phase::OpponentDiscards);
   EXPECT_EQ(state().hand(Seat::Opponent).count, 11);
-  game_->TimerStep();
+  ComputerOpponentStep(*game_);
   EXPECT_EQ(state().phase, Phase::LocalTakes);
   EXPECT_EQ(state().hand(Seat::Opponent).count, 10);
 }
@@ -331,10 +303,9 @@ TEST_F(GameTest, GinScoresDeadwoodPlusBonusAndAHundredEndsTheMatch) {
   for (const Case& c : cases) {
     events_.log.clear();
     Deal(c.opponent, "AH 2H 3H 4H 5S 6S 7S 8D 9D TD", "JD");
-    game_->ClickDiscardPile();
-    game_->ClickHandCard(SlotOf(Seat::Local, "AH"));
-    game_->ClickKnockPlace();
-    game_->PressMainButton();
+    Play(Move::TakePile(Seat::Local));
+    Play(Move::Knock(Seat::Local, SlotOf(Seat::Local, "AH")));
+    PressMainButton(*game_);
     EXPECT_EQ(state().phase, c.phase);
     EXPECT_EQ(state().match_totals[SeatIndex(Seat::Local)], c.score);
     EXPECT_EQ(state().match_difference, c.score);
@@ -351,12 +322,11 @@ TEST_F(GameTest, GinScoresDeadwoodPlusBonusAndAHundredEndsTheMatch) {
 TEST_F(GameTest, ClosingTheMatchFreezesTheDifferenceAndFreesTheTable) {
   Deal(kHighCardsNoMelds, "AH 2H 3H 4H 5S 6S 7S 8D 9D TD", "JD");
   game_->SetGeneralScoreBefore(40);
-  game_->ClickDiscardPile();
-  game_->ClickHandCard(SlotOf(Seat::Local, "AH"));
-  game_->ClickKnockPlace();
-  game_->PressMainButton();
+  Play(Move::TakePile(Seat::Local));
+  Play(Move::Knock(Seat::Local, SlotOf(Seat::Local, "AH")));
+  PressMainButton(*game_);
   ASSERT_EQ(state().phase, Phase::MatchDecided);
-  game_->PressMainButton();
+  PressMainButton(*game_);
   EXPECT_EQ(state().phase, Phase::MatchClosed);
   EXPECT_TRUE(state().match_over);
   EXPECT_EQ(state().match_difference, 100);
@@ -379,9 +349,11 @@ TEST_F(GameTest, ABrokenOffMatchIsOverWhereItStandsWithOnlyTheWayOut) {
     EXPECT_EQ(state().phase, phase);
     EXPECT_TRUE(events_.Said("main " + std::to_string(static_cast<int>(ButtonCaption::Ok)) + " off"));
     EXPECT_TRUE(events_.Said("second " + std::to_string(static_cast<int>(ButtonCaption::ExitToMenu)) + " on"));
-    game_->ClickStock();
-    game_->ClickDiscardPile();
-    game_->PressMainButton();
+    EXPECT_TRUE(LegalMoves(state(), Seat::Local).empty());
+    EXPECT_TRUE(LegalMoves(state(), Seat::Opponent).empty());
+    Play(Move::TakeStock(Seat::Local));
+    Play(Move::TakePile(Seat::Local));
+    PressMainButton(*game_);
     EXPECT_EQ(state().table.hand(Seat::Local).count, before.hand(Seat::Local).count);
     EXPECT_EQ(state().table.stock.count, before.stock.count);
     EXPECT_EQ(state().phase, phase);

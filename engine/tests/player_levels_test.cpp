@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/game.h"
+#include "engine/turns.h"
 #include "engine/hand_analysis.h"
 #include "engine/tests/test_hands.h"
 
@@ -88,11 +89,11 @@ TEST(PlayerLevelsTest, EveryLevelPlaysWholeMatchesLegallyAndTheSameWayTwice) {
       for (int step = 0; step < 20000 && game.state().phase != Phase::MatchClosed; ++step) {
         const Phase phase = game.state().phase;
         if (game.state().begun != Begun::Running || phase >= Phase::DealEnded) {
-          game.PressMainButton();
+          PressMainButton(game);
         } else if (phase == Phase::OpponentTakes || phase == Phase::OpponentDiscards) {
-          game.TimerStep();
+          ComputerOpponentStep(game);
         } else {
-          game.LocalComputerStep();
+          LocalComputerStep(game);
         }
       }
       EXPECT_EQ(game.state().phase, Phase::MatchClosed);
