@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "engine/turns.h"
 #include "platform/codepage.h"
 #include "settings/words/words.h"
 #include "ui/text/word_text.h"
@@ -51,7 +52,7 @@ TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
   Button8 = new button::TQelCardsButton(this);
   connect(Button7, &QPushButton::clicked, this, [this] {
     hold_.Run([this] {
-      if (game_ != nullptr && !FlightRunning()) game_->PressMainButton();
+      if (game_ != nullptr && !FlightRunning()) engine::PressMainButton(*game_);
     });
   });
   connect(Button8, &QPushButton::clicked, this, [this] {
@@ -67,6 +68,7 @@ engine::TableView& TableScreen::events() { return *events_; }
 
 void TableScreen::Attach(engine::Game& game) {
   game_ = &game;
+  selected_slot_ = 0;
   hold_.Forget();
   RedrawAll();
 }
@@ -159,6 +161,8 @@ std::vector<int> TableScreen::HandLefts(Seat seat, int n) const {
 
 void TableScreen::DrawHand(Seat seat, bool face_up) {
   if (!Ready()) return;
+  // A choice lives while play runs; a fresh deal is drawn without one.
+  if (State().begun != engine::Begun::Running) selected_slot_ = 0;
   const int index = engine::SeatIndex(seat);
   const engine::Hand& hand = State().hand(seat);
   const QRect& area = layout_.hands[index];
@@ -174,9 +178,14 @@ void TableScreen::DrawHand(Seat seat, bool face_up) {
       continue;
     }
     cards_.DrawCard(painter, x, 0, CodeText(code));
+    if (code.IsEmpty()) continue;
+    const bool selected = seat == Seat::Local && i == selected_slot_;
     const engine::SlotMark mark = State().slot_marks[index][i - 1];
-    if (mark != engine::SlotMark::Plain && mark != engine::SlotMark::None && !code.IsEmpty())
+    if (selected) {
+      cards_.DrawCard(painter, x, 0, QStringLiteral("Xr"));
+    } else if (mark != engine::SlotMark::Plain && mark != engine::SlotMark::None) {
       cards_.DrawCard(painter, x, 0, QString('X') + QChar(static_cast<char>(mark)));
+    }
   }
   painter.end();
   hand_images_[index]->SetImage(std::move(image));

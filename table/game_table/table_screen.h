@@ -83,6 +83,9 @@ class TableScreen : public QWidget {
   // True while a take's, a discard's or a gin's sound is heard to its end:
   // the computer waits, and the player's clicks are carried out after it.
   bool SoundHoldsPlay() const { return hold_.Holding(); }
+  // The local player's chosen card (slot 1..11), or 0: it is discarded or
+  // knocked with by the next click on the pile or the knock place.
+  int SelectedSlot() const { return selected_slot_; }
   // The slot of the seat's hand under x (hand coordinates), or 0.
   int CardAt(engine::Seat seat, int x) const;
   // Where the elements lie now, for the main window and tests.
@@ -133,6 +136,9 @@ class TableScreen : public QWidget {
   void HandReleased(engine::Seat seat, QPoint at, Qt::MouseButton button);
   void HandMoved(QMouseEvent* event);
   void PilesReleased(QPoint at, Qt::MouseButton button);
+  void ToggleSelection(int slot);
+  void KnockWithSelected();
+  void GiveUpSelected(bool knock);
   void TabMoved(int index, QMouseEvent* event);
 
   media::SoundOutput& sounds_;
@@ -147,6 +153,7 @@ class TableScreen : public QWidget {
   PlayHold hold_;
   std::mt19937 back_random_{std::random_device{}()};
   bool reveal_opponent_ = false;
+  int selected_slot_ = 0;
   std::array<int, 2> drawn_turn_{-1, -1};  // which score tabs show the turn pointer
   std::array<ChatRow, 4> chat_rows_;
   std::array<int, 2> clock_seconds_{-1, -1};

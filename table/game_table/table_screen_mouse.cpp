@@ -4,11 +4,15 @@
 
 #include <algorithm>
 
+#include "engine/move_checks.h"
+#include "table/game_table/table_screen_events.h"
 #include "settings/words/words.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::table {
 
+using engine::Move;
+using engine::Origin;
 using engine::Phase;
 using engine::Seat;
 
@@ -36,13 +40,48 @@ void TableScreen::HandReleased(Seat seat, QPoint at, Qt::MouseButton button) {
     if (face_up) sounds_.SpeakCard(State().hand(seat).slot(slot).code);
     return;
   }
-  if (button == Qt::LeftButton && seat == Seat::Local) game_->ClickHandCard(slot);
+  if (button == Qt::LeftButton && seat == Seat::Local) ToggleSelection(slot);
+}
+
+// A card of the local hand is chosen, or chosen no more, while the player is
+// to discard; another card waits until the chosen one is put back.
+void TableScreen::ToggleSelection(int slot) {
+  if (!engine::MayAct(State(), Phase::LocalDiscards) || State().hand(Seat::Local).slot(slot).code.IsEmpty()) return;
+  if (selected_slot_ == 0) {
+    selected_slot_ = slot;
+    events_->Announce(engine::Happening::CardSelected);
+  } else if (selected_slot_ == slot) {
+    selected_slot_ = 0;
+    events_->Announce(engine::Happening::CardDeselected);
+  } else {
+    return;
+  }
+  DrawHand(Seat::Local, true);
+}
+
+void TableScreen::KnockWithSelected() {
+  const int slot = selected_slot_;
+  if (slot == 0 || !engine::MayAct(State(), Phase::LocalDiscards)) return;
+  if (!engine::IsLegal(State(), Move::Knock(Seat::Local, slot))) return events_->Announce(engine::Happening::WrongMove);
+  GiveUpSelected(true);
+}
+
+// The choice ends before the engine redraws the hand without the card; a
+// dead deal keeps the card, and the choice with it.
+void TableScreen::GiveUpSelected(bool knock) {
+  const int slot = selected_slot_;
+  if (slot == 0) return;
+  const engine::CardCode card = State().hand(Seat::Local).slot(slot).code;
+  selected_slot_ = 0;
+  const Move move = knock ? Move::Knock(Seat::Local, slot) : Move::Discard(Seat::Local, slot);
+  const bool played = game_->Apply(move, Origin::Here);
+  if (!played || State().hand(Seat::Local).slot(slot).code == card) selected_slot_ = slot;
 }
 
 void TableScreen::HandMoved(QMouseEvent* event) {
   if (game_ == nullptr) return;
   const int slot = CardAt(Seat::Local, event->position().toPoint().x());
-  const int selected = State().selected_slot;
+  const int selected = selected_slot_;
   const bool clickable = State().begun == engine::Begun::Running && State().phase == Phase::LocalDiscards &&
                          slot != 0 && (selected == 0 || selected == slot);
   platform::AnimatedCursor& hand = look_.hand_cursor ? *look_.hand_cursor : system_hand_;
@@ -73,9 +112,11 @@ void TableScreen::PilesReleased(QPoint at, Qt::MouseButton button) {
     return;
   }
   if (button != Qt::LeftButton) return;
-  if (on_pile) return game_->ClickDiscardPile();
-  if (on_stock) return game_->ClickStock();
-  if (on_knock) game_->ClickKnockPlace();
+  const bool to_take = State().phase == Phase::LocalTakes;
+  if (on_pile && to_take) return void(game_->Apply(Move::TakePile(Seat::Local), Origin::Here));
+  if (on_pile) return State().phase == Phase::LocalDiscards ? GiveUpSelected(false) : void();
+  if (on_stock) return to_take ? void(game_->Apply(Move::TakeStock(Seat::Local), Origin::Here)) : void();
+  if (on_knock) KnockWithSelected();
 }
 
 void TableScreen::TabMoved(int index, QMouseEvent* event) {

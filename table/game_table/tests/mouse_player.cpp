@@ -28,7 +28,7 @@ void MousePlayer::PlayTurn(MousePlayCounts& counts) const {
   }
   const int slot = WorstSlot(state);
   ClickAt(SlotPoint(Seat::Local, slot));
-  ASSERT_EQ(state.selected_slot, slot) << "the card was not chosen";
+  ASSERT_EQ(screen_.SelectedSlot(), slot) << "the card was not chosen";
   // The knock place refuses a card that leaves too much deadwood; then the
   // card goes to the pile.
   ClickAt(PilePoint(kKnockColumn));
@@ -58,7 +58,7 @@ bool MousePlayer::OpponentToMove() const {
 
 void MousePlayer::Act(MousePlayCounts& counts) const {
   const engine::DealState& state = game_.state();
-  const auto before = Progress(state);
+  const auto before = Progress(state, screen_.SelectedSlot());
   const Phase phase = state.phase;
   if (state.begun == Begun::Dealt) {
     ++counts.deals;
@@ -68,7 +68,7 @@ void MousePlayer::Act(MousePlayCounts& counts) const {
   } else {
     PressMain();
   }
-  ASSERT_NE(Progress(state), before) << "no click moved the game on in phase " << int(phase);
+  ASSERT_NE(Progress(state, screen_.SelectedSlot()), before) << "no click moved the game on in phase " << int(phase);
 }
 
 }  // namespace brisknot::table::testing

@@ -13,8 +13,8 @@
 namespace brisknot::table::testing {
 
 // What a click can change; a click that leaves all of it alone made no progress.
-inline auto Progress(const engine::DealState& s) {
-  return std::tuple(s.phase, s.begun, s.deal_counter, s.selected_slot, s.table.pile.count, s.table.stock.count,
+inline auto Progress(const engine::DealState& s, int selected_slot) {
+  return std::tuple(s.phase, s.begun, s.deal_counter, selected_slot, s.table.pile.count, s.table.stock.count,
                     s.hand(engine::Seat::Local).count, s.match_over);
 }
 

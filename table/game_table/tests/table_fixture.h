@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/turns.h"
 #include "media/sound_output.h"
 #include "table/game_table/table_screen.h"
 #include "table/game_table/tests/mouse_player.h"

@@ -26,7 +26,7 @@ void PlayLocalTurn(TableFixture& t) {
   if (state.phase == Phase::LocalTakes) return t.ClickAt(t.PilePoint(kStockColumn));
   const int slot = testing::WorstSlot(state);
   t.ClickAt(t.SlotPoint(Seat::Local, slot));
-  ASSERT_EQ(state.selected_slot, slot);
+  ASSERT_EQ(t.screen.SelectedSlot(), slot);
   if (t.game.CanKnock()) t.ClickAt(t.PilePoint(kKnockColumn));
   if (state.phase == Phase::LocalDiscards) t.ClickAt(t.PilePoint(kDiscardColumn));
 }
@@ -43,7 +43,7 @@ TEST_P(MouseMatch, AWholeMatchPlayedWithTheMouseEndsSummedUp) {
   testing::MousePlayCounts counts;
   for (int step = 0; step < 20000 && t.game.state().phase != Phase::MatchClosed; ++step) {
     if (t.mouse.OpponentToMove()) {
-      t.game.TimerStep();
+      engine::ComputerOpponentStep(t.game);
     } else {
       ASSERT_NO_FATAL_FAILURE(t.mouse.Act(counts)) << "step " << step;
     }
@@ -78,19 +78,22 @@ TEST(TableScreen, HandClicksSelectAndDeselectOnlyWhileDiscarding) {
   t.screen.show();
   t.game.StartDeal(false);
   t.PressMain();
-  while (t.game.state().phase != Phase::LocalTakes) t.game.TimerStep();
+  while (t.game.state().phase != Phase::LocalTakes) engine::ComputerOpponentStep(t.game);
   t.ClickAt(t.SlotPoint(Seat::Local, 2));
-  EXPECT_EQ(t.game.state().selected_slot, 0) << "no choosing before taking";
+  EXPECT_EQ(t.screen.SelectedSlot(), 0) << "no choosing before taking";
   t.ClickAt(t.PilePoint(kStockColumn));
   ASSERT_EQ(t.game.state().phase, Phase::LocalDiscards);
+  const QImage unchosen = t.screen.grab().toImage();
   t.ClickAt(t.SlotPoint(Seat::Local, 4));
-  EXPECT_EQ(t.game.state().selected_slot, 4);
-  EXPECT_EQ(t.game.state().slot_marks[1][3], engine::SlotMark::Selected);
+  EXPECT_EQ(t.screen.SelectedSlot(), 4);
+  EXPECT_TRUE(Played(t.sounds, "SDing00"));
+  EXPECT_NE(t.screen.grab().toImage(), unchosen) << "the chosen card is marked";
   t.ClickAt(t.SlotPoint(Seat::Local, 6));
-  EXPECT_EQ(t.game.state().selected_slot, 4) << "another card while one is chosen does nothing";
+  EXPECT_EQ(t.screen.SelectedSlot(), 4) << "another card while one is chosen does nothing";
   t.ClickAt(t.SlotPoint(Seat::Local, 4));
-  EXPECT_EQ(t.game.state().selected_slot, 0);
+  EXPECT_EQ(t.screen.SelectedSlot(), 0);
   EXPECT_TRUE(Played(t.sounds, "SDing0N"));
+  EXPECT_EQ(t.screen.grab().toImage(), unchosen) << "the card lies as it did before";
 }
 
 // A take's sound is heard to its end before play goes on: the player's
@@ -102,7 +105,7 @@ TEST(TableScreen, ClicksMadeWhileATakeIsHeardFollowItsSound) {
     t.screen.show();
     t.game.StartDeal(false);
     t.PressMain();
-    while (t.game.state().phase != Phase::LocalTakes) t.game.TimerStep();
+    while (t.game.state().phase != Phase::LocalTakes) engine::ComputerOpponentStep(t.game);
     t.sounds.hold_sounds = true;
     t.sounds.effects.clear();
     t.ClickAt(t.PilePoint(kStockColumn));
@@ -112,7 +115,7 @@ TEST(TableScreen, ClicksMadeWhileATakeIsHeardFollowItsSound) {
     const engine::CardCode chosen = t.game.state().hand(Seat::Local).slot(slot).code;
     t.ClickAt(t.SlotPoint(Seat::Local, slot));
     t.ClickAt(t.PilePoint(kDiscardColumn));
-    EXPECT_EQ(t.game.state().selected_slot, 0) << "nothing is chosen while the take sounds";
+    EXPECT_EQ(t.screen.SelectedSlot(), 0) << "nothing is chosen while the take sounds";
     EXPECT_FALSE(Played(t.sounds, "SDing00"));
     ASSERT_EQ(t.sounds.effects.front(), "WHodsDo");
 
@@ -160,6 +163,40 @@ TEST(TableScreen, NextRoundPressedWhileAGinIsHeardDealsAfterIt) {
   EXPECT_FALSE(t.screen.SoundHoldsPlay());
 }
 
+// The knock place refuses a card that leaves more than the limit, with its
+// sound, and the card stays chosen; a card within the limit knocks.
+TEST(TableScreen, KnockAboveTheLimitIsRefusedAndKeepsTheChoice) {
+  TableFixture t(1);
+  t.screen.show();
+  const engine::Deck deck = engine::testing::DeckStartingWith(
+      "KC QS JH TS 9C 8C 6H 5D 4C 3C  AH 2H 3H 4S 5S 6S 7D 8D 9D TC  KD");
+  engine::Game game(t.screen.events(), [deck] { return deck; });
+  t.screen.Attach(game);
+  const testing::MousePlayer mouse(t.screen, game);
+  game.StartDeal(false);
+  mouse.PressMain();
+  mouse.ClickAt(mouse.PilePoint(kDiscardColumn));
+  const auto slot_of = [&](const char* card) {
+    const engine::Hand& hand = game.state().hand(Seat::Local);
+    int slot = 1;
+    while (slot < hand.count && hand.slot(slot).code != engine::testing::Card(card)) ++slot;
+    return slot;
+  };
+  const int ace = slot_of("AH");
+  mouse.ClickAt(mouse.SlotPoint(Seat::Local, ace));
+  mouse.ClickAt(mouse.PilePoint(kKnockColumn));
+  EXPECT_TRUE(Played(t.sounds, "WWrongs"));
+  EXPECT_EQ(t.screen.SelectedSlot(), ace);
+  EXPECT_EQ(game.state().phase, Phase::LocalDiscards);
+
+  mouse.ClickAt(mouse.SlotPoint(Seat::Local, ace));
+  mouse.ClickAt(mouse.SlotPoint(Seat::Local, slot_of("KD")));
+  mouse.ClickAt(mouse.PilePoint(kKnockColumn));
+  EXPECT_EQ(game.state().phase, Phase::DealEnded);
+  EXPECT_EQ(game.state().table.knock_place, engine::testing::Card("KD"));
+  EXPECT_EQ(t.screen.SelectedSlot(), 0);
+}
+
 TEST(TableScreen, RightClickSpeaksOwnCardsButNotTheHiddenOpponents) {
   TableFixture t(1);
   t.screen.show();
@@ -203,7 +240,7 @@ bool PlayUntilKnockOffered(TableFixture& t) {
     } else if (state.phase == Phase::LocalDiscards) {
       PlayLocalTurn(t);
     } else {
-      t.game.TimerStep();
+      engine::ComputerOpponentStep(t.game);
     }
   }
   return false;

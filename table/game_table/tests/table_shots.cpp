@@ -22,7 +22,7 @@ void PlayToAnEmptyPile(TableFixture& t) {
     const auto& state = t.game.state();
     if (state.phase == Phase::LocalDiscards && state.table.pile.count == 0) break;
     if (t.mouse.OpponentToMove()) {
-      t.game.TimerStep();
+      brisknot::engine::ComputerOpponentStep(t.game);
     } else if (state.phase == Phase::LocalTakes && state.table.pile.count == 1) {
       t.ClickAt(t.PilePoint(brisknot::table::kDiscardColumn));
     } else {
