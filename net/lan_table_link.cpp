@@ -56,7 +56,7 @@ bool LanTableLink::PlayGameMessage(const QByteArray& bytes) {
   const bool host = connection_.role() == engine::LanRole::Host;
   switch (message->command) {
     case GameCommand::Begin:
-      if (!host) game_->Begin(false);
+      if (!host) Confirm(engine::Confirmation::Begin);
       return true;
     case GameCommand::Take:
       return engine::PlayOpponentTake(*game_, message->source);
@@ -65,13 +65,17 @@ bool LanTableLink::PlayGameMessage(const QByteArray& bytes) {
     case GameCommand::Knock:
       return engine::PlayOpponentKnock(*game_, message->slot);
     case GameCommand::DealEnd:
-      if (!host) game_->FinishDeal(false);
+      if (!host) Confirm(engine::Confirmation::DealEnd);
       return true;
     case GameCommand::MatchEnd:
-      if (!host) game_->CloseMatch(false);
+      if (!host) Confirm(engine::Confirmation::MatchEnd);
       return true;
   }
   return true;
+}
+
+void LanTableLink::Confirm(engine::Confirmation step) {
+  game_->Apply(engine::Move::Confirm(engine::Seat::Opponent, step), engine::Origin::Arrived);
 }
 
 bool LanTableLink::PlayDeal(const QByteArray& bytes) {

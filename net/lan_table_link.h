@@ -66,6 +66,7 @@ class LanTableLink : public QObject, public engine::MoveReports {
   void Play(const Incoming& incoming);
   bool PlayGameMessage(const QByteArray& bytes);
   bool PlayDeal(const QByteArray& bytes);
+  void Confirm(engine::Confirmation step);
   void OnDisconnected();
   void Interrupt(Interruption reason);
   bool MatchRunning() const;

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "engine/hand_analysis.h"
+#include "engine/turns.h"
 #include "net/lan_table_link.h"
 #include "net/lan_texts.h"
 #include "net/variable_messages.h"
@@ -258,10 +259,9 @@ class HostAgainstRawClient : public ::testing::Test {
     Send("qel9025connect1Raw");
     ASSERT_TRUE(WaitFor([&] { return connection.state() == State::NamesExchanged; }));
     host.link.StartMatch();
-    host.game.PressMainButton();  // "To Begin": the host opens the first deal
-    host.game.ClickStock();
-    host.game.ClickHandCard(1);
-    host.game.ClickDiscardPile();
+    engine::PressMainButton(host.game);  // "To Begin": the host opens the first deal
+    host.game.Apply(engine::Move::TakeStock(engine::Seat::Local), engine::Origin::Here);
+    host.game.Apply(engine::Move::Discard(engine::Seat::Local, 1), engine::Origin::Here);
     ASSERT_EQ(host.game.state().phase, Phase::OpponentTakes);
     Send("htake2#### ######### ######### #####2");
     ASSERT_TRUE(WaitFor([&] { return host.game.state().phase == Phase::OpponentDiscards; }));

@@ -111,13 +111,13 @@ bool RelayTableLink::PlayMove(std::string_view payload) {
   const bool follower = connection_.seat() == 2;
   switch (move->word) {
     case framing::MoveWord::Begin:
-      if (follower) game_->Begin(false);
+      if (follower) Confirm(engine::Confirmation::Begin);
       return true;
     case framing::MoveWord::DealEnd:
-      if (follower) game_->FinishDeal(false);
+      if (follower) Confirm(engine::Confirmation::DealEnd);
       return true;
     case framing::MoveWord::MatchEnd:
-      if (follower) game_->CloseMatch(false);
+      if (follower) Confirm(engine::Confirmation::MatchEnd);
       return true;
     case framing::MoveWord::Take:
       return engine::PlayOpponentTake(*game_, move->source);
@@ -127,6 +127,10 @@ bool RelayTableLink::PlayMove(std::string_view payload) {
       return engine::PlayOpponentKnock(*game_, move->slot);
   }
   return true;
+}
+
+void RelayTableLink::Confirm(engine::Confirmation step) {
+  game_->Apply(engine::Move::Confirm(Seat::Opponent, step), engine::Origin::Arrived);
 }
 
 void RelayTableLink::OnDropped() {

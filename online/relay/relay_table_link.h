@@ -85,6 +85,7 @@ class RelayTableLink : public QObject, public engine::MoveReports {
   void PlayWaiting();
   void Play(const std::string& record);
   bool PlayMove(std::string_view payload);
+  void Confirm(engine::Confirmation step);
   void End(Ending ending);
   void OnDropped();
   void OnTick();
