@@ -13,6 +13,7 @@
 
 #include "engine/expert_player.h"
 #include "engine/game.h"
+#include "engine/turns.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ int main(int argc, char** argv) {
       while (game.state().phase != Phase::MatchClosed) {
         const Phase phase = game.state().phase;
         if (game.state().begun != Begun::Running || phase >= Phase::DealEnded) {
-          game.PressMainButton();
+          brisknot::engine::PressMainButton(game);
         } else if (phase == Phase::OpponentTakes || phase == Phase::OpponentDiscards) {
-          game.TimerStep();
+          brisknot::engine::ComputerOpponentStep(game);
         } else {
-          game.LocalComputerStep();
+          brisknot::engine::LocalComputerStep(game);
         }
       }
       game.LeaveTable();

@@ -57,6 +57,9 @@ TableReferee::Judgement TableReferee::Judge(int seat, std::string_view payload) 
   return PlayMove(seat, payload);
 }
 
+// The seats' moves reach this table from the relay, never made here.
+void TableReferee::Play(const engine::Move& move) { game_.Apply(move, engine::Origin::Arrived); }
+
 TableReferee::Judgement TableReferee::PlayMove(int seat, std::string_view payload) {
   const auto move = wire::ReadMove(payload);
   if (!move) return Foul("junk");
@@ -65,28 +68,26 @@ TableReferee::Judgement TableReferee::PlayMove(int seat, std::string_view payloa
   switch (move->word) {
     case wire::MoveWord::Begin:
       if (seat != 1 || !state.table_active || state.begun != engine::Begun::Dealt) return Foul("begin out of turn");
-      game_.Begin(false);
+      Play(engine::Move::Confirm(mover, engine::Confirmation::Begin));
       return kPass;
     case wire::MoveWord::Take: {
       if (!engine::MayAct(state, TakePhase(mover))) return Foul("take out of turn");
       const bool from_pile = move->source == engine::Game::kFromPile;
       if ((from_pile ? state.table.pile.count : state.table.stock.count) == 0) return Foul("take from nothing");
-      game_.TakeCard(mover, move->source, false);
+      Play(from_pile ? engine::Move::TakePile(mover) : engine::Move::TakeStock(mover));
       return kPass;
     }
     case wire::MoveWord::Discard: {
       if (!engine::MayAct(state, DiscardPhase(mover))) return Foul("discard out of turn");
       const int slot = engine::SlotHolding(state.hand(mover), {move->card[0], move->card[1]});
       if (slot == 0) return Foul("discard of a card not held");
-      game_.SelectForMove(slot);
-      game_.DiscardCard(mover, false);
+      Play(engine::Move::Discard(mover, slot));
       return kPass;
     }
     case wire::MoveWord::Knock:
       if (!engine::MayAct(state, DiscardPhase(mover))) return Foul("knock out of turn");
       if (!engine::IsLegalKnock(state.table, mover, move->slot)) return Foul("knock over the limit");
-      game_.SelectForMove(move->slot);
-      game_.KnockCard(mover, false);
+      Play(engine::Move::Knock(mover, move->slot));
       return kPass;
     case wire::MoveWord::DealEnd:
       // The second seat may confirm a dead deal on its own table; the first
@@ -96,11 +97,11 @@ TableReferee::Judgement TableReferee::PlayMove(int seat, std::string_view payloa
       if (!state.table_active || state.begun != engine::Begun::Running || state.phase != Phase::DealEnded) {
         return Foul("deal end out of turn");
       }
-      game_.FinishDeal(false);
+      Play(engine::Move::Confirm(mover, engine::Confirmation::DealEnd));
       return kPass;
     case wire::MoveWord::MatchEnd:
       if (seat != 1 || state.phase != Phase::MatchDecided) return Foul("match end out of turn");
-      game_.CloseMatch(false);
+      Play(engine::Move::Confirm(mover, engine::Confirmation::MatchEnd));
       return kPass;
   }
   return Foul("junk");

@@ -41,6 +41,7 @@ class TableReferee {
 
  private:
   Judgement PlayMove(int seat, std::string_view payload);
+  void Play(const engine::Move& move);
 
   engine::TableView view_;  // nothing is drawn
   engine::Game game_;

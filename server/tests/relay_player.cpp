@@ -11,6 +11,8 @@
 #include <tuple>
 
 #include "engine/computer_player.h"
+#include "engine/move_checks.h"
+#include "engine/turns.h"
 #include "wire/protocol/relay_moves.h"
 #include "wire/protocol/relay_record.h"
 
@@ -95,6 +97,8 @@ void RelayPlayer::Read() {
   }
 }
 
+void RelayPlayer::Play(const engine::Move& move) { game_.Apply(move, Origin::Arrived); }
+
 void RelayPlayer::OnRecord(const std::string& record) {
   const std::string payload = record.substr(0, record.find('#'));
   const Seat them = Seat::Opponent;
@@ -117,24 +121,20 @@ void RelayPlayer::OnRecord(const std::string& record) {
   ++moves_heard_;
   switch (move->word) {
     case wire::MoveWord::Begin:
-      return game_.Begin(false);
+      return Play(engine::Move::Confirm(them, engine::Confirmation::Begin));
     case wire::MoveWord::Take:
-      return game_.TakeCard(them, move->source, false);
+      return Play(move->source == engine::Game::kFromPile ? engine::Move::TakePile(them)
+                                                           : engine::Move::TakeStock(them));
     case wire::MoveWord::Discard: {
-      const CardCode card{move->card[0], move->card[1]};
-      const Hand& hand = game_.state().hand(them);
-      for (int slot = 1; slot <= kHandSlots; ++slot) {
-        if (hand.slot(slot).code == card) game_.SelectForMove(slot);
-      }
-      return game_.DiscardCard(them, false);
+      const int slot = engine::SlotHolding(game_.state().hand(them), {move->card[0], move->card[1]});
+      return Play(engine::Move::Discard(them, slot));
     }
     case wire::MoveWord::Knock:
-      game_.SelectForMove(move->slot);
-      return game_.KnockCard(them, false);
+      return Play(engine::Move::Knock(them, move->slot));
     case wire::MoveWord::DealEnd:
-      return game_.FinishDeal(false);
+      return Play(engine::Move::Confirm(them, engine::Confirmation::DealEnd));
     case wire::MoveWord::MatchEnd:
-      return game_.CloseMatch(false);
+      return Play(engine::Move::Confirm(them, engine::Confirmation::MatchEnd));
   }
 }
 
@@ -145,24 +145,24 @@ bool RelayPlayer::Move() {
   if (!state.table_active || fd_ < 0) return false;
   if (state.begun == engine::Begun::Dealt) {
     if (seat_ != 1) return false;
-    game_.PressMainButton();
+    engine::PressMainButton(game_);
     SendRecord(std::string(wire::kBegin));
     return true;
   }
   switch (state.phase) {
     case Phase::LocalTakes:
     case Phase::LocalDiscards:
-      return game_.LocalComputerStep();
+      return engine::LocalComputerStep(game_);
     case Phase::DealEnded:
     case Phase::MatchDecided:
       if (seat_ != 1 || (state.phase == Phase::MatchDecided && !sums_up)) return false;
-      game_.PressMainButton();
+      engine::PressMainButton(game_);
       return true;
     case Phase::DealScored:
       // The next deal comes from the relay: ask once, then wait for it.
       if (seat_ != 1 || asked_next_deal_) return false;
       asked_next_deal_ = true;
-      game_.PressMainButton();
+      engine::PressMainButton(game_);
       return true;
     default:
       return false;

@@ -51,6 +51,7 @@ class RelayPlayer : public engine::MoveReports {
   void Read();
   void OnRecord(const std::string& record);
   bool Move();
+  void Play(const engine::Move& move);
 
   int table_;
   int seat_;

@@ -7,6 +7,7 @@
 
 #include "decision_check.h"
 #include "engine/game.h"
+#include "engine/turns.h"
 
 namespace brisknot::tools {
 namespace {
@@ -39,7 +40,7 @@ MatchOutcome PlayMatch(Game& game, const std::array<DuelSeat*, 2>& by_seat) {
                          (state.phase == Phase::OpponentTakes || state.phase == Phase::OpponentDiscards ||
                           state.phase == Phase::LocalTakes || state.phase == Phase::LocalDiscards);
     if (!to_move) {
-      game.PressMainButton();
+      engine::PressMainButton(game);
       continue;
     }
     const Seat seat = SeatToAct(state.phase);
@@ -52,7 +53,8 @@ MatchOutcome PlayMatch(Game& game, const std::array<DuelSeat*, 2>& by_seat) {
       outcome.failure = failure;
       break;
     }
-    game.PlayDecision(seat, *decision);
+    const auto origin = seat == Seat::Local ? engine::Origin::Here : engine::Origin::Arrived;
+    game.Apply(engine::MoveOf(seat, *decision), origin);
   }
   outcome.totals = game.state().match_totals;
   game.LeaveTable();

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/game.h"
+#include "engine/turns.h"
 
 namespace brisknot::tools {
 namespace {
@@ -38,22 +39,22 @@ bool PlayMatch(Game& game) {
   for (long step = 0; step < kMaxSteps; ++step) {
     const DealState& state = game.state();
     if (state.begun == Begun::Dealt) {
-      game.PressMainButton();
+      engine::PressMainButton(game);
       continue;
     }
     switch (state.phase) {
       case Phase::OpponentTakes:
       case Phase::OpponentDiscards:
-        game.TimerStep();
+        engine::ComputerOpponentStep(game);
         break;
       case Phase::LocalTakes:
       case Phase::LocalDiscards:
-        game.LocalComputerStep();
+        engine::LocalComputerStep(game);
         break;
       case Phase::MatchClosed:
         return true;
       default:
-        game.PressMainButton();
+        engine::PressMainButton(game);
         break;
     }
   }

@@ -1,4 +1,5 @@
 #include "lan_bot.h"
+#include "engine/turns.h"
 
 namespace brisknot::lanbot {
 
@@ -77,21 +78,21 @@ bool LanBot::TakeOneAction() {
   if (state.match_over) return true;  // the client learns it from the host
   if (state.begun == engine::Begun::Dealt) {
     if (!host) return false;
-    game_.PressMainButton();
+    engine::PressMainButton(game_);
     return true;
   }
   if (state.begun != engine::Begun::Running) return false;
   switch (state.phase) {
     case Phase::LocalTakes:
     case Phase::LocalDiscards:
-      game_.LocalComputerStep();
+      engine::LocalComputerStep(game_);
       return true;
     case Phase::DealEnded:
     case Phase::DealScored:
     case Phase::MatchDecided:
       // The host leads; the client follows its messages.
       if (!host) return false;
-      game_.PressMainButton();
+      engine::PressMainButton(game_);
       return true;
     default:
       return false;

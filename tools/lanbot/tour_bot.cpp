@@ -1,4 +1,5 @@
 #include "tools/lanbot/tour_bot.h"
+#include "engine/turns.h"
 
 #include "online/club/account_requests.h"
 #include "online/club/club_pages.h"
@@ -119,18 +120,21 @@ void TourBot::Tick() {
 void TourBot::TakeOneAction() {
   const engine::DealState& state = game_.state();
   if (!state.table_active || state.match_over) return;
-  if (state.begun == engine::Begun::Dealt) return game_.PressMainButton();
+  if (state.begun == engine::Begun::Dealt) {
+    engine::PressMainButton(game_);
+    return;
+  }
   if (state.begun != engine::Begun::Running) return;
   switch (state.phase) {
     case Phase::LocalTakes:
     case Phase::LocalDiscards:
-      game_.LocalComputerStep();
+      engine::LocalComputerStep(game_);
       return;
     case Phase::DealEnded:
     case Phase::DealScored:
     case Phase::MatchDecided:
       // The second seat's button does nothing but confirm a dead deal.
-      game_.PressMainButton();
+      engine::PressMainButton(game_);
       return;
     default:
       return;

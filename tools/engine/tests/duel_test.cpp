@@ -6,6 +6,7 @@
 #include "duel_players.h"
 #include "engine/game.h"
 #include "engine/tests/test_hands.h"
+#include "engine/turns.h"
 #include "player_protocol.h"
 
 namespace brisknot::tools {
@@ -40,17 +41,19 @@ engine::SeatSight ExamplePosition(engine::TableView& view, std::unique_ptr<engin
       "KC QS JH TS 9C 8C 6H 5S 4C 3C AH 2H 3H 4S 5H 6S 7D 8D 9D TC 5D 6C 7H");
   game = std::make_unique<engine::Game>(view, [deck] { return deck; });
   game->StartDeal(false);
-  game->PressMainButton();
+  engine::PressMainButton(*game);
   auto slot_of = [&](engine::Seat seat, const char* card) {
     for (int slot = 1; slot <= engine::kHandSlots; ++slot) {
       if (game->state().hand(seat).slot(slot).code == Card(card)) return slot;
     }
     return 0;
   };
-  game->PlayDecision(engine::Seat::Local, {Decision::Kind::TakeStock});
-  game->PlayDecision(engine::Seat::Local, {Decision::Kind::Discard, slot_of(engine::Seat::Local, "6C")});
-  game->PlayDecision(engine::Seat::Opponent, {Decision::Kind::TakePile});
-  game->PlayDecision(engine::Seat::Opponent, {Decision::Kind::Discard, slot_of(engine::Seat::Opponent, "KC")});
+  using engine::Move;
+  using engine::Origin;
+  game->Apply(Move::TakeStock(engine::Seat::Local), Origin::Here);
+  game->Apply(Move::Discard(engine::Seat::Local, slot_of(engine::Seat::Local, "6C")), Origin::Here);
+  game->Apply(Move::TakePile(engine::Seat::Opponent), Origin::Arrived);
+  game->Apply(Move::Discard(engine::Seat::Opponent, slot_of(engine::Seat::Opponent, "KC")), Origin::Arrived);
   return game->Sight(engine::Seat::Local);
 }
 
@@ -70,7 +73,7 @@ TEST(PlayerProtocolTest, AnswersAreReadOrRefusedWithTheReason) {
   engine::TableView view;
   std::unique_ptr<engine::Game> game;
   const engine::SeatSight take = ExamplePosition(view, game);
-  game->PlayDecision(engine::Seat::Local, {Decision::Kind::TakePile});
+  game->Apply(engine::Move::TakePile(engine::Seat::Local), engine::Origin::Here);
   const engine::SeatSight discard = game->Sight(engine::Seat::Local);
   struct Case {
     const engine::SeatSight* sight;

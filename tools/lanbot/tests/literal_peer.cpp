@@ -1,8 +1,10 @@
 #include "literal_peer.h"
 
+#include "engine/turns.h"
 
 namespace brisknot::lanbot::testing {
 
+using engine::Move;
 using engine::Phase;
 using engine::Seat;
 
@@ -65,23 +67,25 @@ void LiteralPeer::Read() {
   }
 }
 
+void LiteralPeer::Play(const Move& move) { game_.Apply(move, engine::Origin::Arrived); }
+
 void LiteralPeer::ReadMoves(std::string d) {
   while (d.starts_with("h")) {
-    if (!host_ && d.starts_with("hbegin")) game_.Begin(false);
-    if (d.starts_with("htake")) game_.TakeCard(Seat::Opponent, d[5] - '0', false);
+    if (!host_ && d.starts_with("hbegin")) Play(Move::Confirm(Seat::Opponent, engine::Confirmation::Begin));
+    if (d.starts_with("htake1")) Play(Move::TakePile(Seat::Opponent));
+    if (d.starts_with("htake2")) Play(Move::TakeStock(Seat::Opponent));
     if (d.starts_with("hputskucha") && d.size() >= 12) {
       const engine::Hand& hand = game_.state().hand(Seat::Opponent);
       for (int slot = 1; slot <= engine::kHandSlots; ++slot) {
-        if (hand.slot(slot).code.Bytes() == d.substr(10, 2)) game_.SelectForMove(slot);
+        if (hand.slot(slot).code.Bytes() == d.substr(10, 2)) {
+          Play(Move::Discard(Seat::Opponent, slot));
+          break;
+        }
       }
-      game_.DiscardCard(Seat::Opponent, false);
     }
-    if (d.starts_with("hputsstol") && d.size() >= 11) {
-      game_.SelectForMove(std::stoi(d.substr(9, 2)));
-      game_.KnockCard(Seat::Opponent, false);
-    }
-    if (!host_ && d.starts_with("hendpu")) game_.FinishDeal(false);
-    if (!host_ && d.starts_with("hendko")) game_.CloseMatch(false);
+    if (d.starts_with("hputsstol") && d.size() >= 11) Play(Move::Knock(Seat::Opponent, std::stoi(d.substr(9, 2))));
+    if (!host_ && d.starts_with("hendpu")) Play(Move::Confirm(Seat::Opponent, engine::Confirmation::DealEnd));
+    if (!host_ && d.starts_with("hendko")) Play(Move::Confirm(Seat::Opponent, engine::Confirmation::MatchEnd));
     if (d.size() < 38) return;
     d = d.substr(37);
   }
@@ -103,17 +107,20 @@ void LiteralPeer::Tick() {
     socket_->disconnectFromHost();
     return;
   }
-  if (state.begun == engine::Begun::Dealt && host_) return game_.PressMainButton();
+  if (state.begun == engine::Begun::Dealt && host_) {
+    engine::PressMainButton(game_);
+    return;
+  }
   if (state.begun != engine::Begun::Running) return;
   if (state.phase == Phase::LocalDiscards && discards_++ % 3 == 0) {
     const std::string& line = kLines[chat_said_.size() % kLines.size()];
     chat_said_.push_back(line);
     Write("s" + line);
   }
-  if (game_.LocalComputerStep()) return;
+  if (engine::LocalComputerStep(game_)) return;
   if (host_ && (state.phase == Phase::DealEnded || state.phase == Phase::DealScored ||
                 state.phase == Phase::MatchDecided)) {
-    game_.PressMainButton();
+    engine::PressMainButton(game_);
   }
 }
 

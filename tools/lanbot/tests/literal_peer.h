@@ -45,6 +45,7 @@ class LiteralPeer : public QObject, public engine::MoveReports {
   void Adopt(QTcpSocket* socket);
   void Read();
   void ReadMoves(std::string d);
+  void Play(const engine::Move& move);
   void Tick();
   void Write(const std::string& text);
   std::string Role() const { return host_ ? "1" : "2"; }
