@@ -67,29 +67,30 @@ bool Game::Apply(const Move& move, Origin origin) {
 void Game::ApplyNow(const Move& move, bool made_here) {
   switch (move.kind) {
     case Move::Kind::TakePile:
-      return TakeCardNow(move.seat, kFromPile, made_here);
     case Move::Kind::TakeStock:
-      return TakeCardNow(move.seat, kFromStock, made_here);
+      return TakeCardNow(move, made_here);
     case Move::Kind::Discard:
-      return DiscardCardNow(move.seat, move.slot, made_here);
+      return DiscardCardNow(move, made_here);
     case Move::Kind::Knock:
-      return KnockCardNow(move.seat, move.slot, made_here);
+      return KnockCardNow(move, made_here);
     case Move::Kind::Confirm:
-      return ConfirmNow(move.confirms, made_here);
+      return ConfirmNow(move, made_here);
   }
 }
 
-void Game::ConfirmNow(Confirmation step, bool made_here) {
-  switch (step) {
+void Game::ConfirmNow(const Move& move, bool made_here) {
+  switch (move.confirms) {
     case Confirmation::Begin:
-      return BeginNow(made_here);
+      return BeginNow(move, made_here);
     case Confirmation::DealEnd:
-      return FinishDealNow(made_here);
+      return FinishDealNow(move, made_here);
     case Confirmation::NextDeal:
-      if (state_.mode.tournament) return reports_.RequestNextDeal();
-      return StartDealNow(true);
+      // A tournament's next deal comes from the relay, on request.
+      if (!state_.mode.tournament) return StartDealNow(true);
+      if (made_here) reports_.ReportMove(move, CardCode::Empty());
+      return;
     case Confirmation::MatchEnd:
-      return CloseMatchNow(made_here);
+      return CloseMatchNow(move, made_here);
   }
 }
 
@@ -173,11 +174,11 @@ void Game::OpenDeal() {
   view_.Announce(Happening::Dealt);
 }
 
-void Game::BeginNow(bool made_here) {
+void Game::BeginNow(const Move& move, bool made_here) {
   state_.begun = Begun::Running;
   view_.SetMainButton(ButtonCaption::Ok, false);
   view_.SetPlayTimerRunning(true);
-  if (made_here && (state_.mode.lan == LanRole::Host || state_.mode.tournament)) reports_.ReportBegin();
+  if (made_here && (state_.mode.lan == LanRole::Host || state_.mode.tournament)) reports_.ReportMove(move, CardCode::Empty());
 }
 
 bool Game::Playing() const { return state_.table_active && state_.begun == Begun::Running; }
@@ -194,10 +195,11 @@ void Game::ResetMarks(Seat seat) {
 // During play only the local hand lies face up.
 void Game::DrawHand(Seat seat) { view_.DrawHand(seat, seat == Seat::Local); }
 
-void Game::TakeCardNow(Seat seat, int source, bool made_here) {
+void Game::TakeCardNow(const Move& move, bool made_here) {
   DealTable& table = state_.table;
-  const bool from_pile = source == kFromPile;
-  if (made_here) reports_.ReportTake(source);
+  const Seat seat = move.seat;
+  const bool from_pile = move.kind == Move::Kind::TakePile;
+  if (made_here) reports_.ReportMove(move, CardCode::Empty());
 
   Hand& hand = table.hand(seat);
   const int melded_before = MeldCardCount(hand);
@@ -236,11 +238,13 @@ void Game::TakeCardNow(Seat seat, int source, bool made_here) {
   }
 }
 
-void Game::DiscardCardNow(Seat seat, int slot, bool made_here) {
+void Game::DiscardCardNow(const Move& move, bool made_here) {
+  const Seat seat = move.seat;
+  const int slot = move.slot;
   DealTable& table = state_.table;
   Hand& hand = table.hand(seat);
   const PlacedCard card = hand.slot(slot);
-  if (made_here) reports_.ReportDiscard(card.code);
+  if (made_here) reports_.ReportMove(move, card.code);
 
   if (table.stock.count <= 2) {
     view_.Announce(Happening::DeadDeal);
@@ -263,12 +267,14 @@ void Game::DiscardCardNow(Seat seat, int slot, bool made_here) {
   view_.DrawPiles();
 }
 
-void Game::KnockCardNow(Seat seat, int slot, bool made_here) {
+void Game::KnockCardNow(const Move& move, bool made_here) {
   DealTable& table = state_.table;
-  if (made_here) reports_.ReportKnock(slot);
-
+  const Seat seat = move.seat;
+  const int slot = move.slot;
   Hand& hand = table.hand(seat);
   const CardCode card = hand.slot(slot).code;
+  if (made_here) reports_.ReportMove(move, card);
+
   table.knock_place = card;
   hand.slot(slot) = HandSlot{};
   hand.count = kHandSlots - 1;

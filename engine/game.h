@@ -78,13 +78,15 @@ class Game {
   void StartDealNow(bool next_deal);
   void OpenDeal();
   void ApplyNow(const Move& move, bool made_here);
-  void ConfirmNow(Confirmation step, bool made_here);
-  void BeginNow(bool made_here);
-  void TakeCardNow(Seat seat, int source, bool made_here);
-  void DiscardCardNow(Seat seat, int slot, bool made_here);
-  void KnockCardNow(Seat seat, int slot, bool made_here);
-  void FinishDealNow(bool made_here);
-  void CloseMatchNow(bool made_here);
+  // Each operation reports a move made here at its own moment, as the far
+  // side must see it.
+  void ConfirmNow(const Move& move, bool made_here);
+  void BeginNow(const Move& move, bool made_here);
+  void TakeCardNow(const Move& move, bool made_here);
+  void DiscardCardNow(const Move& move, bool made_here);
+  void KnockCardNow(const Move& move, bool made_here);
+  void FinishDealNow(const Move& move, bool made_here);
+  void CloseMatchNow(const Move& move, bool made_here);
   ButtonCaption MainCaption() const;
 
   bool Playing() const;

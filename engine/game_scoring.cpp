@@ -6,8 +6,8 @@
 
 namespace brisknot::engine {
 
-void Game::FinishDealNow(bool made_here) {
-  if (made_here) reports_.ReportDealEnd();
+void Game::FinishDealNow(const Move& move, bool made_here) {
+  if (made_here) reports_.ReportMove(move, CardCode::Empty());
   DealTable& table = state_.table;
   const bool dead = state_.dead_deal;
   const Seat knocker = dead ? Seat::Opponent : static_cast<Seat>(state_.knocker);
@@ -75,8 +75,8 @@ void Game::UpdateMatchDifference() {
   state_.general_score_now = state_.general_score_before + state_.match_difference;
 }
 
-void Game::CloseMatchNow(bool made_here) {
-  if (made_here) reports_.ReportMatchEnd();
+void Game::CloseMatchNow(const Move& move, bool made_here) {
+  if (made_here) reports_.ReportMove(move, CardCode::Empty());
   const int opponent = state_.match_totals[SeatIndex(Seat::Opponent)];
   const int local = state_.match_totals[SeatIndex(Seat::Local)];
   if (opponent > local) view_.Announce(Happening::MatchLost);

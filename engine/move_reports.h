@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "card.h"
+#include "move.h"
 
 namespace brisknot::engine {
 
@@ -14,14 +15,11 @@ class MoveReports {
   virtual ~MoveReports() = default;
 
   virtual void ReportDeal(std::string_view /*deal_string*/) {}
-  virtual void ReportBegin() {}
-  virtual void ReportTake(int /*source*/) {}
-  virtual void ReportDiscard(CardCode /*card*/) {}
-  virtual void ReportKnock(int /*slot*/) {}
-  virtual void ReportDealEnd() {}
-  virtual void ReportMatchEnd() {}
-  // The tournament's next deal comes from the relay, on request.
-  virtual void RequestNextDeal() {}
+  // A move made here, at the moment it is played: before its effects, but a
+  // begin once play has started. `card` is the card a discard or a knock
+  // gives up. The tournament's next deal is asked for as the next-deal
+  // confirmation; a LAN host's goes out as its deal string.
+  virtual void ReportMove(const Move& /*move*/, CardCode /*card*/) {}
 };
 
 }  // namespace brisknot::engine

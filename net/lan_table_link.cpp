@@ -110,11 +110,30 @@ void LanTableLink::Send(const GameMessage& message) {
 }
 
 void LanTableLink::ReportDeal(std::string_view deal_string) { connection_.SendDeal(std::string(deal_string)); }
-void LanTableLink::ReportBegin() { Send({GameCommand::Begin}); }
-void LanTableLink::ReportTake(int source) { Send({GameCommand::Take, source}); }
-void LanTableLink::ReportDiscard(engine::CardCode card) { Send({GameCommand::Discard, 0, card}); }
-void LanTableLink::ReportKnock(int slot) { Send({GameCommand::Knock, 0, engine::CardCode::Empty(), slot}); }
-void LanTableLink::ReportDealEnd() { Send({GameCommand::DealEnd}); }
-void LanTableLink::ReportMatchEnd() { Send({GameCommand::MatchEnd}); }
+void LanTableLink::ReportMove(const engine::Move& move, engine::CardCode card) {
+  using Kind = engine::Move::Kind;
+  switch (move.kind) {
+    case Kind::TakePile:
+      return Send({GameCommand::Take, engine::Game::kFromPile});
+    case Kind::TakeStock:
+      return Send({GameCommand::Take, engine::Game::kFromStock});
+    case Kind::Discard:
+      return Send({GameCommand::Discard, 0, card});
+    case Kind::Knock:
+      return Send({GameCommand::Knock, 0, engine::CardCode::Empty(), move.slot});
+    case Kind::Confirm:
+      break;
+  }
+  switch (move.confirms) {
+    case engine::Confirmation::Begin:
+      return Send({GameCommand::Begin});
+    case engine::Confirmation::DealEnd:
+      return Send({GameCommand::DealEnd});
+    case engine::Confirmation::MatchEnd:
+      return Send({GameCommand::MatchEnd});
+    case engine::Confirmation::NextDeal:
+      return;  // the next deal goes out as its deal string
+  }
+}
 
 }  // namespace brisknot::net

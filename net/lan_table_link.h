@@ -38,12 +38,7 @@ class LanTableLink : public QObject, public engine::MoveReports {
   void SetHoldIncoming(bool hold);
 
   void ReportDeal(std::string_view deal_string) override;
-  void ReportBegin() override;
-  void ReportTake(int source) override;
-  void ReportDiscard(engine::CardCode card) override;
-  void ReportKnock(int slot) override;
-  void ReportDealEnd() override;
-  void ReportMatchEnd() override;
+  void ReportMove(const engine::Move& move, engine::CardCode card) override;
 
   // Moves that may wait before the match starts or while held; a peer that
   // sends more is not playing.

@@ -24,12 +24,22 @@ class Recorder : public MoveReports, public TableView {
   std::function<void()> during_flight;
 
   void ReportDeal(std::string_view text) override { log.push_back("report deal " + std::to_string(text.size())); }
-  void ReportBegin() override { log.push_back("report begin"); }
-  void ReportTake(int source) override { log.push_back("report take " + std::to_string(source)); }
-  void ReportDiscard(CardCode card) override { log.push_back("report discard " + ToAscii(card)); }
-  void ReportKnock(int slot) override { log.push_back("report knock " + std::to_string(slot)); }
-  void ReportDealEnd() override { log.push_back("report deal end"); }
-  void ReportMatchEnd() override { log.push_back("report match end"); }
+  void ReportMove(const Move& move, CardCode card) override {
+    switch (move.kind) {
+      case Move::Kind::TakePile:
+        return log.push_back("report take 1");
+      case Move::Kind::TakeStock:
+        return log.push_back("report take 2");
+      case Move::Kind::Discard:
+        return log.push_back("report discard " + ToAscii(card));
+      case Move::Kind::Knock:
+        return log.push_back("report knock " + std::to_string(move.slot));
+      case Move::Kind::Confirm:
+        break;
+    }
+    const char* const words[] = {"report begin", "report deal end", "report next deal", "report match end"};
+    log.push_back(words[static_cast<int>(move.confirms)]);
+  }
   void Announce(Happening happening) override {
     log.push_back("happening " + std::to_string(static_cast<int>(happening)));
     heard.push_back(happening);

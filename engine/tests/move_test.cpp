@@ -21,13 +21,7 @@ class Listener : public MoveReports, public TableView {
  public:
   int calls = 0;
   void ReportDeal(std::string_view) override { ++calls; }
-  void ReportBegin() override { ++calls; }
-  void ReportTake(int) override { ++calls; }
-  void ReportDiscard(CardCode) override { ++calls; }
-  void ReportKnock(int) override { ++calls; }
-  void ReportDealEnd() override { ++calls; }
-  void ReportMatchEnd() override { ++calls; }
-  void RequestNextDeal() override { ++calls; }
+  void ReportMove(const Move&, CardCode) override { ++calls; }
   void DrawPiles() override { ++calls; }
   void DrawHand(Seat, bool) override { ++calls; }
   void DrawScores() override { ++calls; }
@@ -227,8 +221,8 @@ TEST(MoveTest, LegalMovesInEachPhaseAndIllegalMovesChangeNothing) {
 
 TEST(MoveTest, OnlyMovesMadeHereAreReported) {
   struct Reports : MoveReports {
-    std::vector<int> taken;
-    void ReportTake(int source) override { taken.push_back(source); }
+    std::vector<Move> reported;
+    void ReportMove(const Move& move, CardCode) override { reported.push_back(move); }
   };
   for (Origin origin : {Origin::Here, Origin::Arrived}) {
     Reports reports;
@@ -238,8 +232,11 @@ TEST(MoveTest, OnlyMovesMadeHereAreReported) {
     game.SetMode({LanRole::Host});
     game.StartDeal(false);
     PressMainButton(game);
+    EXPECT_EQ(reports.reported, std::vector<Move>{Move::Confirm(Seat::Local, Confirmation::Begin)});
+    reports.reported.clear();
     ASSERT_TRUE(game.Apply(Move::TakePile(Seat::Local), origin));
-    EXPECT_EQ(reports.taken, origin == Origin::Here ? std::vector<int>{Game::kFromPile} : std::vector<int>{});
+    EXPECT_EQ(reports.reported, origin == Origin::Here ? std::vector<Move>{Move::TakePile(Seat::Local)}
+                                                       : std::vector<Move>{});
   }
 }
 

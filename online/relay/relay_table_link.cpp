@@ -220,33 +220,48 @@ void RelayTableLink::SendMove(std::string_view payload, bool move) {
   QTimer::singleShot(0, this, &RelayTableLink::FollowTurn);
 }
 
-void RelayTableLink::ReportBegin() { SendMove(framing::kBegin); }
-void RelayTableLink::ReportTake(int source) {
-  SendMove(framing::WriteMove({framing::MoveWord::Take, source}), true);
+void RelayTableLink::ReportMove(const engine::Move& move, engine::CardCode card) {
+  using Kind = engine::Move::Kind;
+  switch (move.kind) {
+    case Kind::TakePile:
+    case Kind::TakeStock: {
+      const int source = move.kind == Kind::TakePile ? engine::Game::kFromPile : engine::Game::kFromStock;
+      return SendMove(framing::WriteMove({framing::MoveWord::Take, source}), true);
+    }
+    case Kind::Discard: {
+      framing::Move discard{framing::MoveWord::Discard};
+      discard.card[0] = card.rank;
+      discard.card[1] = card.suit;
+      return SendMove(framing::WriteMove(discard), true);
+    }
+    case Kind::Knock: {
+      framing::Move knock{framing::MoveWord::Knock};
+      knock.slot = move.slot;
+      return SendMove(framing::WriteMove(knock), true);
+    }
+    case Kind::Confirm:
+      return ReportConfirmation(move.confirms);
+  }
 }
-void RelayTableLink::ReportDiscard(engine::CardCode card) {
-  framing::Move move{framing::MoveWord::Discard};
-  move.card[0] = card.rank;
-  move.card[1] = card.suit;
-  SendMove(framing::WriteMove(move), true);
-}
-void RelayTableLink::ReportKnock(int slot) {
-  framing::Move move{framing::MoveWord::Knock};
-  move.slot = slot;
-  SendMove(framing::WriteMove(move), true);
-}
-void RelayTableLink::ReportDealEnd() { SendMove(framing::kDealEnd); }
-void RelayTableLink::ReportMatchEnd() {
-  connection_.Send(framing::kMatchEnd);
-  const engine::DealState& state = game_->state();
-  SendMove(framing::ResultPayload(state.match_totals[engine::SeatIndex(Seat::Local)] -
-                                  state.match_totals[engine::SeatIndex(Seat::Opponent)]));
-}
-// Once per deal: every further request would deal again.
-void RelayTableLink::RequestNextDeal() {
-  if (next_deal_asked_) return;
-  next_deal_asked_ = true;
-  SendMove(framing::kNextDeal);
+
+void RelayTableLink::ReportConfirmation(engine::Confirmation step) {
+  switch (step) {
+    case engine::Confirmation::Begin:
+      return SendMove(framing::kBegin);
+    case engine::Confirmation::DealEnd:
+      return SendMove(framing::kDealEnd);
+    case engine::Confirmation::MatchEnd: {
+      connection_.Send(framing::kMatchEnd);
+      const engine::DealState& state = game_->state();
+      return SendMove(framing::ResultPayload(state.match_totals[engine::SeatIndex(Seat::Local)] -
+                                             state.match_totals[engine::SeatIndex(Seat::Opponent)]));
+    }
+    case engine::Confirmation::NextDeal:
+      // Once per deal: every further request would deal again.
+      if (next_deal_asked_) return;
+      next_deal_asked_ = true;
+      return SendMove(framing::kNextDeal);
+  }
 }
 
 }  // namespace brisknot::relay

@@ -54,13 +54,7 @@ class RelayTableLink : public QObject, public engine::MoveReports {
   // A chat line of at most 15 characters, Windows-1251, without "#".
   void SendChat(const std::string& text);
 
-  void ReportBegin() override;
-  void ReportTake(int source) override;
-  void ReportDiscard(engine::CardCode card) override;
-  void ReportKnock(int slot) override;
-  void ReportDealEnd() override;
-  void ReportMatchEnd() override;
-  void RequestNextDeal() override;
+  void ReportMove(const engine::Move& move, engine::CardCode card) override;
 
   static constexpr std::size_t kMaxWaitingRecords = 64;
 
@@ -86,6 +80,7 @@ class RelayTableLink : public QObject, public engine::MoveReports {
   void Play(const std::string& record);
   bool PlayMove(std::string_view payload);
   void Confirm(engine::Confirmation step);
+  void ReportConfirmation(engine::Confirmation step);
   void End(Ending ending);
   void OnDropped();
   void OnTick();

@@ -169,19 +169,37 @@ bool RelayPlayer::Move() {
   }
 }
 
-void RelayPlayer::ReportTake(int source) { SendRecord(wire::WriteMove({wire::MoveWord::Take, source})); }
-void RelayPlayer::ReportDiscard(CardCode card) { SendRecord(std::string(wire::kDiscard) + card.Bytes()); }
-void RelayPlayer::ReportKnock(int slot) {
-  wire::Move move{wire::MoveWord::Knock};
-  move.slot = slot;
-  SendRecord(wire::WriteMove(move));
-}
-void RelayPlayer::ReportDealEnd() { SendRecord(std::string(wire::kDealEnd)); }
-void RelayPlayer::RequestNextDeal() { SendRecord(std::string(wire::kNextDeal)); }
-void RelayPlayer::ReportMatchEnd() {
-  SendRecord(std::string(wire::kMatchEnd));
-  if (sends_result) SendRecord(wire::ResultPayload(game_.state().match_difference));
-  if (closes_after_summing_up) Close();
+// The begin is sent by Move(), as the relay's first seat presses it.
+void RelayPlayer::ReportMove(const engine::Move& move, CardCode card) {
+  switch (move.kind) {
+    case engine::Move::Kind::TakePile:
+    case engine::Move::Kind::TakeStock: {
+      const int source = move.kind == engine::Move::Kind::TakePile ? Game::kFromPile : Game::kFromStock;
+      return SendRecord(wire::WriteMove({wire::MoveWord::Take, source}));
+    }
+    case engine::Move::Kind::Discard:
+      return SendRecord(std::string(wire::kDiscard) + card.Bytes());
+    case engine::Move::Kind::Knock: {
+      wire::Move knock{wire::MoveWord::Knock};
+      knock.slot = move.slot;
+      return SendRecord(wire::WriteMove(knock));
+    }
+    case engine::Move::Kind::Confirm:
+      break;
+  }
+  switch (move.confirms) {
+    case Confirmation::Begin:
+      return;
+    case Confirmation::DealEnd:
+      return SendRecord(std::string(wire::kDealEnd));
+    case Confirmation::NextDeal:
+      return SendRecord(std::string(wire::kNextDeal));
+    case Confirmation::MatchEnd:
+      SendRecord(std::string(wire::kMatchEnd));
+      if (sends_result) SendRecord(wire::ResultPayload(game_.state().match_difference));
+      if (closes_after_summing_up) Close();
+      return;
+  }
 }
 
 bool PlayUntil(const std::vector<RelayPlayer*>& players, const std::function<bool()>& done,

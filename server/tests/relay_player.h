@@ -40,12 +40,7 @@ class RelayPlayer : public engine::MoveReports {
   bool sends_result = true;
   bool closes_after_summing_up = false;
 
-  void ReportTake(int source) override;
-  void ReportDiscard(engine::CardCode card) override;
-  void ReportKnock(int slot) override;
-  void ReportDealEnd() override;
-  void ReportMatchEnd() override;
-  void RequestNextDeal() override;
+  void ReportMove(const engine::Move& move, engine::CardCode card) override;
 
  private:
   void Read();

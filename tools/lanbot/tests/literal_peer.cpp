@@ -67,6 +67,35 @@ void LiteralPeer::Read() {
   }
 }
 
+// Each move as the game's own messages spell it, written out literally.
+void LiteralPeer::ReportMove(const Move& move, engine::CardCode card) {
+  switch (move.kind) {
+    case Move::Kind::TakePile:
+    case Move::Kind::TakeStock:
+      return Write("htake" + std::string(move.kind == Move::Kind::TakePile ? "1" : "2") +
+                   "#### ######### ######### #####" + Role());
+    case Move::Kind::Discard:
+      return Write("hputskucha" + card.Bytes() + "######## ######### #####" + Role());
+    case Move::Kind::Knock: {
+      const int slot = move.slot;
+      return Write("hputsstol" + std::string(slot < 10 ? "0" : "") + std::to_string(slot) + std::string(25, '#') +
+                   Role());
+    }
+    case Move::Kind::Confirm:
+      break;
+  }
+  switch (move.confirms) {
+    case engine::Confirmation::Begin:
+      return Write("hbegin ### ######### ######### ######");
+    case engine::Confirmation::DealEnd:
+      return Write("hendpu ### ######### ######### #####" + Role());
+    case engine::Confirmation::MatchEnd:
+      return Write("hendko ### ######### ######### #####" + Role());
+    case engine::Confirmation::NextDeal:
+      return;
+  }
+}
+
 void LiteralPeer::Play(const Move& move) { game_.Apply(move, engine::Origin::Arrived); }
 
 void LiteralPeer::ReadMoves(std::string d) {

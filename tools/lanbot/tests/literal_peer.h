@@ -32,14 +32,7 @@ class LiteralPeer : public QObject, public engine::MoveReports {
   const std::vector<std::string>& chat_said() const { return chat_said_; }
 
   void ReportDeal(std::string_view deal_string) override { Write(std::string(deal_string)); }
-  void ReportBegin() override { Write("hbegin ### ######### ######### ######"); }
-  void ReportTake(int source) override { Write("htake" + std::to_string(source) + "#### ######### ######### #####" + Role()); }
-  void ReportDiscard(engine::CardCode card) override { Write("hputskucha" + card.Bytes() + "######## ######### #####" + Role()); }
-  void ReportKnock(int slot) override {
-    Write("hputsstol" + std::string(slot < 10 ? "0" : "") + std::to_string(slot) + std::string(25, '#') + Role());
-  }
-  void ReportDealEnd() override { Write("hendpu ### ######### ######### #####" + Role()); }
-  void ReportMatchEnd() override { Write("hendko ### ######### ######### #####" + Role()); }
+  void ReportMove(const engine::Move& move, engine::CardCode card) override;
 
  private:
   void Adopt(QTcpSocket* socket);
