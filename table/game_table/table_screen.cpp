@@ -182,7 +182,7 @@ void TableScreen::DrawHand(Seat seat, bool face_up) {
     const bool selected = seat == Seat::Local && i == selected_slot_;
     const engine::SlotMark mark = State().slot_marks[index][i - 1];
     if (selected) {
-      cards_.DrawCard(painter, x, 0, QStringLiteral("Xr"));
+      cards_.DrawCard(painter, x, 0, QStringLiteral("Xr"));  // the chosen card's overlay
     } else if (mark != engine::SlotMark::Plain && mark != engine::SlotMark::None) {
       cards_.DrawCard(painter, x, 0, QString('X') + QChar(static_cast<char>(mark)));
     }

@@ -55,7 +55,8 @@ struct TableLook {
 
 // The table screen: every element of the table as its own picture over its
 // piece of the background, the card flights, and the mouse. It draws what the
-// engine tells it through events() and turns clicks into engine operations.
+// engine tells it through events() and turns clicks into moves; the chosen
+// card is its own.
 class TableScreen : public QWidget {
   Q_OBJECT
 
