@@ -12,7 +12,7 @@
 #include "app/program_dialogs.h"
 #include "addons/addon_downloads.h"
 #include "settings/store/settings_store.h"
-#include "table/main_window/main_window.h"
+#include "shell/main_window/main_window.h"
 #include "ui/button_style/button_style.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   app::ProgramDialogs dialogs(settings, sources);
   const ui::ButtonStyleFollower buttonStyle(settings);
   addons::AddonDownloads downloads(club::HttpBase(clubAddresses), *folders);
-  main_window::TForm1 window(folders->program, settings, sounds, dialogs, sources);
+  shell::TForm1 window(folders->program, settings, sounds, dialogs, sources);
   window.OfferAddonDownloads(downloads);
   if (!window.StartUp()) return 1;
   window.show();

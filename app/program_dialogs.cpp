@@ -13,9 +13,9 @@ std::string WithoutPadding(const std::string& field) {
   return end == std::string::npos ? std::string() : field.substr(0, end + 1);
 }
 
-std::optional<main_window::PlayerEntry> EntryOf(const std::optional<net::CurrentPlayer>& player) {
+std::optional<shell::PlayerEntry> EntryOf(const std::optional<net::CurrentPlayer>& player) {
   if (!player) return std::nullopt;
-  return main_window::PlayerEntry{WithoutPadding(player->name), WithoutPadding(player->password)};
+  return shell::PlayerEntry{WithoutPadding(player->name), WithoutPadding(player->password)};
 }
 
 // The welcome dialog's look; a missing picture is told over `parent`.
@@ -33,19 +33,19 @@ bool ProgramDialogs::AskYesNo(QWidget* parent, const QString& question) {
   return dialogs::AskYesNo(parent, question);
 }
 
-std::optional<main_window::PlayerEntry> ProgramDialogs::AskMemberPassword(QWidget* parent, int slot,
+std::optional<shell::PlayerEntry> ProgramDialogs::AskMemberPassword(QWidget* parent, int slot,
                                                                           const std::string& memberLine) {
   return EntryOf(
       net::TFormPassword::AskMemberPassword(parent, slot, memberLine, Design(parent, store_, sources_)));
 }
 
-std::optional<main_window::PlayerEntry> ProgramDialogs::AskNewPlayer(QWidget* parent, const QString& proposedName,
+std::optional<shell::PlayerEntry> ProgramDialogs::AskNewPlayer(QWidget* parent, const QString& proposedName,
                                                                      int longestName) {
   return EntryOf(
       net::TFormPassword::AskNewPlayer(parent, proposedName, longestName, Design(parent, store_, sources_)));
 }
 
-std::optional<main_window::PlayerEntry> ProgramDialogs::AskNetworkPlayer(QWidget* parent, int slot,
+std::optional<shell::PlayerEntry> ProgramDialogs::AskNetworkPlayer(QWidget* parent, int slot,
                                                                          const std::string& memberLine,
                                                                          const QString& proposedName,
                                                                          net::LanSetUp& lan) {

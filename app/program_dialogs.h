@@ -2,14 +2,14 @@
 
 #include "resources/runtime/resource_sources.h"
 #include "settings/store/settings_store.h"
-#include "table/main_window/window_dialogs.h"
+#include "shell/session/window_dialogs.h"
 
 namespace brisknot::app {
 
 // The game's real dialogs: the notice box, the error box, a Yes/No question
 // and the welcome dialog with its network game, in the look the settings
 // choose.
-class ProgramDialogs : public main_window::WindowDialogs {
+class ProgramDialogs : public shell::WindowDialogs {
  public:
   ProgramDialogs(settings::SettingsStore& store, const resources::ResourceSources& sources)
       : store_(store), sources_(sources) {}
@@ -17,11 +17,11 @@ class ProgramDialogs : public main_window::WindowDialogs {
   void ShowError(QWidget* parent, const QString& text) override;
   void ShowNotice(QWidget* parent, const QString& text) override;
   bool AskYesNo(QWidget* parent, const QString& question) override;
-  std::optional<main_window::PlayerEntry> AskMemberPassword(QWidget* parent, int slot,
+  std::optional<shell::PlayerEntry> AskMemberPassword(QWidget* parent, int slot,
                                                             const std::string& memberLine) override;
-  std::optional<main_window::PlayerEntry> AskNewPlayer(QWidget* parent, const QString& proposedName,
+  std::optional<shell::PlayerEntry> AskNewPlayer(QWidget* parent, const QString& proposedName,
                                                        int longestName) override;
-  std::optional<main_window::PlayerEntry> AskNetworkPlayer(QWidget* parent, int slot, const std::string& memberLine,
+  std::optional<shell::PlayerEntry> AskNetworkPlayer(QWidget* parent, int slot, const std::string& memberLine,
                                                            const QString& proposedName, net::LanSetUp& lan) override;
 
  private:

@@ -30,6 +30,12 @@ bool IsSkipped(const fs::path& relative) {
   return top.rfind("build", 0) == 0 || top.front() == '.';
 }
 
+std::string TopFolder(const std::string& module) { return module.substr(0, module.find('/')); }
+
+bool IsTestModule(const std::string& module) {
+  return module == "tests" || module.rfind("tests/", 0) == 0 || module.find("/tests") != std::string::npos;
+}
+
 }  // namespace
 
 LayeringRules ReadLayeringRules(const fs::path& table) {
@@ -120,6 +126,17 @@ std::string FindCycle(const LayeringRules& rules) {
   for (const auto& [module, allowed] : rules)
     if (visit(module)) return cycle;
   return {};
+}
+
+LayeringRules FloorRules(const LayeringRules& rules) {
+  LayeringRules floors;
+  for (const auto& [module, allowed] : rules) {
+    if (IsTestModule(module)) continue;
+    std::set<std::string>& below = floors[TopFolder(module)];
+    for (const std::string& target : allowed)
+      if (!IsTestModule(target) && TopFolder(target) != TopFolder(module)) below.insert(TopFolder(target));
+  }
+  return floors;
 }
 
 }  // namespace brisknot::layering

@@ -27,4 +27,9 @@ std::vector<std::string> FindLayeringViolations(const std::filesystem::path& roo
 // A cycle among the allowed directions ("a -> b -> a"), or "" when there is none.
 std::string FindCycle(const LayeringRules& rules);
 
+// The same rules between top-level folders: every module but the tests'
+// stands for its top folder. A folder whose modules sit on different floors
+// of another's (one below it, one above) shows as a cycle here.
+LayeringRules FloorRules(const LayeringRules& rules);
+
 }  // namespace brisknot::layering

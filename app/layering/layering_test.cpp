@@ -23,6 +23,10 @@ TEST(Layering, EveryIncludeGoesWhereTheTableAllows) {
 
 TEST(Layering, TheAllowedDirectionsAreOneWay) { EXPECT_EQ(FindCycle(ProjectRules()), ""); }
 
+// Every top folder sits on one floor: none holds a module below another
+// folder and one above it.
+TEST(Layering, TheTopFoldersAreFloorsOneAboveTheOther) { EXPECT_EQ(FindCycle(FloorRules(ProjectRules())), ""); }
+
 TEST(Layering, EveryAllowedModuleIsInTheTable) {
   const LayeringRules rules = ProjectRules();
   for (const auto& [module, allowed] : rules)
@@ -64,6 +68,24 @@ TEST_F(LayeringFixture, FindsAnUpwardIncludeAFileOutsideTheTableAndACycle) {
 
   EXPECT_EQ(FindCycle(rules), "");
   EXPECT_EQ(FindCycle({{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}}), "a -> b -> c -> a");
+}
+
+TEST(LayeringFloors, AFolderSpanningTwoFloorsOfAnotherIsACycle) {
+  // "wire" lives under "online" but the server below online's windows speaks it.
+  const LayeringRules rules = {{"platform", {}},
+                               {"online/wire", {"platform"}},
+                               {"server", {"online/wire"}},
+                               {"online/window", {"server"}},
+                               {"online/window/tests", {"online/window", "server"}}};
+  EXPECT_EQ(FindCycle(rules), "");
+  EXPECT_EQ(FindCycle(FloorRules(rules)), "online -> server -> online");
+
+  const LayeringRules moved = {{"platform", {}},
+                               {"wire", {"platform"}},
+                               {"server", {"wire"}},
+                               {"online/window", {"server"}},
+                               {"online/window/tests", {"online/window", "server"}}};
+  EXPECT_EQ(FindCycle(FloorRules(moved)), "");
 }
 
 TEST_F(LayeringFixture, ATableLineWithoutAModuleIsRefused) {

@@ -17,8 +17,8 @@
 #include "resources/runtime/builtin_set.h"
 #include "settings/inifile/settings_layout.h"
 #include "settings/store/settings_store.h"
-#include "table/main_window/main_window.h"
-#include "table/main_window/tests/main_window_fixture.h"
+#include "shell/main_window/main_window.h"
+#include "shell/main_window/tests/main_window_fixture.h"
 
 // The game is started, the player changes settings, closes it and starts it
 // again: the settings are there.
@@ -26,8 +26,8 @@ namespace brisknot::app {
 namespace {
 
 namespace fs = std::filesystem;
-using main_window::testing::RecordedSounds;
-using main_window::testing::ScriptedDialogs;
+using shell::testing::RecordedSounds;
+using shell::testing::ScriptedDialogs;
 
 constexpr int kSaveGamesPage = 6;
 
@@ -44,7 +44,7 @@ struct GameRun {
   ScriptedDialogs dialogs;
   RecordedSounds sounds;
   settings::SettingsStore store;
-  main_window::TForm1 window;
+  shell::TForm1 window;
 };
 
 class SettingsRestartTest : public ::testing::Test {
@@ -86,7 +86,7 @@ void ClickTab(QTabWidget& pages, int index) {
 
 // In the options: games saved as GIFs of the whole screen; in the Passport
 // opened from there, a new nick.
-void ChooseGifSavingAndNick(main_window::TForm1& window, const QString& nick) {
+void ChooseGifSavingAndNick(shell::TForm1& window, const QString& nick) {
   QTest::mouseClick(window.menu()->OptionsButton(), Qt::LeftButton);
   auto* options = Named<QDialog>(&window, "TFormOptions");
   ASSERT_NE(options, nullptr);

@@ -22,8 +22,8 @@
 #include "settings/words/words.h"
 #include "club_files/initial_club.h"
 #include "club_files/member_line.h"
-#include "table/main_window/club_start_up.h"
-#include "table/main_window/tests/main_window_fixture.h"
+#include "shell/session/club_start_up.h"
+#include "shell/main_window/tests/main_window_fixture.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
 #include "dialogs/about/about_dialog.h"
@@ -52,10 +52,10 @@ OpenedWindow Opened(QWidget* window, std::shared_ptr<Keeper> keeper, std::vector
 // The main window over a fresh program folder, past the intro.
 struct MainWindowKeeper {
   QTemporaryDir folder;
-  main_window::testing::ScriptedDialogs dialogs;
-  main_window::testing::RecordedSounds sounds;
+  shell::testing::ScriptedDialogs dialogs;
+  shell::testing::RecordedSounds sounds;
   settings::SettingsStore settings;
-  std::unique_ptr<main_window::TForm1> window;
+  std::unique_ptr<shell::TForm1> window;
 };
 
 std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size) {
@@ -65,9 +65,9 @@ std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size) {
   chosen.language = int(words::CurrentLanguage());
   chosen.windowSize = size;
   // Written settings mean a program that has run before: it brings its club files.
-  settings::WriteSettings(folder / main_window::kSettingsFileName, chosen);
+  settings::WriteSettings(folder / shell::kSettingsFileName, chosen);
   club_files::InstallInitialClubFiles(folder);
-  keeper->window = std::make_unique<main_window::TForm1>(folder, keeper->settings, keeper->sounds, keeper->dialogs,
+  keeper->window = std::make_unique<shell::TForm1>(folder, keeper->settings, keeper->sounds, keeper->dialogs,
                                                          resources::ResourceSources{&resources::BuiltInSet(), {}});
   if (!keeper->window->StartUp()) return nullptr;
   keeper->window->EndIntro();

@@ -1,0 +1,230 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/table_view_fanout.h"
+#include "media/sound_output.h"
+#include "net/lan_connection.h"
+#include "net/lan_table_link.h"
+#include "online/relay/relay_connection.h"
+#include "online/relay/relay_table_link.h"
+#include "settings/inifile/settings.h"
+#include "dialogs/options_dialog/addon_services.h"
+#include "settings/store/settings_store.h"
+#include "club_files/club_file.h"
+#include "ui/cursors/dialog_cursors.h"
+#include "ui/cursors/game_cursors.h"
+#include "table/game_table/table_screen.h"
+#include "ui/layout/window_scale.h"
+#include "shell/session/club_session.h"
+#include "shell/openings/program_context.h"
+#include "shell/session/club_start_up.h"
+#include "shell/matches/deal_recording.h"
+#include "shell/menu/intro_screen.h"
+#include "shell/matches/match.h"
+#include "shell/menu/menu_media.h"
+#include "shell/menu/menu_screen.h"
+#include "shell/matches/move_hint.h"
+#include "shell/openings/popup_items.h"
+#include "shell/main_window/reveal_code.h"
+#include "shell/session/window_dialogs.h"
+#include "resources/runtime/card_pictures.h"
+#include "resources/runtime/resource_sources.h"
+#include "resources/runtime/table_background.h"
+
+namespace brisknot::addons {
+class AddonDownloads;
+}
+
+namespace brisknot::shell {
+
+class MenuBulletins;
+class StatisticsDial;
+
+// The main loop's pace on the intro and menu, and during a deal.
+inline constexpr int kMenuInterval = 20;
+inline constexpr int kDealInterval = 200;
+
+enum class Screen { kIntro, kMenu, kTable };
+
+// The main window: start-up, the intro, the menu, the table, the main loop
+// and the orderly end of the program.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The window reads the settings from the file into `settings` at start-up
+  // and follows every later change of them.
+  TForm1(std::filesystem::path programFolder, settings::SettingsStore& settings, media::SoundOutput& sounds,
+         WindowDialogs& dialogs, resources::ResourceSources sources, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The second half of start-up: settings, club files, pictures, captions.
+  // False when a club file is missing or damaged: the error has been shown
+  // and the program must end without writing the settings.
+  bool StartUp();
+
+  void EndIntro();
+  void EnterMenu();
+  // One tick of the main loop.
+  void Timer1Timer();
+  void QuitToMenu();
+  void FinishMatch();
+  // Renames the player at the table (popup "To change a name").
+  void ChangeName();
+  void TouchEffect();
+  // The options' download buttons fetch through these from now on.
+  void OfferAddonDownloads(addons::AddonDownloads& downloads) { addonDownloads_ = &downloads; }
+  // Opens the welcome dialog for a member slot (1 to 5) or a new player (6).
+  void ChooseMember(int slot);
+
+  Screen screen() const { return screen_; }
+  const engine::Game* game() const { return match_ ? &match_->game() : nullptr; }
+  engine::Game* game() { return match_ ? &match_->game() : nullptr; }
+  MenuScreen* menu() const { return menu_; }
+  IntroScreen* intro() const { return intro_; }
+  table::TableScreen* table() const { return table_; }
+  const QTimer& timer1() const { return timer1_; }
+  const settings::Settings& settings() const { return store_.Get(); }
+  const layout::WindowScale& scale() const { return scale_; }
+  QMenu* popup() const { return popup_; }
+  const MoveHint& hint() const { return *hint_; }
+  std::filesystem::path CurrentClubFile() const { return context_.CurrentClubFile(); }
+  const net::LanConnection& lan() const { return lan_; }
+  // The seat at a tournament table, once the lobby has taken one.
+  relay::RelayTableLink& relayLink() { return relayLink_; }
+  // The chat line (Edit1) and its send button (BitBtn1) of a network game.
+  QLineEdit* chatLine() const { return chatLine_; }
+  // The online club and the account; made by StartUp.
+  ClubSession* clubSession() const { return clubSession_.get(); }
+  // The radio, the music player and the menu tune; made by StartUp.
+  MenuMedia* media() const { return media_.get(); }
+  QPushButton* chatSend() const { return chatSend_; }
+  // The news and chat sirens and the statistics dial; made by StartUp.
+  MenuBulletins* bulletins() const { return bulletins_; }
+  StatisticsDial* statisticsDial() const { return dial_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class TimerLink;
+
+  // Redraws the screen in view when a setting it shows has changed.
+  void OnSettingsChanged(const settings::Settings& before);
+  // The program's own cursors or the system's, as the settings say (cursor_wearing.cpp).
+  void WearCursors();
+  void ApplyWindowSize();
+  void LoadPictures();
+  MenuLook BuildMenuLook() const;
+  table::TableLook BuildTableLook(const SeatedMember& seated) const;
+  // Shows a text in the notice box over this window: how the windows it opens speak.
+  std::function<void(const QString&)> NoticeOverWindow();
+  void OnMenuAction(MenuAction action);
+  // A match against the computer while logged in is one for the global
+  // rating; false when none was chosen or it could not be charged. After
+  // the match, its settlement and a completed cycle's result.
+  bool ChargeRatedMatch();
+  void SettleRatedMatch(int difference, int general);
+  // What the options' download buttons use, once the program offers downloads.
+  std::optional<options::AddonServices> DownloadServices();
+  // The tournament's lobby and its relayed matches (main_window_tournament.cpp).
+  void OpenTournament();
+  void StartRelayMatch(const std::string& opponent, const club::TQelClient& standing);
+  void OnRelayMatchEnded(relay::Ending ending);
+  void ReturnToTournament();
+  // The match sits down at the table and begins.
+  void ShowMatch(std::unique_ptr<Match> match);
+  // The match leaves the table for the menu: the club file, the history.
+  void EndMatch();
+  void BuildPopup();
+  void SetMatchItemsEnabled(bool atTable);
+  void OnPopupAction(PopupAction action);
+  void StartMatch(SeatedMember member);
+  void HideTable();
+  void ShowScreen(Screen screen);
+  bool AskWithTheLoopHeld(const QString& question);
+  void ForfeitRunningMatch();
+  // The finished match joins the game history (main_window_history.cpp).
+  void AddToHistory(double ratingAfter);
+  // The radio, the music player and the tune, once the settings are read (radio_opening.cpp).
+  void StartMenuMedia();
+  // The club's news and chat, the statistics dial, the statistics window and
+  // the usage reports (bulletins_opening.cpp).
+  void StartBulletins();
+  void ShowBulletins(bool enteringMenu);
+  void WriteSettingsNow();
+  void ReportStartToClub();
+  void ReportFinishedMatch();
+
+  // The LAN game's welcome, chat line and lost connection (main_window_lan.cpp).
+  void BuildLanControls();
+  std::optional<PlayerEntry> AskNetworkPlayer(int slot, const std::string& memberLine);
+  QString PeerName() const;
+  std::unique_ptr<Match> NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member, MatchClub club);
+  void OnMatchInterrupted();
+  void PlaceChatLine();
+  void HideChatLine();
+
+  std::filesystem::path programFolder_;
+  media::SoundOutput& sounds_;
+  WindowDialogs& dialogs_;
+  resources::ResourceSources sources_;
+  settings::SettingsStore& store_;
+  ProgramContext context_;
+  ClubStartUp clubs_;
+  bool mayWriteSettings_ = false;
+  bool refreshing_ = false;  // within OnSettingsChanged, whose reloads adjust settings too
+  Screen screen_ = Screen::kIntro;
+  layout::WindowScale scale_;
+  QSize client_{760, 500};
+
+  resources::TableBackground background_;
+  resources::CardPictures cards_;
+  bool cardsDesign_ = false;
+
+  IntroScreen* intro_ = nullptr;
+  MenuScreen* menu_ = nullptr;
+  table::TableScreen* table_ = nullptr;
+  QLineEdit* chatLine_ = nullptr;    // Edit1 and BitBtn1: hidden in games against the computer
+  QPushButton* chatSend_ = nullptr;
+  QMenu* popup_ = nullptr;
+  std::vector<QAction*> popupEntries_;  // in the order of PopupItems()
+
+  QTimer timer1_;
+  std::unique_ptr<TimerLink> timerLink_;
+  std::unique_ptr<cursors::GameCursors> cursors_;  // once the settings say which
+  std::unique_ptr<cursors::DialogCursors> dialogCursors_;
+  engine::TableViewFanout view_;
+  net::LanConnection lan_;
+  net::LanTableLink link_{lan_};
+  relay::RelayConnection relay_;
+  relay::RelayTableLink relayLink_{relay_};
+  // The running match, or the last one: the table draws its game until the next.
+  std::unique_ptr<Match> match_;
+  // Deals recorded as GIFs, on the table's plain colour meanwhile.
+  std::unique_ptr<DealRecording> recording_;
+  resources::TableBackground plainBackground_;
+  RevealCode reveal_;
+  std::unique_ptr<MoveHint> hint_;  // the popup's "Hint" and the key H at the table
+  std::unique_ptr<ClubSession> clubSession_;
+  addons::AddonDownloads* addonDownloads_ = nullptr;
+  std::unique_ptr<MenuMedia> media_;
+  MenuBulletins* bulletins_ = nullptr;  // owned by the window
+  StatisticsDial* dial_ = nullptr;      // owned by the menu's dial face
+};
+
+}  // namespace brisknot::shell

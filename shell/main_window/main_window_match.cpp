@@ -1,0 +1,156 @@
+#include "shell/main_window/main_window.h"
+
+#include "platform/codepage.h"
+#include "settings/words/words.h"
+#include "shell/matches/computer_level.h"
+#include "shell/matches/computer_match.h"
+#include "shell/openings/cycle_end_opening.h"
+#include "ui/text/word_text.h"
+
+// Sitting down at the table, leaving it early and the end of a match.
+namespace brisknot::shell {
+
+using words::MessageId;
+
+void TForm1::ChooseMember(int slot) {
+  if (screen_ != Screen::kMenu) return;
+  TouchEffect();
+  SeatedMember member;
+  member.slot = slot;
+  std::string memberLine;
+  if (slot <= club_files::kMemberSlots) {
+    const auto lines = club_files::ReadClubLines(CurrentClubFile());
+    member.before = club_files::ReadMember(CurrentClubFile(), slot);
+    if (!lines || !member.before) return;  // an empty slot does nothing
+    memberLine = lines->members[slot - 1];
+  }
+  sounds_.PlayEffect("WOpenFo");
+  std::optional<PlayerEntry> entry;
+  if (settings().networkPlay) {
+    entry = AskNetworkPlayer(slot, memberLine);
+  } else if (slot <= club_files::kMemberSlots) {
+    entry = dialogs_.AskMemberPassword(this, slot, memberLine);
+  } else {
+    entry = dialogs_.AskNewPlayer(this, QString::fromStdString(settings().playerName), net::kNameLength);
+  }
+  if (!entry) return;
+  member.name = entry->name;
+  member.password = entry->password;
+  if (!ChargeRatedMatch()) return;
+  if (clubSession_ && clubSession_->rated().busy()) {
+    member.slot = kRatedSlot;
+    member.before.reset();
+  }
+  StartMatch(std::move(member));
+}
+
+void TForm1::StartMatch(SeatedMember member) {
+  if (media_) media_->DealStarting();
+  store_.Change([&member](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(member.name); });
+  const bool lan = settings().networkPlay;
+  // The table keeps pointing at the old game until it is given the new one.
+  // A LAN game's moves made here go to the peer through the link.
+  auto game = lan ? std::make_unique<engine::Game>(link_, view_) : std::make_unique<engine::Game>(view_);
+  game->SetVariant(engine::RulesVariant(settings().rulesVariant));
+  // A rated match goes on with the account's cycle, any other with the member's.
+  const int generalBefore = member.slot == kRatedSlot ? clubSession_->rated().record().Score
+                            : member.before             ? member.before->cycleScore
+                                                        : 0;
+  game->SetGeneralScoreBefore(generalBefore);
+  game->SetMode(engine::PlayMode{lan ? lan_.role() : engine::LanRole::Alone});
+  if (!lan) {
+    member.computer = PlayedLevel(settings().computerLevel, member.slot == kRatedSlot);
+    game->SetDecisionMaker(engine::Seat::Opponent, engine::MakeComputerPlayer(*member.computer));
+  }
+  if (lan) game->SetOpponentName(platform::Utf8ToCp1251(PeerName().toStdString()).value_or(std::string()));
+  MatchClub club{CurrentClubFile(), lan ? clubs_.networkAccess : clubs_.computerAccess};
+  ShowMatch(lan ? NewLanMatch(std::move(game), std::move(member), std::move(club))
+                : std::make_unique<ComputerMatch>(std::move(game), std::move(member), std::move(club)));
+}
+
+void TForm1::ShowMatch(std::unique_ptr<Match> match) {
+  table_->setGeometry(QRect(QPoint(0, 0), client_));
+  table_->Arrange(BuildTableLook(match->seated()));
+  table_->Attach(match->game());
+  match_ = std::move(match);
+  ShowScreen(Screen::kTable);
+  SetMatchItemsEnabled(true);
+  PlaceChatLine();
+  match_->Begin();
+}
+
+void TForm1::HideTable() {
+  timer1_.setInterval(kMenuInterval);
+  table_->hide();
+  update();
+}
+
+void TForm1::QuitToMenu() {
+  sounds_.PlayEffect("WOpenFo");
+  if (screen_ != Screen::kTable) return;
+  const QString question = ui::WordText(MessageId::LeaveToMainMenuQuestion) + "\n" + ui::WordText(MessageId::AllDataWillBeLost);
+  // A lost LAN connection may have ended the match while the question was open.
+  if (!AskWithTheLoopHeld(question) || screen_ != Screen::kTable) return;
+  recording_->Finish();
+  ForfeitRunningMatch();
+  if (clubSession_) clubSession_->rated().Abandon();
+  HideTable();
+  match_->Close();
+  EnterMenu();
+  timer1_.start(kMenuInterval);
+}
+
+bool TForm1::AskWithTheLoopHeld(const QString& question) {
+  // The question's own event loop would otherwise let the computer move
+  // underneath it, on a table the player may be about to leave.
+  const bool running = timer1_.isActive();
+  timer1_.stop();
+  const bool yes = dialogs_.AskYesNo(this, question);
+  if (running) timer1_.start();
+  return yes;
+}
+
+void TForm1::ForfeitRunningMatch() {
+  if (match_) context_.ReportClubUpdate(match_->Forfeit());
+}
+
+void TForm1::FinishMatch() {
+  if (!match_ || !match_->game().state().match_over) return;
+  EndMatch();
+}
+
+void TForm1::EndMatch() {
+  HideTable();
+  const bool rated = clubSession_ && clubSession_->rated().busy();
+  const int general = match_->game().state().general_score_now;
+  const Match::Result result = match_->Record();
+  if (!result.completesCycle && result.difference != 0) {
+    sounds_.PlayEffect(result.difference > 0 ? "WKoGood" : "WKoBads");
+  }
+  context_.ReportClubUpdate(result.update);
+  AddToHistory(result.ratingAfter);
+  ReportFinishedMatch();
+  if (rated)
+    SettleRatedMatch(result.difference, general);
+  else if (result.completesCycle)
+    OpenClubCycleEnd(context_, result, general);
+  match_->game().LeaveTable();
+  match_->Close();
+  EnterMenu();
+  timer1_.start(kMenuInterval);
+  ReturnToTournament();
+}
+
+void TForm1::ChangeName() {
+  if (screen_ != Screen::kTable) return;
+  const SeatedMember& seated = match_->seated();
+  const auto entry = dialogs_.AskNewPlayer(this, QString::fromStdString(platform::Cp1251ToUtf8(seated.name)),
+                                           match_->LongestName());
+  if (!entry) return;
+  context_.ReportClubUpdate(match_->Rename(entry->name, entry->password));
+  store_.Change([&seated](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(seated.name); });
+  dialogs_.ShowNotice(this, ui::WordText(MessageId::NameChangedNewName) + QString::fromStdString(settings().playerName));
+  table_->Arrange(BuildTableLook(seated));
+}
+
+}  // namespace brisknot::shell

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <string_view>
+
+#include "online/club/records.h"
+#include "online/relay/relay_table_link.h"
+#include "table/game_table/table_screen.h"
+#include "shell/matches/lan_match.h"
+#include "shell/matches/match.h"
+
+namespace brisknot::shell {
+
+// A tournament match relayed by the club's server: the moves travel on the
+// relay link, the turn clocks run on the table, the players talk on the chat
+// line. The seat was taken and connected in the lobby.
+class RelayMatch : public QObject, public Match {
+  Q_OBJECT
+
+ public:
+  RelayMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club, relay::RelayTableLink& link,
+             ChatControls chat, table::TableScreen& table, std::function<void(std::string_view)> sound,
+             club::TQelClient standing);
+
+  void Begin() override;
+  // The clock looks at the table after the local player's clicks.
+  void Tick() override { link_.FollowTurn(); }
+  int LongestName() const override;
+  void Close() override;
+
+  // The player's tournament standing when the match began.
+  const club::TQelClient& standingBefore() const { return standing_; }
+
+ Q_SIGNALS:
+  // The match ended before its result (the opponent left or ran out of time,
+  // the own time ran out, the relay went away).
+  void Ended(brisknot::relay::Ending ending);
+
+ private:
+  void SetChatEnabled(bool enabled);
+  void Send();
+  void LeaveLink();
+
+  relay::RelayTableLink& link_;
+  ChatControls chat_;
+  table::TableScreen& table_;
+  std::function<void(std::string_view)> sound_;
+  club::TQelClient standing_;
+};
+
+}  // namespace brisknot::shell
