@@ -31,16 +31,26 @@ create_bench_account() {
 }
 
 # measure NAME URL [wrk options]: 32 connections for $seconds seconds; the
-# output in $work/NAME.txt.
+# output in $work/NAME.txt. URL may be two ("URL1 URL2"): then 16
+# connections go to each at the same time, and NAME.txt holds both outputs.
 measure() {
+  local urls=$2 share part=0 running="" url pid each
   name=$1
-  url=$2
   shift 2
-  wrk -t2 -c32 -d"${seconds}s" --latency "$@" "$url" > "$work/$name.txt"
+  share=$(echo "$urls" | wc -w)
+  for url in $urls; do
+    part=$((part + 1))
+    wrk -t$((2 / share)) -c$((32 / share)) -d"${seconds}s" --latency "$@" "$url" > "$work/$name.$part" &
+    running="$running $!"
+  done
+  for pid in $running; do wait "$pid"; done
+  for each in $(seq "$part"); do cat "$work/$name.$each"; done > "$work/$name.txt"
 }
 
-rate_of() { awk '/Requests\/sec/ {print $2}' "$work/$1.txt"; }
-p99_of() { awk '$1 == "99%" {print $2}' "$work/$1.txt"; }
+# Requests, requests a second (each summed over the outputs), p99 (each).
+requests_of() { awk '/requests in/ {n += $1} END {print n}' "$work/$1.txt"; }
+rate_of() { awk '/Requests\/sec/ {n += $2} END {printf "%.2f\n", n}' "$work/$1.txt"; }
+p99_of() { awk '$1 == "99%" {printf "%s%s", sep, $2; sep = "/"} END {print ""}' "$work/$1.txt"; }
 # Failed replies the mix counted, plus connection errors and timeouts.
 errors_of() {
   awk '/failed replies:/ {n += $3} /Socket errors:/ {gsub(",", ""); n += $4 + $6 + $8 + $10}
@@ -69,7 +79,7 @@ measure_cpu() {
   measure "$name" "$url" "$@"
   after="$(cpu_ticks $instances) $(cpu_ticks $database) $(cpu_ticks $proxy) $(machine_ticks)"
   echo "$before $after" |
-    awk -v n="$(awk '/requests in/ {print $1}' "$work/$name.txt")" -v hz="$(getconf CLK_TCK)" \
+    awk -v n="$(requests_of "$name")" -v hz="$(getconf CLK_TCK)" \
       '{printf "%d %d %d\n", ($6 - $1) * 1e6 / hz / n, ($7 - $2) * 1e6 / hz / n, ($8 - $3) * 1e6 / hz / n}' \
     > "$work/$name.cpu"
   echo "$before $after" | awk '{printf "%d\n", 100 * ($9 - $4) / ($9 - $4 + $10 - $5)}' > "$work/$name.busy"

@@ -1,12 +1,13 @@
 #!/bin/sh
 # Measures the club's storage backends and instance counts in one run, with
 # run.sh's request mix, 32 connections for SECONDS each: one instance on
-# SQLite, one on PostgreSQL, two on PostgreSQL behind haproxy, and nginx
-# serving a small static file for scale. Then two instances behind haproxy
+# SQLite, one on PostgreSQL, two on PostgreSQL behind haproxy and the same
+# two with half the connections straight to each, and nginx serving a
+# small static file for scale. Then two instances behind haproxy
 # once more, one of them killed halfway: the traffic must move to the other,
 # and every statistics report answered "ok" must be in the database. Each
 # run also reports the CPU time its instances, the database and haproxy
-# spent per request.
+# spent per request, and how busy the machine's cores were.
 # Usage: bench/server/instances.sh [path/to/brisknot-server] [seconds]
 set -eu
 here=$(dirname "$(readlink -f "$0")")
@@ -27,9 +28,9 @@ database() {
 }
 sql() { as_postgres "$pg_bin/psql" -h "$work/pg" -p "$pg_port" -U postgres -d "$1" -Atc "$2"; }
 # As run.sh: the defaults, 4 request threads. Instances on PostgreSQL wait
-# for the database, so they get more: BENCH_PG_THREADS (16) on the machine,
-# shared by its instances.
-pg_threads() { echo "http_threads = $((${BENCH_PG_THREADS:-16} / $1))"; }
+# for the database, so they get more: BENCH_PG_THREADS (8) on the machine,
+# shared by its instances (16 served about as much, with twice the p99).
+pg_threads() { echo "http_threads = $((${BENCH_PG_THREADS:-8} / $1))"; }
 behind_proxy="trusted_proxy = 127.0.0.1\nhttp_connections_per_address = 0"
 
 start_nginx $((pg_port + 1))
@@ -54,7 +55,8 @@ measure_cpu pg1 "$instance_pid" "$db_pid" "" "http://127.0.0.1:$instance_port" -
 kill "$instance_pid"
 
 # two_behind_haproxy NAME: two instances on a fresh database behind haproxy;
-# sets proxy_url, stats_url and second_pid.
+# sets first_pid, first_port, second_pid, instance_port (the second's),
+# proxy_url and stats_url.
 two_behind_haproxy() {
   config="$(database "$1")\n$(pg_threads 2)\n$behind_proxy"
   instance "$1-a" "$config"
@@ -72,6 +74,15 @@ two_behind_haproxy() {
 
 two_behind_haproxy two
 measure_cpu pg2 "$first_pid $second_pid" "$db_pid" "$haproxy_pid" "$proxy_url" -s "$here/mix.lua"
+kill "$first_pid" "$second_pid" "$haproxy_pid"
+
+# Two more on a fresh database (every run starts empty: the first results
+# of each player are all kept, later ones seldom), half the connections
+# straight to each: what a second instance costs apart from the proxy.
+two_behind_haproxy direct
+measure_cpu direct "$first_pid $second_pid" "$db_pid" "" \
+  "http://127.0.0.1:$first_port http://127.0.0.1:$instance_port" -s "$here/mix.lua"
+kill "$first_pid" "$second_pid" "$haproxy_pid"
 
 measure nginx "$static_url"
 
@@ -79,8 +90,9 @@ measure nginx "$static_url"
 served() { curl -s "$stats_url" | awk -F, '$1 == "instances" && $2 ~ /^instance/ {printf "%s %s %s; ", $2, $8, $18}'; }
 two_behind_haproxy kill
 ( sleep $((seconds / 2)); kill -9 "$second_pid"; served > "$work/at-kill.txt" ) &
+killer=$!
 BENCH_WRITE=stats measure kill "$proxy_url" -s "$here/mix.lua"
-wait $!
+wait "$killer"
 kept=$(sql kill "SELECT stat1 FROM stats WHERE gid = 810")
 answered=$(awk '/ok replies:/ {print $3}' "$work/kill.txt")
 
@@ -89,7 +101,8 @@ sqlite=$(rate_of sqlite)
 echo "| setup | requests/s | p99 | errors | ratio to nginx | ratio to SQLite | CPU µs/request: instances, database, haproxy | cores busy |"
 echo "|---|---|---|---|---|---|---|---|"
 for run in sqlite:"1 instance, SQLite" pg1:"1 instance, PostgreSQL" pg2:"2 instances, PostgreSQL, haproxy" \
-           nginx:"nginx, static file" kill:"2 instances, one killed halfway"; do
+           direct:"2 instances, PostgreSQL, no proxy" nginx:"nginx, static file" \
+           kill:"2 instances, one killed halfway"; do
   name=${run%%:*}
   printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "${run#*:}" "$(rate_of "$name")" "$(p99_of "$name")" \
     "$(errors_of "$name")" "$(echo "scale=3; $(rate_of "$name") / $static" | bc)" \

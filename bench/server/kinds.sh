@@ -30,7 +30,7 @@ each() {
   kill "$instance_pid"
 }
 each sqlite ""
-each pg "storage = host=127.0.0.1 port=$pg_port dbname=brisknot user=postgres\n${BENCH_PG_CONFIG:-http_threads = 16}"
+each pg "storage = host=127.0.0.1 port=$pg_port dbname=brisknot user=postgres\n${BENCH_PG_CONFIG:-http_threads = 8}"
 
 echo "| request | SQLite | p99 | PostgreSQL | p99 | ratio |"
 echo "|---|---|---|---|---|---|"
