@@ -178,8 +178,8 @@ void Game::BeginNow(const Move& move, bool made_here) {
   state_.begun = Begun::Running;
   view_.SetMainButton(ButtonCaption::Ok, false);
   view_.SetPlayTimerRunning(true);
-  const bool leads_far_side = state_.mode.lan == LanRole::Host || state_.mode.tournament;
-  if (made_here && leads_far_side) reports_.ReportMove(move, CardCode::Empty());
+  const bool far_side_waits = state_.mode.lan == LanRole::Host || state_.mode.tournament;
+  if (made_here && far_side_waits) reports_.ReportMove(move, CardCode::Empty());
 }
 
 bool Game::Playing() const { return state_.table_active && state_.begun == Begun::Running; }
