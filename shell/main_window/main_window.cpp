@@ -343,6 +343,16 @@ void TForm1::OnPopupAction(PopupAction action) {
   if (action == PopupAction::kHint) hint_->Show();
 }
 
+std::optional<options::AddonServices> TForm1::DownloadServices() {
+  if (!addonDownloads_) return std::nullopt;
+  return options::AddonServices{
+      *addonDownloads_,
+      [this](const char* sound) { sounds_.PlayEffect(sound); },
+      [this] { TouchEffect(); },
+      [this] { return cursors_ ? cursors_->Wait().Current() : QCursor(Qt::WaitCursor); },
+  };
+}
+
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { popup_->popup(event->globalPos()); }
 
 void TForm1::TouchEffect() {
