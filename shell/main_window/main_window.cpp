@@ -31,20 +31,16 @@ using words::MessageId;
 
 }  // namespace
 
-// The engine switches the main loop between running and waiting ("To Begin").
+// The engine runs and stops the play timer of the match at the table.
 class TForm1::TimerLink : public engine::TableView {
  public:
-  explicit TimerLink(QTimer& timer) : timer_(timer) {}
+  explicit TimerLink(const std::unique_ptr<Match>& match) : match_(match) {}
   void SetPlayTimerRunning(bool running) override {
-    if (running) {
-      timer_.start(kDealInterval);
-    } else {
-      timer_.stop();
-    }
+    if (match_) match_->SetPlayTimerRunning(running);
   }
 
  private:
-  QTimer& timer_;
+  const std::unique_ptr<Match>& match_;
 };
 
 TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& settings, media::SoundOutput& sounds,
@@ -56,7 +52,7 @@ TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& set
       sources_(std::move(sources)),
       store_(settings),
       context_{*this, store_, sources_, dialogs_, sounds_, programFolder_},
-      timerLink_(std::make_unique<TimerLink>(timer1_)) {
+      timerLink_(std::make_unique<TimerLink>(match_)) {
   context_.touchEffect = [this] { TouchEffect(); };
   context_.downloads = [this] { return DownloadServices(); };
   context_.writeSettings = [this] { WriteSettingsNow(); };
@@ -302,8 +298,7 @@ void TForm1::Timer1Timer() {
       if (bulletins_) bulletins_->MenuTick(timer1_.interval());
       break;
     case Screen::kTable:
-      // Play goes on once a sound heard to its end has ended.
-      if (match_ && !table_->SoundHoldsPlay()) match_->Tick();
+      // The match at the table plays on its own timer.
       break;
   }
 }

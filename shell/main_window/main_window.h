@@ -52,9 +52,8 @@ namespace brisknot::shell {
 class MenuBulletins;
 class StatisticsDial;
 
-// The main loop's pace on the intro and menu, and during a deal.
+// The main loop's pace on the intro and menu; a match plays at its own.
 inline constexpr int kMenuInterval = 20;
-inline constexpr int kDealInterval = 200;
 
 enum class Screen { kIntro, kMenu, kTable };
 
@@ -91,6 +90,8 @@ class TForm1 : public QWidget {
 
   Screen screen() const { return screen_; }
   const engine::Game* game() const { return match_ ? &match_->game() : nullptr; }
+  // The running match, or the last one.
+  Match* match() const { return match_.get(); }
   engine::Game* game() { return match_ ? &match_->game() : nullptr; }
   MenuScreen* menu() const { return menu_; }
   IntroScreen* intro() const { return intro_; }

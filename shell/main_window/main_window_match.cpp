@@ -73,6 +73,9 @@ void TForm1::ShowMatch(std::unique_ptr<Match> match) {
   table_->Arrange(BuildTableLook(match->seated()));
   table_->Attach(match->game());
   match_ = std::move(match);
+  // Play goes on once a sound heard to its end has ended.
+  match_->HoldPlayWhile([this] { return table_->SoundHoldsPlay(); });
+  timer1_.stop();
   ShowScreen(Screen::kTable);
   SetMatchItemsEnabled(true);
   PlaceChatLine();
@@ -80,6 +83,7 @@ void TForm1::ShowMatch(std::unique_ptr<Match> match) {
 }
 
 void TForm1::HideTable() {
+  if (match_) match_->SetPlayTimerRunning(false);
   timer1_.setInterval(kMenuInterval);
   table_->hide();
   update();
@@ -103,9 +107,11 @@ void TForm1::QuitToMenu() {
 bool TForm1::AskWithTheLoopHeld(const QString& question) {
   // The question's own event loop would otherwise let the computer move
   // underneath it, on a table the player may be about to leave.
+  auto ask = [&] { return dialogs_.AskYesNo(this, question); };
+  if (screen_ == Screen::kTable && match_) return match_->WithPlayHeld(ask);
   const bool running = timer1_.isActive();
   timer1_.stop();
-  const bool yes = dialogs_.AskYesNo(this, question);
+  const bool yes = ask();
   if (running) timer1_.start();
   return yes;
 }

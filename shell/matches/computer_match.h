@@ -10,9 +10,11 @@ class ComputerMatch : public Match {
   using Match::Match;
 
   void Begin() override;
-  void Tick() override;
   int LongestName() const override;
   void Close() override {}
+
+ protected:
+  void Tick() override;
 };
 
 }  // namespace brisknot::shell

@@ -27,10 +27,12 @@ class LanMatch : public QObject, public Match {
            net::LanTableLink& link, ChatControls chat, table::TableScreen& table);
 
   void Begin() override;
-  // The peer's moves come as messages, not on the tick.
-  void Tick() override {}
   int LongestName() const override;
   void Close() override;
+
+ protected:
+  // The peer's moves come as messages, not on the tick.
+  void Tick() override {}
 
  Q_SIGNALS:
   // The connection was lost: the match is over without a result.

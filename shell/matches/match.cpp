@@ -4,6 +4,32 @@
 
 namespace brisknot::shell {
 
+Match::Match(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club)
+    : game_(std::move(game)), seated_(std::move(seated)), club_(std::move(club)) {
+  playTimer_.setInterval(kDealInterval);
+  QObject::connect(&playTimer_, &QTimer::timeout, [this] { PlayTick(); });
+}
+
+void Match::SetPlayTimerRunning(bool running) {
+  if (running) {
+    playTimer_.start();
+  } else {
+    playTimer_.stop();
+  }
+}
+
+bool Match::WithPlayHeld(const std::function<bool()>& ask) {
+  const bool running = playTimer_.isActive();
+  playTimer_.stop();
+  const bool answer = ask();
+  if (running) playTimer_.start();
+  return answer;
+}
+
+void Match::PlayTick() {
+  if (!playHeld_ || !playHeld_()) Tick();
+}
+
 club_files::ClubUpdate Match::Forfeit() {
   game_->LeaveTable();
   if (seated_.Practice()) return club_files::ClubUpdate::kUnchanged;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QTimer>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +14,9 @@
 #include "club_files/club_file.h"
 
 namespace brisknot::shell {
+
+// The pace of play at the table: one step of the match a tick.
+inline constexpr int kDealInterval = 200;
 
 // The member seated at the table for a match against the computer.
 inline constexpr int kNewPlayerSlot = 6;
@@ -44,8 +50,7 @@ struct MatchClub {
 // relayed by a server plug in alike.
 class Match {
  public:
-  Match(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club)
-      : game_(std::move(game)), seated_(std::move(seated)), club_(std::move(club)) {}
+  Match(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club);
   virtual ~Match() = default;
   Match(const Match&) = delete;
   Match& operator=(const Match&) = delete;
@@ -57,8 +62,18 @@ class Match {
 
   // The first deal, or the wait for the other side's.
   virtual void Begin() = 0;
-  // One step of the main loop at the table.
-  virtual void Tick() = 0;
+
+  // The match's own play timer: the engine runs it while play goes on and
+  // stops it where the player is to act ("To Begin").
+  void SetPlayTimerRunning(bool running);
+  const QTimer& playTimer() const { return playTimer_; }
+  // While `held` says so a tick passes without play: a sound heard to its end.
+  void HoldPlayWhile(std::function<bool()> held) { playHeld_ = std::move(held); }
+  // Holds play while `ask` runs (a question's own event loop would let the
+  // computer move underneath it) and returns its answer.
+  bool WithPlayHeld(const std::function<bool()>& ask);
+  // One tick of the play timer.
+  void PlayTick();
   // The longest name the other side of the match can be told.
   virtual int LongestName() const = 0;
   // The match has left the table: whatever it held open is closed.
@@ -81,10 +96,16 @@ class Match {
   // figures under them.
   club_files::ClubUpdate Rename(const std::string& name, const std::string& password);
 
+ protected:
+  // One step of play: the computer's move, the relay's turn clock.
+  virtual void Tick() = 0;
+
  private:
   std::unique_ptr<engine::Game> game_;
   SeatedMember seated_;
   MatchClub club_;
+  QTimer playTimer_;
+  std::function<bool()> playHeld_;
 };
 
 }  // namespace brisknot::shell

@@ -25,13 +25,15 @@ class RelayMatch : public QObject, public Match {
              club::TQelClient standing);
 
   void Begin() override;
-  // The clock looks at the table after the local player's clicks.
-  void Tick() override { link_.FollowTurn(); }
   int LongestName() const override;
   void Close() override;
 
   // The player's tournament standing when the match began.
   const club::TQelClient& standingBefore() const { return standing_; }
+
+ protected:
+  // The clock looks at the table after the local player's clicks.
+  void Tick() override { link_.FollowTurn(); }
 
  Q_SIGNALS:
   // The match ended before its result (the opponent left or ran out of time,

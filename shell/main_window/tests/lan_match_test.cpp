@@ -110,7 +110,7 @@ TEST_F(LanWindowTest, AWholeMatchAgainstTheBotEntersTheNetworkClub) {
   ASSERT_NE(window.game(), nullptr);
   EXPECT_EQ(window.game()->state().mode.lan, engine::LanRole::Host);
   EXPECT_EQ(window.game()->state().opponent_name, "Bot");
-  EXPECT_FALSE(window.timer1().isActive()) << "the host's player presses \"To Begin\"";
+  EXPECT_FALSE(window.match()->playTimer().isActive()) << "the host's player presses \"To Begin\"";
   window.ChangeName();
   EXPECT_EQ(dialogs_.longestNameAsked, 9) << "a LAN player's new name keeps to the network's length";
 

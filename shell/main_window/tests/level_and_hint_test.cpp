@@ -84,7 +84,7 @@ TEST_F(LevelAndHintTest, AnExpertMatchIsPlayedByTheExpertAndTheClubFileKeepsNoth
     const engine::SeatSight sight = window.game()->Sight(Seat::Opponent);
     const Decision expected = engine::ExpertPlayer().Decide(sight);
     const engine::DealState before = window.game()->state();
-    window.Timer1Timer();
+    window.match()->PlayTick();
     const engine::DealState& after = window.game()->state();
     if (expected.kind == Decision::Kind::TakePile) {
       EXPECT_EQ(after.table.pile.count, before.table.pile.count - 1);

@@ -47,7 +47,7 @@ void MainWindowTest::PlayMatchToTheEnd(TForm1& window) {
   table::testing::MousePlayCounts counts;
   for (int step = 0; step < 20000 && !window.game()->state().match_over; ++step) {
     if (mouse.OpponentToMove()) {
-      window.Timer1Timer();
+      window.match()->PlayTick();
     } else {
       ASSERT_NO_FATAL_FAILURE(mouse.Act(counts)) << "step " << step;
     }

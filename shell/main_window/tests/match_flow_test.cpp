@@ -24,7 +24,7 @@ TEST_F(MainWindowTest, ANewPlayersWholeMatchEntersTheClubFile) {
   QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
   ASSERT_EQ(window.screen(), Screen::kTable);
   ASSERT_NE(window.game(), nullptr);
-  EXPECT_FALSE(window.timer1().isActive()) << "the computer must wait for \"To Begin\"";
+  EXPECT_FALSE(window.match()->playTimer().isActive()) << "the computer must wait for \"To Begin\"";
   EXPECT_TRUE(window.popup()->actions()[1]->isEnabled());
 
   PlayMatchToTheEnd(window);
@@ -124,15 +124,17 @@ TEST_F(MainWindowTest, ClosingDuringAMatchAsksAndForfeits) {
 TEST_F(MainWindowTest, TheComputerCannotMoveWhileTheQuestionIsOpen) {
   TForm1& window = WindowAtMenu();
   window.ChooseMember(6);
-  engine::PressMainButton(*window.game());  // "To Begin": the main loop runs at the deal's pace
-  ASSERT_TRUE(window.timer1().isActive());
-  EXPECT_EQ(window.timer1().interval(), 200);
+  engine::PressMainButton(*window.game());  // "To Begin": the match plays at the deal's pace
+  const QTimer& play = window.match()->playTimer();
+  ASSERT_TRUE(play.isActive());
+  EXPECT_EQ(play.interval(), 200);
+  EXPECT_FALSE(window.timer1().isActive()) << "the menu's animations rest while the table is shown";
   bool loopRanWhileAsking = true;
-  dialogs_.whileAsking = [&] { loopRanWhileAsking = window.timer1().isActive(); };
+  dialogs_.whileAsking = [&] { loopRanWhileAsking = play.isActive(); };
   dialogs_.answerYes = false;
   window.QuitToMenu();
   EXPECT_FALSE(loopRanWhileAsking);
-  EXPECT_TRUE(window.timer1().isActive()) << "No lets the match go on";
+  EXPECT_TRUE(play.isActive()) << "No lets the match go on";
 }
 
 TEST_F(MainWindowTest, AStoredWindowSizeTooLargeForTheScreenIsLowered) {
