@@ -198,16 +198,22 @@ void TForm1::LoadPictures() {
   plainBackground_ = {QImage(), background_.windowColour};
   cardsDesign_ = outcome.cardsDesign;
   const table::TableLook look = BuildTableLook(SeatedMember{});
-  const int faces = resources::LoadDeck(settings().cardFaceSet, look.picture_set, sources_, cards_).setting;
-  const int backs =
-      resources::LoadBacks(settings().backDesign, look.picture_set, look.card_shape, sources_, cards_).setting;
-  // What could not be loaded falls back, and the settings say what is shown.
+  const resources::LoadOutcome faces = resources::LoadDeck(settings().cardFaceSet, look.picture_set, sources_, cards_);
+  const resources::LoadOutcome backs =
+      resources::LoadBacks(settings().backDesign, look.picture_set, look.card_shape, sources_, cards_);
+  // What could not be loaded falls back, and the settings say what is shown:
+  // a missing library is named once, for the choice that needed it.
   store_.Change([&](settings::Settings& s) {
     s.backgroundDesign = outcome.style;
     s.backgroundColour = outcome.colour;
-    s.cardFaceSet = faces;
-    s.backDesign = backs;
+    if (outcome.onlineGraphicsMissing) s.mainMenuDesign = settings::Design::kCustomisable;
+    s.cardFaceSet = faces.setting;
+    s.backDesign = backs.setting;
   });
+  std::vector<std::string> missing = outcome.messages;
+  for (const auto& message : {faces.message, backs.message})
+    if (message) missing.push_back(*message);
+  for (const std::string& message : missing) dialogs_.ShowNotice(this, QString::fromStdString(message));
 }
 
 void TForm1::EndIntro() {
