@@ -56,6 +56,7 @@ TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& set
   context_.touchEffect = [this] { TouchEffect(); };
   context_.downloads = [this] { return DownloadServices(); };
   context_.writeSettings = [this] { WriteSettingsNow(); };
+  context_.startRelayMatch = [this](RelayStart start) { StartRelayMatch(std::move(start)); };
   setWindowTitle(ui::WordText(MessageId::ProductTitle));
   // The intro opens at the screen's corner; the chosen size is centred after it.
   move(0, 0);
@@ -120,10 +121,6 @@ void TForm1::OnMenuAction(MenuAction action) {
       return;
     case MenuAction::kTitleColour:
       store_.Change([](settings::Settings& s) { s.titleColour = NextTitleColourStyle(s.titleColour); });
-      return;
-    case MenuAction::kTournament:
-      TouchEffect();
-      OpenTournament();
       return;
     default:
       // The windows behind the other icons come later; the click is heard.
@@ -297,9 +294,6 @@ void TForm1::Timer1Timer() {
       if (intro_) intro_->IntroTick();
       break;
     case Screen::kMenu:
-      // A host whose client dropped out closes its listening socket here,
-      // outside the socket's own event.
-      lan_.OnMainLoopTick();
       menu_->MenuTick(timer1_.interval());
       if (bulletins_) bulletins_->MenuTick(timer1_.interval());
       break;

@@ -15,10 +15,7 @@
 #include "engine/game.h"
 #include "engine/table_view_fanout.h"
 #include "media/sound_output.h"
-#include "net/lan_connection.h"
-#include "net/lan_table_link.h"
-#include "online/relay/relay_connection.h"
-#include "online/relay/relay_table_link.h"
+#include "shell/matches/lan_match.h"
 #include "settings/inifile/settings.h"
 #include "dialogs/options_dialog/addon_services.h"
 #include "settings/store/settings_store.h"
@@ -102,9 +99,6 @@ class TForm1 : public QWidget {
   QMenu* popup() const { return popup_; }
   const MoveHint& hint() const { return *hint_; }
   std::filesystem::path CurrentClubFile() const { return context_.CurrentClubFile(); }
-  const net::LanConnection& lan() const { return lan_; }
-  // The seat at a tournament table, once the lobby has taken one.
-  relay::RelayTableLink& relayLink() { return relayLink_; }
   // The chat line (Edit1) and its send button (BitBtn1) of a network game.
   QLineEdit* chatLine() const { return chatLine_; }
   // The online club and the account; made by StartUp.
@@ -143,8 +137,7 @@ class TForm1 : public QWidget {
   // What the options' download buttons use, once the program offers downloads.
   std::optional<options::AddonServices> DownloadServices();
   // The tournament's lobby and its relayed matches (main_window_tournament.cpp).
-  void OpenTournament();
-  void StartRelayMatch(const std::string& opponent, const club::TQelClient& standing);
+  void StartRelayMatch(RelayStart start);
   void OnRelayMatchEnded(relay::Ending ending);
   void ReturnToTournament();
   // The match sits down at the table and begins.
@@ -154,7 +147,8 @@ class TForm1 : public QWidget {
   void BuildPopup();
   void SetMatchItemsEnabled(bool atTable);
   void OnPopupAction(PopupAction action);
-  void StartMatch(SeatedMember member);
+  // Against the computer, or over the LAN on `seat`.
+  void StartMatch(SeatedMember member, std::unique_ptr<LanSeat> seat);
   void HideTable();
   void ShowScreen(Screen screen);
   bool AskWithTheLoopHeld(const QString& question);
@@ -173,9 +167,11 @@ class TForm1 : public QWidget {
 
   // The LAN game's welcome, chat line and lost connection (main_window_lan.cpp).
   void BuildLanControls();
-  std::optional<PlayerEntry> AskNetworkPlayer(int slot, const std::string& memberLine);
-  QString PeerName() const;
-  std::unique_ptr<Match> NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member, MatchClub club);
+  // A LAN player and the seat the welcome dialog connected; nothing unless it did.
+  std::optional<std::pair<PlayerEntry, std::unique_ptr<LanSeat>>> AskNetworkPlayer(int slot,
+                                                                                    const std::string& memberLine);
+  std::unique_ptr<Match> NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member, MatchClub club,
+                                     std::unique_ptr<LanSeat> seat);
   void OnMatchInterrupted();
   void PlaceChatLine();
   void HideChatLine();
@@ -210,10 +206,6 @@ class TForm1 : public QWidget {
   std::unique_ptr<cursors::GameCursors> cursors_;  // once the settings say which
   std::unique_ptr<cursors::DialogCursors> dialogCursors_;
   engine::TableViewFanout view_;
-  net::LanConnection lan_;
-  net::LanTableLink link_{lan_};
-  relay::RelayConnection relay_;
-  relay::RelayTableLink relayLink_{relay_};
   // The running match, or the last one: the table draws its game until the next.
   std::unique_ptr<Match> match_;
   // Deals recorded as GIFs, on the table's plain colour meanwhile.

@@ -28,15 +28,17 @@ void TForm1::BuildLanControls() {
 }
 
 std::unique_ptr<Match> TForm1::NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member,
-                                           MatchClub club) {
-  auto match = std::make_unique<LanMatch>(std::move(game), std::move(member), std::move(club), lan_, link_,
+                                           MatchClub club, std::unique_ptr<LanSeat> seat) {
+  auto match = std::make_unique<LanMatch>(std::move(game), std::move(member), std::move(club), std::move(seat),
                                           ChatControls{chatLine_, chatSend_}, *table_);
   connect(match.get(), &LanMatch::Interrupted, this, &TForm1::OnMatchInterrupted);
   return match;
 }
 
-std::optional<PlayerEntry> TForm1::AskNetworkPlayer(int slot, const std::string& memberLine) {
-  net::LanSetUp setUp{&lan_, settings().networkAddress, settings().networkPort, {}};
+std::optional<std::pair<PlayerEntry, std::unique_ptr<LanSeat>>> TForm1::AskNetworkPlayer(
+    int slot, const std::string& memberLine) {
+  auto connection = std::make_unique<net::LanConnection>();
+  net::LanSetUp setUp{connection.get(), settings().networkAddress, settings().networkPort, {}};
   auto entry =
       dialogs_.AskNetworkPlayer(this, slot, memberLine, QString::fromStdString(settings().playerName), setUp);
   store_.Change([&setUp](settings::Settings& s) {
@@ -44,17 +46,11 @@ std::optional<PlayerEntry> TForm1::AskNetworkPlayer(int slot, const std::string&
     s.networkPort = setUp.port;
   });
   // Only a made connection starts a match; whatever else was left running stops.
-  if (!entry || lan_.state() != net::LanConnection::State::NamesExchanged) {
-    lan_.Close();
+  if (!entry || connection->state() != net::LanConnection::State::NamesExchanged) {
+    connection->Close();
     return std::nullopt;
   }
-  return entry;
-}
-
-QString TForm1::PeerName() const {
-  QString name = lan_.opponent_name();
-  while (name.endsWith(QLatin1Char(' '))) name.chop(1);  // a new player's name comes padded
-  return name;
+  return std::pair{std::move(*entry), std::make_unique<LanSeat>(std::move(connection))};
 }
 
 void TForm1::HideChatLine() {

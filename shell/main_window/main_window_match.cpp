@@ -26,8 +26,12 @@ void TForm1::ChooseMember(int slot) {
   }
   sounds_.PlayEffect("WOpenFo");
   std::optional<PlayerEntry> entry;
+  std::unique_ptr<LanSeat> seat;
   if (settings().networkPlay) {
-    entry = AskNetworkPlayer(slot, memberLine);
+    if (auto asked = AskNetworkPlayer(slot, memberLine)) {
+      entry = std::move(asked->first);
+      seat = std::move(asked->second);
+    }
   } else if (slot <= club_files::kMemberSlots) {
     entry = dialogs_.AskMemberPassword(this, slot, memberLine);
   } else {
@@ -41,30 +45,34 @@ void TForm1::ChooseMember(int slot) {
     member.slot = kRatedSlot;
     member.before.reset();
   }
-  StartMatch(std::move(member));
+  StartMatch(std::move(member), std::move(seat));
 }
 
-void TForm1::StartMatch(SeatedMember member) {
+void TForm1::StartMatch(SeatedMember member, std::unique_ptr<LanSeat> seat) {
   if (media_) media_->DealStarting();
   store_.Change([&member](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(member.name); });
-  const bool lan = settings().networkPlay;
+  const bool lan = seat != nullptr;
   // The table keeps pointing at the old game until it is given the new one.
   // A LAN game's moves made here go to the peer through the link.
-  auto game = lan ? std::make_unique<engine::Game>(link_, view_) : std::make_unique<engine::Game>(view_);
+  auto game = lan ? std::make_unique<engine::Game>(seat->link, view_) : std::make_unique<engine::Game>(view_);
   game->SetVariant(engine::RulesVariant(settings().rulesVariant));
   // A rated match goes on with the account's cycle, any other with the member's.
   const int generalBefore = member.slot == kRatedSlot ? clubSession_->rated().record().Score
                             : member.before             ? member.before->cycleScore
                                                         : 0;
   game->SetGeneralScoreBefore(generalBefore);
-  game->SetMode(engine::PlayMode{lan ? lan_.role() : engine::LanRole::Alone});
+  game->SetMode(engine::PlayMode{lan ? seat->connection->role() : engine::LanRole::Alone});
   if (!lan) {
     member.computer = PlayedLevel(settings().computerLevel, member.slot == kRatedSlot);
     game->SetDecisionMaker(engine::Seat::Opponent, engine::MakeComputerPlayer(*member.computer));
   }
-  if (lan) game->SetOpponentName(platform::Utf8ToCp1251(PeerName().toStdString()).value_or(std::string()));
+  if (lan) {
+    QString peer = seat->connection->opponent_name();
+    while (peer.endsWith(QLatin1Char(' '))) peer.chop(1);  // a new player's name comes padded
+    game->SetOpponentName(platform::Utf8ToCp1251(peer.toStdString()).value_or(std::string()));
+  }
   MatchClub club{CurrentClubFile(), lan ? clubs_.networkAccess : clubs_.computerAccess};
-  ShowMatch(lan ? NewLanMatch(std::move(game), std::move(member), std::move(club))
+  ShowMatch(lan ? NewLanMatch(std::move(game), std::move(member), std::move(club), std::move(seat))
                 : std::make_unique<ComputerMatch>(std::move(game), std::move(member), std::move(club)));
 }
 

@@ -1,49 +1,30 @@
-// The tournament from the main window: the lobby, the relayed match it starts
-// and the way back to the lobby after it.
+// The relayed match the tournament's lobby starts, how it ends, and the way
+// back to the lobby after it.
 
 #include "online/club/tournament_requests.h"
-#include "online/tour_lobby/tour_lobby.h"
 #include "platform/codepage.h"
 #include "shell/main_window/main_window.h"
-#include "shell/openings/world_top_ten_opening.h"
 #include "shell/matches/relay_match.h"
+#include "shell/openings/tournament_opening.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::shell {
 
 using words::MessageId;
 
-void TForm1::OpenTournament() {
-  if (!clubSession_ || !clubSession_->account().logged_in()) {
-    dialogs_.ShowNotice(this, ui::WordText(MessageId::LogInToAccount));
-    return;
-  }
-  auto sound = [this](std::string_view name) { sounds_.PlayEffect(name); };
-  auto notify = [this](const QString& text) { dialogs_.ShowNotice(this, text); };
-  online::TourLobbyHost host{ui::DesignHost{store_, sources_, NoticeOverWindow()}, clubSession_->link(),
-                             clubSession_->account().user(), relay_, relayLink_, sound, notify};
-  host.world_top_ten = [this](QWidget* over) { OpenWorldTopTenWindow(context_, online::TopTenView::kTournament, over); };
-  auto* lobby = new online::TFTour(host, this);
-  lobby->setAttribute(Qt::WA_DeleteOnClose);
-  connect(lobby, &QDialog::finished, this, [this, lobby](int result) {
-    if (result == QDialog::Accepted && relayLink_.dealt()) StartRelayMatch(lobby->opponent(), lobby->own());
-  });
-  lobby->open();
-}
-
-void TForm1::StartRelayMatch(const std::string& opponent, const club::TQelClient& standing) {
+void TForm1::StartRelayMatch(RelayStart start) {
   if (media_) media_->DealStarting();
   SeatedMember member;
   member.slot = kTournamentSlot;
   member.name = clubSession_->account().user().Nick;
-  auto game = std::make_unique<engine::Game>(relayLink_, view_);
-  game->SetOpponentName(opponent);
-  game->SetGeneralScoreBefore(standing.Score);
+  auto game = std::make_unique<engine::Game>(start.seat->link, view_);
+  game->SetOpponentName(start.opponent);
+  game->SetGeneralScoreBefore(start.standing.Score);
   // A tournament game is the club server's to record, not the club file's.
   MatchClub club{CurrentClubFile(), club_files::ClubAccess::kNotWritable};
   auto sound = [this](std::string_view name) { sounds_.PlayEffect(name); };
-  auto match = std::make_unique<RelayMatch>(std::move(game), member, std::move(club), relayLink_,
-                                            ChatControls{chatLine_, chatSend_}, *table_, sound, standing);
+  auto match = std::make_unique<RelayMatch>(std::move(game), member, std::move(club), std::move(start.seat),
+                                            ChatControls{chatLine_, chatSend_}, *table_, sound, start.standing);
   connect(match.get(), &RelayMatch::Ended, this, &TForm1::OnRelayMatchEnded);
   ShowMatch(std::move(match));
 }
@@ -88,7 +69,7 @@ void TForm1::ReturnToTournament() {
     dialogs_.ShowNotice(this, ui::WordText(MessageId::Result) + QString::number(after.score - before.Score) + "\n" +
                                   ui::WordText(MessageId::Rating) + ": " + QString::number(after.rating));
   }
-  OpenTournament();
+  OpenTournamentLobby(context_);
 }
 
 }  // namespace brisknot::shell

@@ -1,5 +1,7 @@
 #include "shell/matches/lan_match.h"
 
+#include <QTimer>
+
 #include "net/password_dialog/password_rules.h"
 
 namespace brisknot::shell {
@@ -10,8 +12,13 @@ constexpr int kChatLength = 15;
 }  // namespace
 
 LanMatch::LanMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club,
-                   net::LanConnection& lan, net::LanTableLink& link, ChatControls chat, table::TableScreen& table)
-    : Match(std::move(game), std::move(seated), std::move(club)), lan_(lan), link_(link), chat_(chat), table_(table) {
+                   std::unique_ptr<LanSeat> seat, ChatControls chat, table::TableScreen& table)
+    : Match(std::move(game), std::move(seated), std::move(club)),
+      seat_(std::move(seat)),
+      lan_(*seat_->connection),
+      link_(seat_->link),
+      chat_(chat),
+      table_(table) {
   chat_.line->setMaxLength(kChatLength);
   connect(chat_.line, &QLineEdit::returnPressed, this, &LanMatch::Send);
   connect(chat_.send, &QPushButton::clicked, this, &LanMatch::Send);
@@ -20,10 +27,12 @@ LanMatch::LanMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, Matc
   connect(&link_, &net::LanTableLink::MatchInterrupted, this, [this] {
     SetChatEnabled(false);
     Q_EMIT Interrupted();
-    // The link has closed the connection already, from inside its own event.
+    // The link has closed the connection already, from inside its own event;
+    // a host's listening socket closes once that event is over.
     chat_.line->hide();
     chat_.send->hide();
     LeaveConnection();
+    QTimer::singleShot(0, this, [this] { lan_.OnMainLoopTick(); });
   });
   // A client talks once its first deal is on the table.
   connect(&link_, &net::LanTableLink::PeerMoved, this, [this] {

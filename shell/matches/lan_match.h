@@ -17,14 +17,25 @@ struct ChatControls {
   QPushButton* send = nullptr;
 };
 
+// The connection the welcome dialog made, and the link the game reports the
+// moves made here through.
+struct LanSeat {
+  explicit LanSeat(std::unique_ptr<net::LanConnection> made) : connection(std::move(made)), link(*connection) {}
+  std::unique_ptr<net::LanConnection> connection;
+  net::LanTableLink link;
+};
+
 // A match over the LAN: the moves travel on the link, the players talk on
-// the chat line. The connection was made by the welcome dialog.
+// the chat line. The match owns the seat from the welcome dialog on.
 class LanMatch : public QObject, public Match {
   Q_OBJECT
 
  public:
-  LanMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club, net::LanConnection& lan,
-           net::LanTableLink& link, ChatControls chat, table::TableScreen& table);
+  // `game` reports its moves through `seat`'s link.
+  LanMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club, std::unique_ptr<LanSeat> seat,
+           ChatControls chat, table::TableScreen& table);
+
+  const net::LanConnection& connection() const { return lan_; }
 
   void Begin() override;
   int LongestName() const override;
@@ -44,6 +55,7 @@ class LanMatch : public QObject, public Match {
   void ShowReceived(const QString& text);
   void LeaveConnection();
 
+  std::unique_ptr<LanSeat> seat_;
   net::LanConnection& lan_;
   net::LanTableLink& link_;
   ChatControls chat_;

@@ -13,10 +13,11 @@ int OwnSeat(const engine::Game& game) { return game.state().mode.tournament_firs
 }  // namespace
 
 RelayMatch::RelayMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club,
-                       relay::RelayTableLink& link, ChatControls chat, table::TableScreen& table,
+                       std::shared_ptr<RelaySeat> seat, ChatControls chat, table::TableScreen& table,
                        std::function<void(std::string_view)> sound, club::TQelClient standing)
     : Match(std::move(game), std::move(seated), std::move(club)),
-      link_(link),
+      seat_(std::move(seat)),
+      link_(seat_->link),
       chat_(chat),
       table_(table),
       sound_(std::move(sound)),

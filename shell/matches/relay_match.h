@@ -3,15 +3,25 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "online/club/records.h"
+#include "online/relay/relay_connection.h"
 #include "online/relay/relay_table_link.h"
 #include "table/game_table/table_screen.h"
 #include "shell/matches/lan_match.h"
 #include "shell/matches/match.h"
 
 namespace brisknot::shell {
+
+// A seat at a tournament table: the connection to the table's relay and the
+// link the game reports the moves made here through. The lobby takes it; the
+// match it starts keeps it.
+struct RelaySeat {
+  relay::RelayConnection connection;
+  relay::RelayTableLink link{connection};
+};
 
 // A tournament match relayed by the club's server: the moves travel on the
 // relay link, the turn clocks run on the table, the players talk on the chat
@@ -20,9 +30,12 @@ class RelayMatch : public QObject, public Match {
   Q_OBJECT
 
  public:
-  RelayMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club, relay::RelayTableLink& link,
-             ChatControls chat, table::TableScreen& table, std::function<void(std::string_view)> sound,
-             club::TQelClient standing);
+  // `game` reports its moves through `seat`'s link.
+  RelayMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club,
+             std::shared_ptr<RelaySeat> seat, ChatControls chat, table::TableScreen& table,
+             std::function<void(std::string_view)> sound, club::TQelClient standing);
+
+  relay::RelayTableLink& link() { return link_; }
 
   void Begin() override;
   int LongestName() const override;
@@ -45,6 +58,7 @@ class RelayMatch : public QObject, public Match {
   void Send();
   void LeaveLink();
 
+  std::shared_ptr<RelaySeat> seat_;
   relay::RelayTableLink& link_;
   ChatControls chat_;
   table::TableScreen& table_;

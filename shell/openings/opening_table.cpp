@@ -12,14 +12,18 @@
 namespace brisknot::shell {
 
 void OpenAccountWindow(ProgramContext& context);
+void OpenClubJoiningHelp(ProgramContext& context);
 void OpenClubTopTen(ProgramContext& context);
 void OpenGeneralScore(ProgramContext& context);
 void OpenHelpPages(ProgramContext& context);
 void OpenHistoryWindow(ProgramContext& context);
 void OpenOptionsWindow(ProgramContext& context);
+void OpenOtherGames(ProgramContext& context);
 void OpenSpeedWindow(ProgramContext& context);
 void OpenAboutWindow(ProgramContext& context);
 void OpenStatisticsWindow(ProgramContext& context);
+void OpenSupportWindow(ProgramContext& context);
+void OpenTournamentFromMenu(ProgramContext& context);
 void OpenWorldTopTenFromMenu(ProgramContext& context);
 
 namespace {
@@ -39,6 +43,11 @@ constexpr std::array kMenuOpenings = {
     std::pair{MenuAction::kWorldTopTen, &OpenWorldTopTenFromMenu},
     std::pair{MenuAction::kStatistics, &OpenStatisticsWindow},
     std::pair{MenuAction::kAccount, &OpenAccountWindow},
+    std::pair{MenuAction::kHelp, &OpenHelpPages},
+    std::pair{MenuAction::kOtherGames, &OpenOtherGames},
+    std::pair{MenuAction::kSupportUs, &OpenSupportWindow},
+    std::pair{MenuAction::kDownload, &OpenClubJoiningHelp},
+    std::pair{MenuAction::kTournament, &OpenTournamentFromMenu},
 };
 
 constexpr std::array kPopupOpenings = {

@@ -14,6 +14,7 @@
 #include "resources/runtime/resource_sources.h"
 #include "settings/store/settings_store.h"
 #include "shell/matches/match.h"
+#include "shell/matches/relay_match.h"
 #include "shell/session/club_session.h"
 #include "shell/session/window_dialogs.h"
 #include "ui/layout/window_scale.h"
@@ -23,6 +24,14 @@ namespace brisknot::shell {
 
 class MenuMedia;
 class MenuBulletins;
+
+// A relayed match the lobby has seen dealt: its seat, the opponent's nick and
+// the own standing before it.
+struct RelayStart {
+  std::shared_ptr<RelaySeat> seat;
+  std::string opponent;
+  club::TQelClient standing;
+};
 
 // What every opening works with: the program's shared state and the window
 // the windows it opens stand over. The main window fills it in; the club, the
@@ -46,6 +55,8 @@ struct ProgramContext {
   std::function<std::optional<options::AddonServices>()> downloads;
   // Writes the settings file now, when this run may write it.
   std::function<void()> writeSettings;
+  // Seats a relayed match at the table.
+  std::function<void(RelayStart)> startRelayMatch;
 
   // What the openings remember through the run.
   online::TopTenView worldTopTenView = online::TopTenView::kWindowsScore;

@@ -13,6 +13,7 @@
 #include "settings/inifile/settings_writer.h"
 #include "ui/button/qel_cards_button.h"
 #include "shell/main_window/tests/main_window_fixture.h"
+#include "shell/matches/lan_match.h"
 #include "tools/lanbot/lan_bot.h"
 
 namespace brisknot::shell::testing {
@@ -134,7 +135,9 @@ TEST_F(LanWindowTest, AWholeMatchAgainstTheBotEntersTheNetworkClub) {
   ASSERT_NE(exit, nullptr);
   QTest::mouseClick(exit, Qt::LeftButton);
   EXPECT_EQ(window.screen(), Screen::kMenu);
-  EXPECT_EQ(window.lan().state(), net::LanConnection::State::Idle);
+  const auto* played = dynamic_cast<const LanMatch*>(window.match());
+  ASSERT_NE(played, nullptr);
+  EXPECT_EQ(played->connection().state(), net::LanConnection::State::Idle);
   EXPECT_TRUE(window.chatLine()->isHidden());
 
   ASSERT_EQ(club_files::CheckClubFile(NetClubFile()).outcome, club_files::ClubCheck::kSound);
@@ -166,17 +169,18 @@ TEST_F(LanWindowTest, ALeavingClientInterruptsTheMatchWithoutTouchingTheClub) {
   EXPECT_FALSE(window.chatLine()->isEnabled());
   EXPECT_EQ(FileBytes(NetClubFile()), clubBefore);
 
-  // The menu's next tick closes the listening socket: the port is free again.
-  window.Timer1Timer();
+  // Once the lost line's event is over the listening socket closes: the port is free again.
   QTcpServer probe;
-  EXPECT_TRUE(probe.listen(QHostAddress::Any, port_));
+  EXPECT_TRUE(WaitUntil([&] { return probe.listen(QHostAddress::Any, port_); }, kDeadlineMs));
 }
 
 TEST_F(LanWindowTest, AConnectionThatIsNotMadeStartsNoMatch) {
-  dialogs_.network = [](QWidget*, net::LanSetUp& lan) -> std::optional<PlayerEntry> {
+  quint16 listened = 0;
+  dialogs_.network = [&listened](QWidget*, net::LanSetUp& lan) -> std::optional<PlayerEntry> {
     EXPECT_EQ(lan.address, "127.0.0.1");
     EXPECT_EQ(lan.port, "25666");
     lan.connection->Host(0);  // and nobody comes, yet the dialog says yes
+    listened = lan.connection->ListeningPort();
     lan.address = "10.0.0.9";
     lan.port = "27000";
     return PlayerEntry{"Tester", "abc"};
@@ -184,7 +188,10 @@ TEST_F(LanWindowTest, AConnectionThatIsNotMadeStartsNoMatch) {
   TForm1& window = WindowAtMenu();
   QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
   EXPECT_EQ(window.screen(), Screen::kMenu);
-  EXPECT_EQ(window.lan().role(), engine::LanRole::Alone) << "the listening socket was closed";
+  EXPECT_EQ(window.match(), nullptr);
+  ASSERT_NE(listened, 0);
+  QTcpServer probe;
+  EXPECT_TRUE(probe.listen(QHostAddress::Any, listened)) << "the listening socket was closed";
   EXPECT_EQ(window.settings().networkAddress, "10.0.0.9") << "the typed address is remembered";
   EXPECT_EQ(window.settings().networkPort, "27000");
 }

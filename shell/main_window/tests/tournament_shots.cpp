@@ -19,6 +19,7 @@
 #include "table/game_table/tests/mouse_player.h"
 #include "shell/main_window/tests/main_window_fixture.h"
 #include "shell/main_window/tests/program_folder.h"
+#include "shell/matches/relay_match.h"
 #include "tools/lanbot/tests/tour_club.h"
 
 namespace {
@@ -91,7 +92,7 @@ bool Shoot(lanbot::testing::TourClub& club, const QDir& out, int table, words::L
         return false;
       },
       kDeadlineMs);
-  WaitUntil([&] { return window.relayLink().clock().seconds() < 25; }, kDeadlineMs);
+  WaitUntil([&] { return dynamic_cast<RelayMatch&>(*window.match()).link().clock().seconds() < 25; }, kDeadlineMs);
   if (window.screen() != shell::Screen::kTable) return false;
   window.grab().save(out.filePath("table_" + name));
   bot->Stop();

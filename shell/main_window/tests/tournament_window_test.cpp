@@ -23,6 +23,7 @@
 #include "table/game_table/tests/mouse_player.h"
 #include "ui/button/qel_cards_button.h"
 #include "shell/main_window/tests/main_window_fixture.h"
+#include "shell/matches/relay_match.h"
 #include "tools/lanbot/tests/splitting_proxy.h"
 #include "tools/lanbot/tests/tour_club.h"
 #include "ui/text/word_text.h"
@@ -226,6 +227,8 @@ TEST_F(TournamentWindowTest, AMatchSummedUpAndLeftAtOnceKeepsItsResult) {
   EXPECT_TRUE(WaitUntil([&] { return club_->TourScore(partner) == -difference; }, kDeadlineMs));
 }
 
+RelayMatch& RelayedMatch(TForm1& window) { return dynamic_cast<RelayMatch&>(*window.match()); }
+
 // How a game can break off, seen from the window in the second seat: the
 // message, a stopped table, and "Exit to menu" leads to the lobby again.
 TEST_F(TournamentWindowTest, AGameBrokenOffStopsTheTableUntilExitToMenuLeadsToTheLobby) {
@@ -233,7 +236,7 @@ TEST_F(TournamentWindowTest, AGameBrokenOffStopsTheTableUntilExitToMenuLeadsToTh
     const char* name;
     int table;
     std::function<void(TForm1&, lanbot::TourBot&)> before;  // before the seat is taken
-    std::function<void(lanbot::TourBot&)> at_table;
+    std::function<void(TForm1&, lanbot::TourBot&)> at_table;  // once the match is on the table
     QString message_start, message_end;
     std::vector<Ending> bot_sees;  // empty: the bot is gone
     Phase stopped_in;
@@ -244,11 +247,11 @@ TEST_F(TournamentWindowTest, AGameBrokenOffStopsTheTableUntilExitToMenuLeadsToTh
     bot.link().SetClockTick(std::chrono::milliseconds(5));
   };
   const Case cases[] = {
-      {"the bot leaves the game", 1, {}, [](lanbot::TourBot& bot) { bot.Stop(); },
+      {"the bot leaves the game", 1, {}, [](TForm1&, lanbot::TourBot& bot) { bot.Stop(); },
        ui::WordText(MessageId::OnlinePlayer), ui::WordText(MessageId::InterruptedTheGame) + won, {},
        Phase::MatchClosed},
       {"the bot's connection drops", 2, {},
-       [](lanbot::TourBot& bot) {
+       [](TForm1&, lanbot::TourBot& bot) {
          bot.connection().Close();
          bot.Stop();
        },
@@ -257,7 +260,7 @@ TEST_F(TournamentWindowTest, AGameBrokenOffStopsTheTableUntilExitToMenuLeadsToTh
       {"the bot's clock runs out", 3, still_bot_runs_out, {}, ui::WordText(MessageId::TimeUpPlayer),
        ui::WordText(MessageId::TimeIsUp) + won, {Ending::OwnTimeOut}, Phase::MatchClosed},
       {"the own clock runs out", 4,
-       [](TForm1& window, lanbot::TourBot&) { window.relayLink().SetClockTick(std::chrono::milliseconds(5)); }, {},
+       {}, [](TForm1& window, lanbot::TourBot&) { RelayedMatch(window).link().SetClockTick(std::chrono::milliseconds(5)); },
        ui::WordText(MessageId::YourTimeIsUp), "\n" + ui::WordText(MessageId::YouLose), {Ending::OpponentTimedOut},
        Phase::Stopped},
   };
@@ -266,7 +269,7 @@ TEST_F(TournamentWindowTest, AGameBrokenOffStopsTheTableUntilExitToMenuLeadsToTh
     const auto bot = BotWaitingAt(c.table);
     if (c.before) c.before(window, *bot);
     ASSERT_NO_FATAL_FAILURE(SitDownAcross(window, c.table)) << c.name;
-    if (c.at_table) c.at_table(*bot);
+    if (c.at_table) c.at_table(window, *bot);
     ASSERT_TRUE(WaitUntil([&] { return window.game()->state().match_over; }, kDeadlineMs)) << c.name;
     EXPECT_EQ(window.screen(), Screen::kTable) << c.name;
     EXPECT_EQ(window.game()->state().phase, c.stopped_in) << c.name;
