@@ -78,9 +78,11 @@ T* Named(const QObject* parent, const char* name) {
   return found;
 }
 
-void ClickTab(QTabWidget& pages, int index) {
-  QTabBar* bar = pages.tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+void ClickPageButton(QTabWidget& pages, int index) {
+  const QByteArray name = QByteArray("pageButton") + QByteArray::number(index);
+  auto* button = Named<QPushButton>(pages.parentWidget(), name.constData());
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
   ASSERT_EQ(pages.currentIndex(), index);
 }
 
@@ -90,7 +92,7 @@ void ChooseGifSavingAndNick(shell::TForm1& window, const QString& nick) {
   QTest::mouseClick(window.menu()->OptionsButton(), Qt::LeftButton);
   auto* options = Named<QDialog>(&window, "TFormOptions");
   ASSERT_NE(options, nullptr);
-  ClickTab(*options->findChild<QTabWidget*>(), kSaveGamesPage);
+  ClickPageButton(*options->findChild<QTabWidget*>(), kSaveGamesPage);
   auto* save = Named<QCheckBox>(options, "saveGames");
   ASSERT_NE(save, nullptr);
   QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(6, save->height() / 2));  // on its box

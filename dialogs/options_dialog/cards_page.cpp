@@ -50,15 +50,17 @@ CardsPage::CardsPage(OptionsEnvironment& environment, DownloadButtons& downloads
 
 void CardsPage::Choose(int deck) {
   if (deck < 0) return;
-  DrawPreview(deck);
   // A set whose library is missing falls back to the built-in one.
+  Tell(DrawPreview(deck));
   Write([this](settings::Settings& s) { s.cardFaceSet = previewDeck_; });
   Show(Current());
 }
 
-void CardsPage::DrawPreview(int deck) {
-  if (deck == previewDeck_) return;
-  previewDeck_ = resources::LoadDeck(deck, resources::PictureSet::kSmall, environment_.pictures, pictures_).setting;
+std::optional<std::string> CardsPage::DrawPreview(int deck) {
+  if (deck == previewDeck_) return std::nullopt;
+  const resources::LoadOutcome loaded =
+      resources::LoadDeck(deck, resources::PictureSet::kSmall, environment_.pictures, pictures_);
+  previewDeck_ = loaded.setting;
   QPixmap preview(preview_->size());
   preview.fill(Qt::transparent);
   QPainter painter(&preview);
@@ -69,6 +71,7 @@ void CardsPage::DrawPreview(int deck) {
   }
   painter.end();
   preview_->setPixmap(preview);
+  return loaded.message;
 }
 
 void CardsPage::Relabel() {
@@ -111,9 +114,10 @@ DecksPage::DecksPage(OptionsEnvironment& environment, DownloadButtons& downloads
 void DecksPage::Choose(int back) {
   if (back < 0) return;
   resources::CardPictures pictures;
-  const int shown = resources::LoadBacks(back, resources::PictureSet::kSmall, resources::CardShape::kWide,
-                                         environment_.pictures, pictures)
-                        .setting;
+  const resources::LoadOutcome loaded = resources::LoadBacks(
+      back, resources::PictureSet::kSmall, resources::CardShape::kWide, environment_.pictures, pictures);
+  const int shown = loaded.setting;
+  Tell(loaded.message);
   // The random collections are always drawn from anew.
   Write([shown](settings::Settings& s) {
     s.backDesign = shown;

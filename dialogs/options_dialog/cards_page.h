@@ -22,7 +22,8 @@ class CardsPage : public OptionsPage {
 
  private:
   void Choose(int deck);
-  void DrawPreview(int deck);
+  // The message when the deck's library is missing and the preview fell back.
+  std::optional<std::string> DrawPreview(int deck);
 
   QListWidget* faces_;
   QLabel* preview_;

@@ -9,6 +9,7 @@
 #include "dialogs/options_dialog/cards_page.h"
 #include "dialogs/options_dialog/extra_pages.h"
 #include "dialogs/options_dialog/game_pages.h"
+#include "dialogs/options_dialog/page_buttons.h"
 #include "dialogs/options_dialog/general_page.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
@@ -45,7 +46,8 @@ TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
   dialogs::WithoutResizeButtons(*this);
   content_->setObjectName("optionsContent");
   content_->setGeometry(0, 0, 500, 400);
-  pages_->setGeometry(10, 120, 360, 270);
+  // The two rows of page buttons stand where the tab bar stood and above it.
+  pages_->setGeometry(10, 146, 360, 244);
   flag_->setObjectName("largeFlag");
   flag_->setGeometry(385, 130, 100, 68);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -65,6 +67,8 @@ TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
   AddPage(new LibrariesPage(environment_, downloads_), std::nullopt);
   AddPage(new DesignPage(environment_, downloads_), MessageId::Design);
   pages_->setCurrentIndex(lastPage);
+  pageButtons_ = new PageButtons(*pages_, content_);
+  pageButtons_->setGeometry(10, 100, 360, 44);
   // An add-on may have come or gone since the page was last shown.
   connect(pages_, &QTabWidget::currentChanged, &downloads_, &DownloadButtons::Update);
 
@@ -110,6 +114,7 @@ void TFormOptions::Relabel() {
     pages_->setTabText(i, caption ? ui::WordText(*caption) : QStringLiteral("DLL"));
     page->Relabel();
   }
+  pageButtons_->Relabel();
 }
 
 void TFormOptions::ShowSettings() {

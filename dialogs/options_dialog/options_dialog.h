@@ -21,6 +21,7 @@ namespace brisknot::options {
 
 class AddonDownloadRunner;
 class GeneralPage;
+class PageButtons;
 class OptionsPage;
 
 // The options: nine pages of settings, each written through the store the
@@ -36,6 +37,7 @@ class TFormOptions : public QDialog {
   // itself around it.
   QWidget* content() const { return content_; }
   QTabWidget* pages() const { return pages_; }
+  PageButtons* pageButtons() const { return pageButtons_; }
   GeneralPage* generalPage() const { return general_; }
   DownloadButtons& downloads() { return downloads_; }
   // The download buttons work from now on.
@@ -52,6 +54,7 @@ class TFormOptions : public QDialog {
   DownloadButtons downloads_;
   QWidget* content_;
   QTabWidget* pages_;
+  PageButtons* pageButtons_;
   QLabel* flag_;
   QPushButton* ok_;
   QProgressBar* progress_;

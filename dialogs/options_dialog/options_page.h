@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "dialogs/options_dialog/options_environment.h"
 
@@ -28,6 +30,10 @@ class OptionsPage : public QWidget {
   // Ignored while the page itself is filling its controls.
   void Write(const std::function<void(settings::Settings&)>& edit) {
     if (!showing_) environment_.store.Change(edit);
+  }
+  // Names a missing library when the player's own choice needed it.
+  void Tell(const std::optional<std::string>& message) {
+    if (message && !showing_ && environment_.showNotice) environment_.showNotice(QString::fromStdString(*message));
   }
   const settings::Settings& Current() const { return environment_.store.Get(); }
   bool showing() const { return showing_; }

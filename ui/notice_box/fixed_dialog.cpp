@@ -6,8 +6,13 @@ namespace brisknot::dialogs {
 
 void WithoutResizeButtons(QWidget& dialog) {
   // CustomizeWindowHint makes the window manager show only the buttons named here.
-  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                        Qt::MSWindowsFixedSizeDialogHint);
+  const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+  // New flags hide a shown window: a dialog dressed again while open keeps them.
+  if (dialog.windowFlags() == flags) return;
+  const bool shown = dialog.isVisible();
+  dialog.setWindowFlags(flags);
+  if (shown) dialog.show();
 }
 
 }  // namespace brisknot::dialogs

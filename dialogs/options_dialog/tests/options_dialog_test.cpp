@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "dialogs/options_dialog/page_buttons.h"
 #include "resources/runtime/builtin_set.h"
+#include "resources/runtime/card_pictures.h"
+#include "resources/runtime/library_search.h"
 #include "dialogs/speed_dialog/speed_dialog.h"
 #include "settings/words/words.h"
 
@@ -23,7 +28,7 @@ using settings::Settings;
 using settings::WindowSize;
 
 class OptionsDialogTest : public ::testing::Test {
- protected:
+ public:
   void TearDown() override { words::SetCurrentLanguage(words::Language::English); }
 
   TFormOptions& Open(layout::ClientSize screen, const Settings& initial = {},
@@ -177,6 +182,69 @@ TEST_F(OptionsDialogTest, ALanguageSwitchRelabelsTheListsAndKeepsTheirSelections
   EXPECT_EQ(dialog_->pages()->tabText(7), "DLL");
   EXPECT_EQ(store_.Get().windowSize, WindowSize::kMedium1);
   EXPECT_EQ(store_.Get().backgroundDesign, 4);
+}
+
+TEST_F(OptionsDialogTest, StaysOpenWhileItTakesANewLanguageOrDesign) {
+  struct Case {
+    const char* name;
+    int page;
+    std::function<void(OptionsDialogTest&)> choose;
+    std::function<bool(const TFormOptions&)> followed;
+  } cases[] = {
+      {"language", 0,
+       [](OptionsDialogTest& test) { test.ClickRow(test.Find<QListWidget>("languageList"), int(words::Language::German)); },
+       [](const TFormOptions& dialog) { return dialog.windowTitle() == "Optionen"; }},
+      {"purple", 8,
+       [](OptionsDialogTest& test) {
+         auto* designs = test.Find<QComboBox>("windowDesign");
+         designs->setFocus();
+         QTest::keyClick(designs, Qt::Key_End);
+       },
+       [](const TFormOptions& dialog) { return dialog.palette().color(QPalette::Window) == QColor(Qt::black); }},
+  };
+  for (const Case& c : cases) {
+    words::SetCurrentLanguage(words::Language::English);
+    Open({1920, 1080});
+    QTest::mouseClick(dialog_->pageButtons()->button(c.page), Qt::LeftButton);
+    ASSERT_EQ(dialog_->pages()->currentIndex(), c.page) << c.name;
+    c.choose(*this);
+    EXPECT_TRUE(dialog_->isVisible()) << c.name;
+    EXPECT_TRUE(c.followed(*dialog_)) << c.name;
+  }
+}
+
+TEST_F(OptionsDialogTest, EveryPageHasAButtonAndTheShownPagesIsDown) {
+  Open({1920, 1080});
+  PageButtons& buttons = *dialog_->pageButtons();
+  for (int page = dialog_->pages()->count() - 1; page >= 0; --page) {
+    QPushButton* button = buttons.button(page);
+    ASSERT_TRUE(button->isVisible()) << page;
+    EXPECT_TRUE(buttons.rect().contains(button->geometry())) << page;
+    EXPECT_EQ(button->text(), dialog_->pages()->tabText(page));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(dialog_->pages()->currentIndex(), page);
+    EXPECT_TRUE(button->isChecked() && button->font().bold()) << page;
+    EXPECT_FALSE(buttons.button((page + 1) % dialog_->pages()->count())->isChecked()) << page;
+  }
+}
+
+TEST_F(OptionsDialogTest, AFaceOrBackSetWhoseLibraryIsMissingIsNamedOnceAndFallsBack) {
+  struct Case {
+    int page;
+    const char* list;
+    resources::AddOnLibrary library;
+    int Settings::*setting;
+  } cases[] = {{1, "faceList", *resources::DeckLibrary(1), &Settings::cardFaceSet},
+               {2, "backList", *resources::BacksLibrary(1, resources::PictureSet::kSmall, resources::CardShape::kWide),
+                &Settings::backDesign}};
+  for (const Case& c : cases) {
+    notices_.clear();
+    Open({1920, 1080}, {}, {});
+    OpenPage(c.page);
+    ClickRow(Find<QListWidget>(c.list), 1);
+    EXPECT_EQ(notices_, QStringList{QString::fromStdString(resources::MissingLibraryMessage(c.library))}) << c.list;
+    EXPECT_EQ(store_.Get().*c.setting, 0) << c.list;
+  }
 }
 
 TEST_F(OptionsDialogTest, TheGamePageChoosesTheComputersLevelAndSaysWhatStaysStandard) {

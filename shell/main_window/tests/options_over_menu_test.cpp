@@ -1,7 +1,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
-#include <QTabBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,10 +40,11 @@ class OptionsOverMenuTest : public MainWindowTest {
     EXPECT_NE(options_, nullptr);
     return *options_;
   }
-  void ClickTab(int page) {
-    QTabBar* tabs = options_->findChild<QTabWidget*>()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-    ASSERT_EQ(tabs->currentIndex(), page);
+  void ClickPage(int page) {
+    auto* button = options_->findChild<QPushButton*>(QStringLiteral("pageButton%1").arg(page));
+    ASSERT_NE(button, nullptr) << page;
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(options_->findChild<QTabWidget*>()->currentIndex(), page);
   }
   void ClickRow(const char* listName, int row) {
     auto* list = options_->findChild<QListWidget*>(listName);
@@ -68,7 +69,7 @@ class OptionsOverMenuTest : public MainWindowTest {
 TEST_F(OptionsOverMenuTest, TheOptionsStayOpenAndSpeakANewLanguage) {
   QDialog& options = OpenOptions(LIBRARY_DIR);
   ASSERT_EQ(options.windowTitle(), "Options");
-  ClickTab(kGeneral);
+  ClickPage(kGeneral);
   ClickRow("languageList", int(words::Language::German));
   EXPECT_TRUE(options.isVisible());
   EXPECT_EQ(options.windowTitle(), "Optionen");
@@ -78,7 +79,7 @@ TEST_F(OptionsOverMenuTest, TheOptionsStayOpenAndSpeakANewLanguage) {
 TEST_F(OptionsOverMenuTest, TheOptionsStayOpenAndWearThePurpleDesign) {
   QDialog& options = OpenOptions(LIBRARY_DIR);
   ASSERT_NE(options.palette().color(QPalette::Window), QColor(Qt::black));
-  ClickTab(kDesign);
+  ClickPage(kDesign);
   PressOnList("windowDesign", Qt::Key_End);  // "Purple", the last design
   ASSERT_TRUE(settings_.Get().decoratedWindowDesign);
   EXPECT_TRUE(options.isVisible());
@@ -100,7 +101,7 @@ TEST_P(MissingLibraryTest, AChoiceWhoseLibraryIsMissingIsNamedOnceAndFallsBack) 
   QTemporaryDir noLibraries;
   QDialog& options = OpenOptions(noLibraries.path().toStdString());
   ASSERT_EQ(Told(c.library), 0);
-  ClickTab(c.page);
+  ClickPage(c.page);
   c.pick(*this);
   EXPECT_EQ(Told(c.library), 1);
   EXPECT_TRUE(c.fellBack(settings_.Get()));
