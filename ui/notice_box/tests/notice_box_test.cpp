@@ -1,11 +1,15 @@
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ui/notice_box/notice_box.h"
 #include "ui/notice_box/notice_box_window.h"
+#include "settings/words/words.h"
 
 namespace brisknot::dialogs {
 namespace {
@@ -50,6 +54,25 @@ TEST(ErrorBox, ShowsTheErrorIconAndDisplayLineBreaks) {
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->text(), "Can`t create music file!\nSecond line");
   delete box;
+}
+
+// Qt's own captions are English; the boxes' buttons speak the player's language.
+TEST(MessageBoxes, CaptionTheirButtonsInTheCurrentLanguage) {
+  struct Case {
+    words::Language language;
+    QString ok, yes, no;
+  } cases[] = {{words::Language::German, "Ok", "Ja", "Nein"},
+               {words::Language::Chinese, "確定", "是", "否"},
+               {words::Language::Korean, "확인", "예", "아니요"}};
+  for (const Case& c : cases) {
+    words::SetCurrentLanguage(c.language);
+    std::unique_ptr<QMessageBox> error(MakeErrorBox(nullptr, "x"));
+    std::unique_ptr<QMessageBox> question(MakeQuestionBox(nullptr, "x"));
+    EXPECT_EQ(error->button(QMessageBox::Ok)->text(), c.ok);
+    EXPECT_EQ(question->button(QMessageBox::Yes)->text(), c.yes);
+    EXPECT_EQ(question->button(QMessageBox::No)->text(), c.no);
+  }
+  words::SetCurrentLanguage(words::Language::English);
 }
 
 }  // namespace
