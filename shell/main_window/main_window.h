@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
+#include <QContextMenuEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,35 +8,31 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <string>
+#include <utility>
 
-#include "engine/game.h"
-#include "engine/table_view_fanout.h"
-#include "media/sound_output.h"
-#include "shell/matches/lan_match.h"
-#include "settings/inifile/settings.h"
 #include "dialogs/options_dialog/addon_services.h"
-#include "settings/store/settings_store.h"
-#include "club_files/club_file.h"
-#include "ui/cursors/dialog_cursors.h"
-#include "ui/cursors/game_cursors.h"
-#include "table/game_table/table_screen.h"
-#include "ui/layout/window_scale.h"
-#include "shell/session/club_session.h"
-#include "shell/openings/program_context.h"
-#include "shell/session/club_start_up.h"
-#include "shell/matches/deal_recording.h"
-#include "shell/menu/intro_screen.h"
-#include "shell/matches/match.h"
-#include "shell/menu/menu_media.h"
-#include "shell/menu/menu_screen.h"
-#include "shell/matches/move_hint.h"
-#include "shell/openings/popup_items.h"
-#include "shell/main_window/reveal_code.h"
-#include "shell/session/window_dialogs.h"
-#include "resources/runtime/card_pictures.h"
+#include "engine/game.h"
+#include "media/sound_output.h"
 #include "resources/runtime/resource_sources.h"
-#include "resources/runtime/table_background.h"
+#include "settings/inifile/settings.h"
+#include "settings/store/settings_store.h"
+#include "shell/main_window/chat_line.h"
+#include "shell/main_window/match_view.h"
+#include "shell/main_window/screen_pictures.h"
+#include "shell/main_window/screen_stack.h"
+#include "shell/main_window/worn_cursors.h"
+#include "shell/matches/deal_recording.h"
+#include "shell/matches/lan_match.h"
+#include "shell/matches/match.h"
+#include "shell/matches/move_hint.h"
+#include "shell/menu/menu_media.h"
+#include "shell/openings/popup_menu.h"
+#include "shell/openings/program_context.h"
+#include "shell/session/club_session.h"
+#include "shell/session/club_start_up.h"
+#include "shell/session/window_dialogs.h"
+#include "table/game_table/table_screen.h"
 
 namespace brisknot::addons {
 class AddonDownloads;
@@ -52,7 +46,16 @@ class StatisticsDial;
 // The main loop's pace on the intro and menu; a match plays at its own.
 inline constexpr int kMenuInterval = 20;
 
-enum class Screen { kIntro, kMenu, kTable };
+// What start-up makes once the window shows: the online club and the
+// account, the radio, music and tune, the news and chat sirens with the
+// statistics dial, and the add-on downloads the program offers.
+struct StartedServices {
+  std::unique_ptr<ClubSession> club;
+  std::unique_ptr<MenuMedia> media;
+  MenuBulletins* bulletins = nullptr;  // owned by the window
+  StatisticsDial* dial = nullptr;      // owned by the menu's dial face
+  addons::AddonDownloads* downloads = nullptr;
+};
 
 // The main window: start-up, the intro, the menu, the table, the main loop
 // and the orderly end of the program.
@@ -81,47 +84,42 @@ class TForm1 : public QWidget {
   void ChangeName();
   void TouchEffect();
   // The options' download buttons fetch through these from now on.
-  void OfferAddonDownloads(addons::AddonDownloads& downloads) { addonDownloads_ = &downloads; }
+  void OfferAddonDownloads(addons::AddonDownloads& downloads) { started_.downloads = &downloads; }
   // Opens the welcome dialog for a member slot (1 to 5) or a new player (6).
   void ChooseMember(int slot);
 
-  Screen screen() const { return screen_; }
+  Screen screen() const { return screens_.shown; }
   const engine::Game* game() const { return match_ ? &match_->game() : nullptr; }
   // The running match, or the last one.
   Match* match() const { return match_.get(); }
   engine::Game* game() { return match_ ? &match_->game() : nullptr; }
-  MenuScreen* menu() const { return menu_; }
-  IntroScreen* intro() const { return intro_; }
-  table::TableScreen* table() const { return table_; }
+  MenuScreen* menu() const { return screens_.menu; }
+  IntroScreen* intro() const { return screens_.intro; }
+  table::TableScreen* table() const { return screens_.table; }
   const QTimer& timer1() const { return timer1_; }
-  const settings::Settings& settings() const { return store_.Get(); }
-  const layout::WindowScale& scale() const { return scale_; }
+  const settings::Settings& settings() const { return context_.settings(); }
+  const layout::WindowScale& scale() const { return pictures_.scale; }
   QMenu* popup() const { return popup_; }
   const MoveHint& hint() const { return *hint_; }
   std::filesystem::path CurrentClubFile() const { return context_.CurrentClubFile(); }
   // The chat line (Edit1) and its send button (BitBtn1) of a network game.
-  QLineEdit* chatLine() const { return chatLine_; }
+  QLineEdit* chatLine() const { return chat_->line(); }
   // The online club and the account; made by StartUp.
-  ClubSession* clubSession() const { return clubSession_.get(); }
+  ClubSession* clubSession() const { return started_.club.get(); }
   // The radio, the music player and the menu tune; made by StartUp.
-  MenuMedia* media() const { return media_.get(); }
-  QPushButton* chatSend() const { return chatSend_; }
+  MenuMedia* media() const { return started_.media.get(); }
+  QPushButton* chatSend() const { return chat_->send(); }
   // The news and chat sirens and the statistics dial; made by StartUp.
-  MenuBulletins* bulletins() const { return bulletins_; }
-  StatisticsDial* statisticsDial() const { return dial_; }
+  MenuBulletins* bulletins() const { return started_.bulletins; }
+  StatisticsDial* statisticsDial() const { return started_.dial; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class TimerLink;
-
   // Redraws the screen in view when a setting it shows has changed.
   void OnSettingsChanged(const settings::Settings& before);
-  // The program's own cursors or the system's, as the settings say (cursor_wearing.cpp).
-  void WearCursors();
   void ApplyWindowSize();
   void LoadPictures();
   MenuLook BuildMenuLook() const;
@@ -144,7 +142,6 @@ class TForm1 : public QWidget {
   void ShowMatch(std::unique_ptr<Match> match);
   // The match leaves the table for the menu: the club file, the history.
   void EndMatch();
-  void BuildPopup();
   void SetMatchItemsEnabled(bool atTable);
   void OnPopupAction(PopupAction action);
   // Against the computer, or over the LAN on `seat`.
@@ -165,59 +162,32 @@ class TForm1 : public QWidget {
   void ReportStartToClub();
   void ReportFinishedMatch();
 
-  // The LAN game's welcome, chat line and lost connection (main_window_lan.cpp).
-  void BuildLanControls();
+  // The LAN game's welcome and lost connection (main_window_lan.cpp).
   // A LAN player and the seat the welcome dialog connected; nothing unless it did.
   std::optional<std::pair<PlayerEntry, std::unique_ptr<LanSeat>>> AskNetworkPlayer(int slot,
                                                                                     const std::string& memberLine);
   std::unique_ptr<Match> NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member, MatchClub club,
                                      std::unique_ptr<LanSeat> seat);
   void OnMatchInterrupted();
-  void PlaceChatLine();
-  void HideChatLine();
 
-  std::filesystem::path programFolder_;
-  media::SoundOutput& sounds_;
-  WindowDialogs& dialogs_;
-  resources::ResourceSources sources_;
-  settings::SettingsStore& store_;
   ProgramContext context_;
-  ClubStartUp clubs_;
-  bool mayWriteSettings_ = false;
+  ClubStartUp clubs_;  // the settings are written only when it let the program go on
   bool refreshing_ = false;  // within OnSettingsChanged, whose reloads adjust settings too
-  Screen screen_ = Screen::kIntro;
-  layout::WindowScale scale_;
-  QSize client_{760, 500};
+  ScreenPictures pictures_;
 
-  resources::TableBackground background_;
-  resources::CardPictures cards_;
-  bool cardsDesign_ = false;
-
-  IntroScreen* intro_ = nullptr;
-  MenuScreen* menu_ = nullptr;
-  table::TableScreen* table_ = nullptr;
-  QLineEdit* chatLine_ = nullptr;    // Edit1 and BitBtn1: hidden in games against the computer
-  QPushButton* chatSend_ = nullptr;
-  QMenu* popup_ = nullptr;
-  std::vector<QAction*> popupEntries_;  // in the order of PopupItems()
+  ScreenStack screens_;
+  ChatLine* chat_ = nullptr;  // owned by the table
+  PopupMenu* popup_ = nullptr;  // owned by the window
 
   QTimer timer1_;
-  std::unique_ptr<TimerLink> timerLink_;
-  std::unique_ptr<cursors::GameCursors> cursors_;  // once the settings say which
-  std::unique_ptr<cursors::DialogCursors> dialogCursors_;
-  engine::TableViewFanout view_;
+  WornCursors cursors_;
+  MatchView view_{match_};
   // The running match, or the last one: the table draws its game until the next.
   std::unique_ptr<Match> match_;
   // Deals recorded as GIFs, on the table's plain colour meanwhile.
   std::unique_ptr<DealRecording> recording_;
-  resources::TableBackground plainBackground_;
-  RevealCode reveal_;
   std::unique_ptr<MoveHint> hint_;  // the popup's "Hint" and the key H at the table
-  std::unique_ptr<ClubSession> clubSession_;
-  addons::AddonDownloads* addonDownloads_ = nullptr;
-  std::unique_ptr<MenuMedia> media_;
-  MenuBulletins* bulletins_ = nullptr;  // owned by the window
-  StatisticsDial* dial_ = nullptr;      // owned by the menu's dial face
+  StartedServices started_;
 };
 
 }  // namespace brisknot::shell

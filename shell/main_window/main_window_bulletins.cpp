@@ -35,54 +35,54 @@ void AfterClubStart(QObject& window, const ClubSession& session, const std::func
 }  // namespace
 
 void TForm1::StartBulletins() {
-  club::ClubLink& link = clubSession_->link();
+  club::ClubLink& link = started_.club->link();
   MenuBulletins::Hooks hooks{
-      [this](std::string_view name) { sounds_.PlayEffect(name); },
-      [this](const QUrl& url) { dialogs_.OpenInBrowser(url); },
+      [this](std::string_view name) { context_.sounds.PlayEffect(name); },
+      [this](const QUrl& url) { context_.dialogs.OpenInBrowser(url); },
       [this](QWidget* over) {
-        online::TFormServerInfo passport(ui::DesignHost{store_, sources_, NoticeOverWindow()}, over);
+        online::TFormServerInfo passport(context_.Design(), over);
         passport.exec();
       },
       [this] {
-        return news::PollingScene{screen_ == Screen::kMenu, screen_ == Screen::kTable,
-                                  bulletins_->chatWindow() != nullptr};
+        return news::PollingScene{screens_.shown == Screen::kMenu, screens_.shown == Screen::kTable,
+                                  started_.bulletins->chatWindow() != nullptr};
       },
-      [this] { return scale_.k; }};
-  bulletins_ = new MenuBulletins(*this, *menu_, link, programFolder_.parent_path(),
-                                 ui::DesignHost{store_, sources_, NoticeOverWindow()}, std::move(hooks));
-  context_.bulletins = bulletins_;
-  auto* face = menu_->findChild<QWidget*>("ImClock2");
-  dial_ = new StatisticsDial(*face, link, [this] {
-    const account::Account& account = clubSession_->account();
+      [this] { return pictures_.scale.k; }};
+  started_.bulletins = new MenuBulletins(*this, *screens_.menu, link, context_.programFolder.parent_path(),
+                                 context_.Design(), std::move(hooks));
+  context_.bulletins = started_.bulletins;
+  auto* face = screens_.menu->findChild<QWidget*>("ImClock2");
+  started_.dial = new StatisticsDial(*face, link, [this] {
+    const account::Account& account = started_.club->account();
     return statistics::DialAccount{account.logged_in(), account.user().Nick, account.user().Pw};
   });
   // The window shows first, then the club's start, then the report.
-  AfterClubStart(*this, *clubSession_, [this] {
+  AfterClubStart(*this, *started_.club, [this] {
     ReportStartToClub();
-    bulletins_->Start();
+    started_.bulletins->Start();
   });
 }
 
 void TForm1::ShowBulletins(bool enteringMenu) {
-  if (bulletins_) bulletins_->MenuEntered(enteringMenu);
-  if (dial_) dial_->MenuBuilt();
+  if (started_.bulletins) started_.bulletins->MenuEntered(enteringMenu);
+  if (started_.dial) started_.dial->MenuBuilt();
 }
 
 void TForm1::WriteSettingsNow() {
-  if (mayWriteSettings_) settings::WriteSettings(programFolder_ / kSettingsFileName, settings());
+  if (clubs_.mayGoOn) settings::WriteSettings(context_.programFolder / kSettingsFileName, settings());
 }
 
 void TForm1::ReportStartToClub() {
-  statistics::ReportStart(clubSession_->link(), clubs_.marker == "idd", store_, [this] { WriteSettingsNow(); });
+  statistics::ReportStart(started_.club->link(), clubs_.marker == "idd", context_.store, [this] { WriteSettingsNow(); });
 }
 
 void TForm1::ReportFinishedMatch() {
   // Practice against another level counts for nobody.
-  if (!clubSession_ || match_->seated().Practice()) return;
+  if (!started_.club || match_->seated().Practice()) return;
   const engine::DealState& state = match_->game().state();
   statistics::FinishedMatch finished;
   finished.difference = state.match_difference;
-  const rated::RatedPlay& rated = clubSession_->rated();
+  const rated::RatedPlay& rated = started_.club->rated();
   if (state.mode.tournament) {
     finished.kind = statistics::MatchKind::kTournament;
     finished.tournament_seat = state.mode.tournament_first_seat ? 1 : 2;
@@ -96,7 +96,7 @@ void TForm1::ReportFinishedMatch() {
     finished.match_counter = (rated.busy() ? rated.record().Kon
                                               : (seated.before ? seated.before->matchCount : 0)) + 1;
   }
-  statistics::ReportMatch(clubSession_->link(), finished);
+  statistics::ReportMatch(started_.club->link(), finished);
 }
 
 }  // namespace brisknot::shell

@@ -11,8 +11,8 @@ void TForm1::AddToHistory(double ratingAfter) {
                                                             : history::GameType::kLocal;
   const history::HistoryRecord record =
       FinishedMatchRecord(match_->game().state(), match_->seated().name, ratingAfter, type, QDateTime::currentDateTime());
-  if (!history::AppendHistoryRecord(programFolder_ / kHistoryFolderName, record).written)
-    dialogs_.ShowError(this, QStringLiteral("Cann`t save history!"));
+  if (!history::AppendHistoryRecord(context_.programFolder / kHistoryFolderName, record).written)
+    context_.dialogs.ShowError(this, QStringLiteral("Cann`t save history!"));
 }
 
 }  // namespace brisknot::shell

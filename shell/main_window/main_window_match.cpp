@@ -13,7 +13,7 @@ namespace brisknot::shell {
 using words::MessageId;
 
 void TForm1::ChooseMember(int slot) {
-  if (screen_ != Screen::kMenu) return;
+  if (screens_.shown != Screen::kMenu) return;
   TouchEffect();
   SeatedMember member;
   member.slot = slot;
@@ -24,7 +24,7 @@ void TForm1::ChooseMember(int slot) {
     if (!lines || !member.before) return;  // an empty slot does nothing
     memberLine = lines->members[slot - 1];
   }
-  sounds_.PlayEffect("WOpenFo");
+  context_.sounds.PlayEffect("WOpenFo");
   std::optional<PlayerEntry> entry;
   std::unique_ptr<LanSeat> seat;
   if (settings().networkPlay) {
@@ -33,15 +33,15 @@ void TForm1::ChooseMember(int slot) {
       seat = std::move(asked->second);
     }
   } else if (slot <= club_files::kMemberSlots) {
-    entry = dialogs_.AskMemberPassword(this, slot, memberLine);
+    entry = context_.dialogs.AskMemberPassword(this, slot, memberLine);
   } else {
-    entry = dialogs_.AskNewPlayer(this, QString::fromStdString(settings().playerName), net::kNameLength);
+    entry = context_.dialogs.AskNewPlayer(this, QString::fromStdString(settings().playerName), net::kNameLength);
   }
   if (!entry) return;
   member.name = entry->name;
   member.password = entry->password;
   if (!ChargeRatedMatch()) return;
-  if (clubSession_ && clubSession_->rated().busy()) {
+  if (started_.club && started_.club->rated().busy()) {
     member.slot = kRatedSlot;
     member.before.reset();
   }
@@ -49,15 +49,15 @@ void TForm1::ChooseMember(int slot) {
 }
 
 void TForm1::StartMatch(SeatedMember member, std::unique_ptr<LanSeat> seat) {
-  if (media_) media_->DealStarting();
-  store_.Change([&member](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(member.name); });
+  if (started_.media) started_.media->DealStarting();
+  context_.store.Change([&member](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(member.name); });
   const bool lan = seat != nullptr;
   // The table keeps pointing at the old game until it is given the new one.
   // A LAN game's moves made here go to the peer through the link.
   auto game = lan ? std::make_unique<engine::Game>(seat->link, view_) : std::make_unique<engine::Game>(view_);
   game->SetVariant(engine::RulesVariant(settings().rulesVariant));
   // A rated match goes on with the account's cycle, any other with the member's.
-  const int generalBefore = member.slot == kRatedSlot ? clubSession_->rated().record().Score
+  const int generalBefore = member.slot == kRatedSlot ? started_.club->rated().record().Score
                             : member.before             ? member.before->cycleScore
                                                         : 0;
   game->SetGeneralScoreBefore(generalBefore);
@@ -77,35 +77,35 @@ void TForm1::StartMatch(SeatedMember member, std::unique_ptr<LanSeat> seat) {
 }
 
 void TForm1::ShowMatch(std::unique_ptr<Match> match) {
-  table_->setGeometry(QRect(QPoint(0, 0), client_));
-  table_->Arrange(BuildTableLook(match->seated()));
-  table_->Attach(match->game());
+  screens_.table->setGeometry(QRect(QPoint(0, 0), pictures_.client));
+  screens_.table->Arrange(BuildTableLook(match->seated()));
+  screens_.table->Attach(match->game());
   match_ = std::move(match);
   // Play goes on once a sound heard to its end has ended.
-  match_->HoldPlayWhile([this] { return table_->SoundHoldsPlay(); });
+  match_->HoldPlayWhile([this] { return screens_.table->SoundHoldsPlay(); });
   timer1_.stop();
   ShowScreen(Screen::kTable);
   SetMatchItemsEnabled(true);
-  PlaceChatLine();
+  chat_->Place(screens_.table->Layout().memo, pictures_.scale);
   match_->Begin();
 }
 
 void TForm1::HideTable() {
   if (match_) match_->SetPlayTimerRunning(false);
   timer1_.setInterval(kMenuInterval);
-  table_->hide();
+  screens_.table->hide();
   update();
 }
 
 void TForm1::QuitToMenu() {
-  sounds_.PlayEffect("WOpenFo");
-  if (screen_ != Screen::kTable) return;
+  context_.sounds.PlayEffect("WOpenFo");
+  if (screens_.shown != Screen::kTable) return;
   const QString question = ui::WordText(MessageId::LeaveToMainMenuQuestion) + "\n" + ui::WordText(MessageId::AllDataWillBeLost);
   // A lost LAN connection may have ended the match while the question was open.
-  if (!AskWithTheLoopHeld(question) || screen_ != Screen::kTable) return;
+  if (!AskWithTheLoopHeld(question) || screens_.shown != Screen::kTable) return;
   recording_->Finish();
   ForfeitRunningMatch();
-  if (clubSession_) clubSession_->rated().Abandon();
+  if (started_.club) started_.club->rated().Abandon();
   HideTable();
   match_->Close();
   EnterMenu();
@@ -115,8 +115,8 @@ void TForm1::QuitToMenu() {
 bool TForm1::AskWithTheLoopHeld(const QString& question) {
   // The question's own event loop would otherwise let the computer move
   // underneath it, on a table the player may be about to leave.
-  auto ask = [&] { return dialogs_.AskYesNo(this, question); };
-  if (screen_ == Screen::kTable && match_) return match_->WithPlayHeld(ask);
+  auto ask = [&] { return context_.dialogs.AskYesNo(this, question); };
+  if (screens_.shown == Screen::kTable && match_) return match_->WithPlayHeld(ask);
   const bool running = timer1_.isActive();
   timer1_.stop();
   const bool yes = ask();
@@ -135,11 +135,11 @@ void TForm1::FinishMatch() {
 
 void TForm1::EndMatch() {
   HideTable();
-  const bool rated = clubSession_ && clubSession_->rated().busy();
+  const bool rated = started_.club && started_.club->rated().busy();
   const int general = match_->game().state().general_score_now;
   const Match::Result result = match_->Record();
   if (!result.completesCycle && result.difference != 0) {
-    sounds_.PlayEffect(result.difference > 0 ? "WKoGood" : "WKoBads");
+    context_.sounds.PlayEffect(result.difference > 0 ? "WKoGood" : "WKoBads");
   }
   context_.ReportClubUpdate(result.update);
   AddToHistory(result.ratingAfter);
@@ -156,15 +156,15 @@ void TForm1::EndMatch() {
 }
 
 void TForm1::ChangeName() {
-  if (screen_ != Screen::kTable) return;
+  if (screens_.shown != Screen::kTable) return;
   const SeatedMember& seated = match_->seated();
-  const auto entry = dialogs_.AskNewPlayer(this, QString::fromStdString(platform::Cp1251ToUtf8(seated.name)),
+  const auto entry = context_.dialogs.AskNewPlayer(this, QString::fromStdString(platform::Cp1251ToUtf8(seated.name)),
                                            match_->LongestName());
   if (!entry) return;
   context_.ReportClubUpdate(match_->Rename(entry->name, entry->password));
-  store_.Change([&seated](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(seated.name); });
-  dialogs_.ShowNotice(this, ui::WordText(MessageId::NameChangedNewName) + QString::fromStdString(settings().playerName));
-  table_->Arrange(BuildTableLook(seated));
+  context_.store.Change([&seated](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(seated.name); });
+  context_.dialogs.ShowNotice(this, ui::WordText(MessageId::NameChangedNewName) + QString::fromStdString(settings().playerName));
+  screens_.table->Arrange(BuildTableLook(seated));
 }
 
 }  // namespace brisknot::shell

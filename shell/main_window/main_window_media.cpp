@@ -9,24 +9,24 @@ namespace brisknot::shell {
 void TForm1::StartMenuMedia() {
   MenuMedia::Hooks hooks{
       NoticeOverWindow(),
-      [this](const QString& text) { dialogs_.ShowError(this, text); },
+      [this](const QString& text) { context_.dialogs.ShowError(this, text); },
       [this] {
         // Between the fifth member's button and the window's bottom, left of "New Player".
-        const QRect newPlayer = menu_->NewPlayerButton()->geometry();
-        const int top = menu_->MemberButton(5)->geometry().bottom();
+        const QRect newPlayer = screens_.menu->NewPlayerButton()->geometry();
+        const int top = screens_.menu->MemberButton(5)->geometry().bottom();
         return QRect(newPlayer.left() - 260, top, 260, height() - top);
       },
-      [this] { return scale_.k; },
-      [this](std::string_view effect) { sounds_.PlayEffect(effect); }};
-  media_ = std::make_unique<MenuMedia>(*this, store_, sources_, programFolder_.parent_path(), std::move(hooks));
-  context_.media = media_.get();
-  if (addonDownloads_) {
-    connect(addonDownloads_, &addons::AddonDownloads::Finished, media_.get(), [this] { media_->PrepareRadio(); });
+      [this] { return pictures_.scale.k; },
+      [this](std::string_view effect) { context_.sounds.PlayEffect(effect); }};
+  started_.media = std::make_unique<MenuMedia>(*this, context_.store, context_.sources, context_.programFolder.parent_path(), std::move(hooks));
+  context_.media = started_.media.get();
+  if (started_.downloads) {
+    connect(started_.downloads, &addons::AddonDownloads::Finished, started_.media.get(), [this] { started_.media->PrepareRadio(); });
   }
   // After the first paint: the intro never waits for the playlist.
   QTimer::singleShot(0, this, [this] {
-    club::ClubLink& link = clubSession_->link();
-    media_->StartUp(club::HttpBase(link.addresses()), club::FetchPage(link, link.addresses().playlist));
+    club::ClubLink& link = started_.club->link();
+    started_.media->StartUp(club::HttpBase(link.addresses()), club::FetchPage(link, link.addresses().playlist));
   });
 }
 

@@ -11,23 +11,23 @@ namespace brisknot::shell {
 using words::MessageId;
 
 bool TForm1::ChargeRatedMatch() {
-  if (!clubSession_ || !clubSession_->account().logged_in() || settings().networkPlay) return true;
+  if (!started_.club || !started_.club->account().logged_in() || settings().networkPlay) return true;
   // Logged in, only a match for the global rating is played against the computer.
   if (!AskForRatedMatch(context_)) return false;
-  rated::RatedPlay& rated = clubSession_->rated();
-  if (rated.Register(RatedVoiceOver(this, dialogs_, sounds_))) {
+  rated::RatedPlay& rated = started_.club->rated();
+  if (rated.Register(RatedVoiceOver(this, context_.dialogs, context_.sounds))) {
     rated.MarkRunning();
     return true;
   }
-  dialogs_.ShowNotice(this, ui::WordText(MessageId::CouldNotConnectToServer));
+  context_.dialogs.ShowNotice(this, ui::WordText(MessageId::CouldNotConnectToServer));
   return false;
 }
 
 void TForm1::SettleRatedMatch(int difference, int general) {
-  if (!clubSession_ || !clubSession_->rated().busy()) return;
-  const rated::RatedEnding ending = clubSession_->rated().End(difference, general, RatedVoiceOver(this, dialogs_, sounds_));
+  if (!started_.club || !started_.club->rated().busy()) return;
+  const rated::RatedEnding ending = started_.club->rated().End(difference, general, RatedVoiceOver(this, context_.dialogs, context_.sounds));
   if (!ending.cycle) return;
-  if (ending.cycle->reward < 0) dialogs_.ShowNotice(this, ui::WordText(MessageId::RewardNotCredited));
+  if (ending.cycle->reward < 0) context_.dialogs.ShowNotice(this, ui::WordText(MessageId::RewardNotCredited));
   OpenCycleEnd(context_, {dialogs::CycleKind::kAccount, ending.cycle->place, ending.cycle->score, ending.cycle->reward});
 }
 

@@ -13,18 +13,18 @@ namespace brisknot::shell {
 using words::MessageId;
 
 void TForm1::StartRelayMatch(RelayStart start) {
-  if (media_) media_->DealStarting();
+  if (started_.media) started_.media->DealStarting();
   SeatedMember member;
   member.slot = kTournamentSlot;
-  member.name = clubSession_->account().user().Nick;
+  member.name = started_.club->account().user().Nick;
   auto game = std::make_unique<engine::Game>(start.seat->link, view_);
   game->SetOpponentName(start.opponent);
   game->SetGeneralScoreBefore(start.standing.Score);
   // A tournament game is the club server's to record, not the club file's.
   MatchClub club{CurrentClubFile(), club_files::ClubAccess::kNotWritable};
-  auto sound = [this](std::string_view name) { sounds_.PlayEffect(name); };
+  auto sound = [this](std::string_view name) { context_.sounds.PlayEffect(name); };
   auto match = std::make_unique<RelayMatch>(std::move(game), member, std::move(club), std::move(start.seat),
-                                            ChatControls{chatLine_, chatSend_}, *table_, sound, start.standing);
+                                            chat_->controls(), *screens_.table, sound, start.standing);
   connect(match.get(), &RelayMatch::Ended, this, &TForm1::OnRelayMatchEnded);
   ShowMatch(std::move(match));
 }
@@ -32,27 +32,27 @@ void TForm1::StartRelayMatch(RelayStart start) {
 // A game broken off: what happened. The stopped table waits for "Exit to
 // menu", which ends the match as after its result.
 void TForm1::OnRelayMatchEnded(relay::Ending ending) {
-  if (screen_ != Screen::kTable || !match_) return;
+  if (screens_.shown != Screen::kTable || !match_) return;
   const QString name = QString::fromStdString(platform::Cp1251ToUtf8(match_->game().state().opponent_name));
   const QString won = "\n" + ui::WordText(MessageId::YouWon);
   switch (ending) {
     case relay::Ending::OpponentLeft:
-      sounds_.PlayEffect("WWrongs");
-      dialogs_.ShowNotice(this, ui::WordText(MessageId::OnlinePlayer) + " " + name + " " +
+      context_.sounds.PlayEffect("WWrongs");
+      context_.dialogs.ShowNotice(this, ui::WordText(MessageId::OnlinePlayer) + " " + name + " " +
                                     ui::WordText(MessageId::InterruptedTheGame) + won);
       break;
     case relay::Ending::OpponentTimedOut:
-      sounds_.PlayEffect("WKoGutX");
-      dialogs_.ShowNotice(this, ui::WordText(MessageId::TimeUpPlayer) + " " + name + " " +
+      context_.sounds.PlayEffect("WKoGutX");
+      context_.dialogs.ShowNotice(this, ui::WordText(MessageId::TimeUpPlayer) + " " + name + " " +
                                     ui::WordText(MessageId::TimeIsUp) + won);
       break;
     case relay::Ending::OwnTimeOut:
-      sounds_.PlayEffect("WWrongs");
-      dialogs_.ShowNotice(this, ui::WordText(MessageId::YourTimeIsUp) + "\n" + ui::WordText(MessageId::YouLose));
+      context_.sounds.PlayEffect("WWrongs");
+      context_.dialogs.ShowNotice(this, ui::WordText(MessageId::YourTimeIsUp) + "\n" + ui::WordText(MessageId::YouLose));
       break;
     case relay::Ending::ConnectionLost:
     case relay::Ending::PartnerLeft:
-      dialogs_.ShowError(this, ui::WordText(MessageId::LostConnectionWithServer));
+      context_.dialogs.ShowError(this, ui::WordText(MessageId::LostConnectionWithServer));
       break;
   }
 }
@@ -61,12 +61,12 @@ void TForm1::OnRelayMatchEnded(relay::Ending ending) {
 // which shows the new standing.
 void TForm1::ReturnToTournament() {
   const auto* relayed = dynamic_cast<const RelayMatch*>(match_.get());
-  if (!relayed || !clubSession_) return;
+  if (!relayed || !started_.club) return;
   const club::TQelClient& before = relayed->standingBefore();
-  const club::TourRating after = club::ReadTourRating(clubSession_->link(), before.Nick);
+  const club::TourRating after = club::ReadTourRating(started_.club->link(), before.Nick);
   // A game the club has recorded counts one more.
   if (after.kon > before.Kon) {
-    dialogs_.ShowNotice(this, ui::WordText(MessageId::Result) + QString::number(after.score - before.Score) + "\n" +
+    context_.dialogs.ShowNotice(this, ui::WordText(MessageId::Result) + QString::number(after.score - before.Score) + "\n" +
                                   ui::WordText(MessageId::Rating) + ": " + QString::number(after.rating));
   }
   OpenTournamentLobby(context_);

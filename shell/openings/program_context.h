@@ -40,7 +40,7 @@ struct RelayStart {
 struct ProgramContext {
   QWidget& window;
   settings::SettingsStore& store;
-  const resources::ResourceSources& sources;
+  resources::ResourceSources sources;
   WindowDialogs& dialogs;
   media::SoundOutput& sounds;
   std::filesystem::path programFolder;
