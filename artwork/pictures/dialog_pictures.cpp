@@ -39,6 +39,8 @@ constexpr DesignedWindow kWindows[] = {
     {"CountInfo", "GFormCount", MessageId::InformationAboutGame, {420, 500}},
     {"ServerWrite", "GFormServerWrite", MessageId::WorldTopTen, {460, 400}},
     {"Tournament", "GFormTour", MessageId::OnlineTournament, {760, 540}},
+    {"OtherGames", "GFormOtherGames", MessageId::OtherCardGames, {460, 400}},
+    {"Support", "GFormSupport", MessageId::SupportUs, {480, 450}},
 };
 
 const QColor kCentre(0x4A, 0x08, 0x88);

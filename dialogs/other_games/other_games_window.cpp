@@ -18,8 +18,7 @@ using words::MessageId;
 constexpr int kWidth = 460;
 constexpr int kMargin = 12;
 constexpr int kIconPixels = 32;
-// The window's pictures are About's until it has its own.
-const ui::DesignPictures kPictures{"About", "GFormAbout", "GFormAbout", "GIcon48Opt"};
+const ui::DesignPictures kPictures{"OtherGames", "GFormOtherGames", "GFormOtherGames", "GIcon48Opt"};
 
 QIcon GameIcon(const QString& icon) {
   return QFileInfo(icon).isAbsolute() ? QIcon(icon) : QIcon::fromTheme(icon);

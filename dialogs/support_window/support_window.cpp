@@ -20,8 +20,8 @@ using words::MessageId;
 constexpr int kWidth = 480;
 constexpr int kMargin = 12;
 constexpr int kLine = 24;
-// The window's pictures are About's until it has its own.
-const ui::DesignPictures kPictures{"About", "GFormAbout", "GFormAbout", "GIcon48Opt"};
+constexpr int kExtraHeight = 50;  // room for the facts without a scroll bar
+const ui::DesignPictures kPictures{"Support", "GFormSupport", "GFormSupport", "GIcon48Opt"};
 
 QLabel* AddLine(QWidget& parent, const char* name, const QString& text, const QFont& font, int top) {
   auto* line = new QLabel(text, &parent);
@@ -53,7 +53,7 @@ TFormSupport::TFormSupport(const ui::DesignHost& host, QWidget* parent) : QDialo
   ui::ClickEffectFirst({copy, ok}, host.store, host.sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setDefault(true);
-  const ui::WindowLook look = ui::WearWindowDesign(*this, ui::WordText(MessageId::SupportUs), kPictures, host);
+  const ui::WindowLook look = ui::WearWindowDesign(*this, ui::WordText(MessageId::SupportUs), kPictures, host, kExtraHeight);
   int top = ui::HeaderHeight(look) + 6;
 
   AddLine(*this, "SupportVersion", "Brisknot " + ProgramVersion(), ui::SerifRoleFont(22, true), top)
