@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "settings/words/words.h"
+#include "ui/accessibility/picture_button.h"
 #include "ui/text/word_text.h"
 #include "shell/menu/builtin_pictures.h"
 #include "shell/menu/title_colour.h"
@@ -85,6 +86,7 @@ MenuScreen::MenuScreen(QWidget* parent)
       label->setFixedSize(kIconSize, kIconSize);
       label->setObjectName(icon.name);
       label->installEventFilter(this);
+      accessibility::MakePictureButton(*label);
       icons_.push_back(label);
     }
   }
