@@ -50,6 +50,10 @@ TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
   panel_image_->hide();
   Button7 = new button::TQelCardsButton(this);
   Button8 = new button::TQelCardsButton(this);
+  // The table keeps the keyboard: Space and Escape press the buttons.
+  setFocusPolicy(Qt::StrongFocus);
+  Button7->setFocusPolicy(Qt::NoFocus);
+  Button8->setFocusPolicy(Qt::NoFocus);
   connect(Button7, &QPushButton::clicked, this, [this] {
     hold_.Run([this] {
       if (game_ != nullptr && !FlightRunning()) engine::PressMainButton(*game_);
@@ -187,6 +191,7 @@ void TableScreen::DrawHand(Seat seat, bool face_up) {
       cards_.DrawCard(painter, x, 0, QString('X') + QChar(static_cast<char>(mark)));
     }
   }
+  if (seat == Seat::Local && cursor_.Shown() && CursorSlot() != 0) DrawCursor(painter, lefts[CursorSlot() - 1]);
   painter.end();
   hand_images_[index]->SetImage(std::move(image));
 }

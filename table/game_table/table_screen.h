@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include "table/game_table/card_painter.h"
 #include "table/game_table/element_image.h"
 #include "table/game_table/element_painters.h"
+#include "table/game_table/hand_cursor.h"
 #include "table/game_table/play_hold.h"
 #include "table/game_table/table_geometry.h"
 #include "table/game_table/table_pictures.h"
@@ -87,6 +89,8 @@ class TableScreen : public QWidget {
   // The local player's chosen card (slot 1..11), or 0: it is discarded or
   // knocked with by the next click on the pile or the knock place.
   int SelectedSlot() const { return selected_slot_; }
+  // The local hand's slot under the keyboard cursor, or 0.
+  int CursorSlot() const { return cursor_.Slot(State().hand(engine::Seat::Local)); }
   // The slot of the seat's hand under x (hand coordinates), or 0.
   int CardAt(engine::Seat seat, int x) const;
   // Where the elements lie now, for the main window and tests.
@@ -103,10 +107,17 @@ class TableScreen : public QWidget {
   void PlayTimerRunningChanged(bool running);
   // A recorded game captures the finished table now.
   void FinishedTableReady();
+  // F1 at the table: the help pages.
+  void HelpAsked();
+  // Escape while the match runs: the way back to the menu, with its question.
+  void LeaveAsked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   class Events;
@@ -141,6 +152,12 @@ class TableScreen : public QWidget {
   void KnockWithSelected();
   void GiveUpSelected(bool knock);
   void TabMoved(int index, QMouseEvent* event);
+  void PileChosen();
+  void StockChosen();
+  void GiveUpCursorCard(bool knock);
+  void ShowCursor();
+  void MoveCursor(int step);
+  void DrawCursor(QPainter& painter, int x) const;
 
   media::SoundOutput& sounds_;
   std::unique_ptr<Events> events_;
@@ -155,6 +172,7 @@ class TableScreen : public QWidget {
   std::mt19937 back_random_{std::random_device{}()};
   bool reveal_opponent_ = false;
   int selected_slot_ = 0;
+  HandCursor cursor_;
   std::array<int, 2> drawn_turn_{-1, -1};  // which score tabs show the turn pointer
   std::array<ChatRow, 4> chat_rows_;
   std::array<int, 2> clock_seconds_{-1, -1};

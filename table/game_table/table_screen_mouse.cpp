@@ -49,6 +49,7 @@ void TableScreen::ToggleSelection(int slot) {
   if (!engine::MayAct(State(), Phase::LocalDiscards) || State().hand(Seat::Local).slot(slot).code.IsEmpty()) return;
   if (selected_slot_ == 0) {
     selected_slot_ = slot;
+    cursor_.PointAt(State().hand(Seat::Local), slot);
     events_->Announce(engine::Happening::CardSelected);
   } else if (selected_slot_ == slot) {
     selected_slot_ = 0;
@@ -112,11 +113,21 @@ void TableScreen::PilesReleased(QPoint at, Qt::MouseButton button) {
     return;
   }
   if (button != Qt::LeftButton) return;
-  const bool to_take = State().phase == Phase::LocalTakes;
-  if (on_pile && to_take) return void(game_->Apply(Move::TakePile(Seat::Local), Origin::Here));
-  if (on_pile) return State().phase == Phase::LocalDiscards ? GiveUpSelected(false) : void();
-  if (on_stock) return to_take ? void(game_->Apply(Move::TakeStock(Seat::Local), Origin::Here)) : void();
+  if (on_pile) return PileChosen();
+  if (on_stock) return StockChosen();
   if (on_knock) KnockWithSelected();
+}
+
+// A click on the pile, or its key: a take, or the chosen card's discard.
+void TableScreen::PileChosen() {
+  if (State().phase == Phase::LocalTakes) return void(game_->Apply(Move::TakePile(Seat::Local), Origin::Here));
+  if (State().phase == Phase::LocalDiscards) GiveUpSelected(false);
+}
+
+void TableScreen::StockChosen() {
+  if (State().phase == Phase::LocalTakes && State().table.stock.count > 0) {
+    game_->Apply(Move::TakeStock(Seat::Local), Origin::Here);
+  }
 }
 
 void TableScreen::TabMoved(int index, QMouseEvent* event) {
