@@ -99,6 +99,8 @@ class TableScreen : public QWidget {
   QRect CardPlaceRect(const engine::CardPlace& place) const { return {PlacePoint(place, false), metrics_.card}; }
   QSize CardSize() const { return metrics_.card; }
   const TableLook& Look() const { return look_; }
+  // The deal shown, or none before a match is attached.
+  const engine::DealState* ShownDeal() const { return game_ ? &game_->state() : nullptr; }
 
  Q_SIGNALS:
   // "Exit to menu" was pressed after the match was summed up.
