@@ -26,7 +26,7 @@ class CountForFit : public dialogs::TFormCount {
  public:
   explicit CountForFit(const ui::DesignHost& host)
       : TFormCount({{"41", "1", "-125", "37", "-88", " -3,50", " -3,49"}, dialogs::CountedMatch::kClub, false,
-                    "Bartholomew", 2},
+                    "Bartholomew", account::AccountState::kLoggedIn},
                    host) {}
 };
 

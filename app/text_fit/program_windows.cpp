@@ -32,6 +32,7 @@
 #include "app/text_fit/account_window_fit.h"
 #include "app/text_fit/chat_and_stats_fit.h"
 #include "app/text_fit/cycle_windows_fit.h"
+#include "app/text_fit/other_games_and_support_fit.h"
 #include "app/text_fit/radio_window_fit.h"
 #include "app/text_fit/top_tens_fit.h"
 #include "app/text_fit/tour_lobby_fit.h"
@@ -275,6 +276,13 @@ const std::vector<ProgramWindow>& ProgramWindows() {
     };
     AddInEveryLook<settings::TFormSpeed>(all, QStringLiteral("speed dialog"));
     AddInEveryLook<dialogs::TFormAbout>(all, QStringLiteral("about dialog"));
+    AddInEveryLook<OtherGamesForFit>(all, QStringLiteral("other games"));
+    AddInEveryLook<NoOtherGamesForFit>(all, QStringLiteral("other games, none installed"));
+    all.push_back({QStringLiteral("other games, one that cannot start"),
+                   [] { return Designed<OtherGameNotStartedForFit>(ui::WindowLook::kAristocratic); }});
+    AddInEveryLook<dialogs::TFormSupport>(all, QStringLiteral("support window"));
+    all.push_back({QStringLiteral("support window, facts copied"),
+                   [] { return Designed<SupportCopiedForFit>(ui::WindowLook::kAristocratic); }});
     AddInEveryLook<history::TFHistory>(all, QStringLiteral("history window"));
     AddInEveryLook<RadioWindowForFit>(all, QStringLiteral("radio window"));
     AddInEveryLook<online::TFormServerInfo>(all, QStringLiteral("passport window"));
