@@ -2,15 +2,17 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
 
 #include "ui/button/button_geometry.h"
@@ -39,10 +41,17 @@ int WidestLine(const QFontMetrics& metrics, const QString& text) {
   return widest;
 }
 
+// The widest piece a wrapping label cannot break: between blanks in most
+// languages, between any two characters in Chinese and Japanese.
 int WidestWord(const QFontMetrics& metrics, const QString& text) {
   int widest = 0;
-  for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-    widest = std::max(widest, metrics.horizontalAdvance(word));
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype start = 0;
+  while (breaks.toNextBoundary() != -1) {
+    const qsizetype end = breaks.position();
+    widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+    start = end;
+  }
   return widest;
 }
 
@@ -60,6 +69,7 @@ class Measure {
       return StyledButton(*check, QStyle::SE_CheckBoxContents);
     if (const auto* push = qobject_cast<const QPushButton*>(&control))
       return StyledButton(*push, QStyle::SE_PushButtonContents);
+    if (const auto* bar = qobject_cast<const QTabBar*>(&control)) return TabBar(*bar);
   }
 
  private:
@@ -68,12 +78,32 @@ class Measure {
     found_.push_back({Describe(control), text, QStringLiteral("%1 %2 px wide, room %3 px").arg(what).arg(width).arg(room)});
   }
 
+  void Legible(const QWidget& control, const QString& text, const QFont& font) {
+    const int pixels = QFontInfo(font).pixelSize();
+    if (pixels >= kSmallestLegiblePixels) return;
+    found_.push_back({Describe(control), text,
+                      QStringLiteral("drawn at %1 px, at least %2 px").arg(pixels).arg(kSmallestLegiblePixels)});
+  }
+
+  void TabBar(const QTabBar& bar) {
+    if (!bar.isVisible() || bar.count() == 0) return;
+    int tabs = 0;
+    QStringList captions;
+    for (int i = 0; i < bar.count(); ++i) {
+      tabs += bar.tabRect(i).width();
+      captions << bar.tabText(i);
+      Legible(bar, bar.tabText(i), bar.font());
+    }
+    Compare(bar, captions.join(QStringLiteral(" | ")), tabs, bar.width(), "tabs");
+  }
+
   void Label(const QLabel& label) {
     QString text = label.text();
     if (text.isEmpty()) return;
     const bool rich = label.textFormat() == Qt::RichText ||
                       (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     if (rich) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    Legible(label, text, label.font());
     const QFontMetrics metrics(label.font());
     const int room = label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
     // A wrapping label breaks between words, so each word must fit.
@@ -93,6 +123,7 @@ class Measure {
       const int glyph = button.Glyph().isNull() ? 0 : button.Glyph().width();
       area &= button::MarginCaptionRect(button.rect(), button.height(), glyph, button.Layout());
     }
+    Legible(button, text, button.CaptionFont());
     Compare(button, text, WidestLine(QFontMetrics(button.CaptionFont()), text), area.width(), "caption");
   }
 
@@ -106,11 +137,13 @@ class Measure {
     option.iconSize = button.iconSize();
     int room = button.style()->subElementRect(contents, &option, &button).width();
     if (!button.icon().isNull()) room -= button.iconSize().width() + 4;
+    Legible(button, text, button.font());
     Compare(button, text, WidestLine(QFontMetrics(button.font()), text), room, "caption");
   }
 
   void GroupTitle(const QGroupBox& box) {
     if (box.title().isEmpty()) return;
+    Legible(box, box.title(), box.font());
     QStyleOptionGroupBox option;
     option.initFrom(&box);
     option.text = box.title();

@@ -17,11 +17,18 @@ struct Overflow {
   QString fault;    // what does not fit, with the figures
 };
 
+// Below this many pixels a text no longer reads, least of all in Chinese,
+// Japanese or Korean.
+inline constexpr int kSmallestLegiblePixels = 9;
+
 // Texts wider than their control's text area: labels against their contents
 // rectangle, the game's owner-drawn buttons against the room between their
 // caps, other buttons against their style's contents rectangle, group box
-// titles against the box. Hidden controls with a text are measured too, since
-// they show later with the same geometry.
+// titles against the box, a tab bar's tabs against the bar (wider, it
+// scrolls and hides the last ones). Texts drawn smaller than
+// kSmallestLegiblePixels count too. Hidden controls with a text are measured
+// as well, since they show later with the same geometry; a hidden tab bar
+// never shows.
 std::vector<Overflow> TextsWiderThanControls(const QWidget& window);
 
 // Visible controls with a text that leave their parent or run into a visible

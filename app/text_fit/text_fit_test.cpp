@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QTabBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ TEST_F(TextFitCheck, FindsACaptionRunningIntoTheButtonsCaps) {
   button->setFont(ui::DecorativeRoleFont(20));
   button->setGeometry(0, 0, 90, 30);
   window.show();
-  EXPECT_EQ(TextsWiderThanControls(window).size(), 1u);
+  // Too wide, and at a size too small to read.
+  EXPECT_EQ(TextsWiderThanControls(window).size(), 2u) << Listed(TextsWiderThanControls(window));
   button->setText(QStringLiteral("Abbrechen"));
   EXPECT_TRUE(TextsWiderThanControls(window).empty()) << Listed(TextsWiderThanControls(window));
 }
@@ -60,6 +62,29 @@ TEST_F(TextFitCheck, FindsALabelRunningIntoAButtonOrOutOfItsWindow) {
   EXPECT_TRUE(ControlsRunningIntoOthers(window).empty());
   ok->move(250, 20);
   EXPECT_EQ(ControlsRunningIntoOthers(window).size(), 1u) << "the button leaves the window";
+}
+
+TEST_F(TextFitCheck, FindsATabBarThatScrolls) {
+  auto* bar = new QTabBar(&window);
+  bar->setUsesScrollButtons(true);
+  for (const char* caption : {"Allgemein", "Karten", "Rückseiten", "Spiel", "Schriften", "Hintergrund"})
+    bar->addTab(QString::fromUtf8(caption));
+  bar->setGeometry(0, 0, 300, 30);
+  window.show();
+  EXPECT_EQ(TextsWiderThanControls(window).size(), 1u);
+  while (bar->count() > 2) bar->removeTab(bar->count() - 1);
+  EXPECT_TRUE(TextsWiderThanControls(window).empty()) << Listed(TextsWiderThanControls(window));
+}
+
+TEST_F(TextFitCheck, FindsACaptionDrawnTooSmallToRead) {
+  // A caption the owner-drawn button steps down until it fits its caps.
+  auto* button = new button::TQelCardsButton(QString::fromUtf8("確定"), &window);
+  button->setFont(ui::DecorativeRoleFont(13));
+  button->setGeometry(0, 0, 35, 35);
+  window.show();
+  EXPECT_EQ(TextsWiderThanControls(window).size(), 1u);
+  button->setGeometry(0, 0, 70, 35);
+  EXPECT_TRUE(TextsWiderThanControls(window).empty()) << Listed(TextsWiderThanControls(window));
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Language, std::size_t>>& info) {

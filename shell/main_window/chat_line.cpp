@@ -2,17 +2,21 @@
 
 #include <QKeyEvent>
 
-#include "settings/words/words.h"
+#include "resources/runtime/builtin_set.h"
+#include "resources/runtime/resource_sources.h"
 #include "ui/button/font_substitution.h"
 #include "ui/button/qel_cards_button.h"
-#include "ui/text/word_text.h"
 
 namespace brisknot::shell {
 
 ChatLine::ChatLine(QWidget& table) : QObject(&table), line_(new QLineEdit(&table)) {
   line_->setObjectName(QStringLiteral("Edit1"));
-  auto* send = new button::TQelCardsButton(ui::WordText(words::MessageId::Ok), &table);
+  // A picture rather than a word: no language's word reads at the size
+  // that fits between the caps of a 35-pixel square.
+  auto* send = new button::TQelCardsButton(QString(), &table);
   send->setObjectName(QStringLiteral("BitBtn1"));
+  send->SetGlyph(QPixmap::fromImage(resources::DecodePicture(resources::BuiltInSet(), "GChatSend")));
+  send->SetLayout(button::GlyphLayout::Top);  // alone on the button: centred
   send->SetColorSB(button::TColorSB::DRed);
   send->SetFontColor(Qt::white);
   send->SetGrayDis(true);
@@ -32,10 +36,6 @@ void ChatLine::Place(const QRect& memo, const layout::WindowScale& scale) {
   font.setPixelSize(scale.ScaleK(14));
   line_->setFont(fonts::DrawingFont(font));
   send_->setGeometry(memo.x() + memo.width() - button, bottom + scale.ScaleK(1), button, button);
-  QFont captionFont(QStringLiteral("Comic Sans MS"));
-  captionFont.setPixelSize(scale.ScaleK(13));
-  captionFont.setBold(true);
-  send_->setFont(fonts::DrawingFont(captionFont));
   line_->raise();
   send_->raise();
 }
