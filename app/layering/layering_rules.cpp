@@ -65,39 +65,80 @@ std::string ModuleOf(const LayeringRules& rules, const std::string& path) {
   return best;
 }
 
-std::vector<std::string> FindLayeringViolations(const fs::path& root, const LayeringRules& rules) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s+"([^"/]+/[^"]+)\")");
-  std::set<std::string> top_folders;
-  for (const auto& entry : fs::directory_iterator(root))
-    if (entry.is_directory()) top_folders.insert(entry.path().filename().string());
+namespace {
 
-  std::vector<std::string> violations;
+// Each source file of the tree, skipped folders aside: its path from the root
+// and on disk.
+template <typename Visit>
+void EachSource(const fs::path& root, Visit visit) {
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
     const fs::path relative = fs::relative(it->path(), root);
     if (IsSkipped(relative)) {
       if (it->is_directory()) it.disable_recursion_pending();
       continue;
     }
-    if (!it->is_regular_file() || !IsSource(relative)) continue;
-    const std::string file = relative.generic_string();
+    if (it->is_regular_file() && IsSource(relative)) visit(relative.generic_string(), it->path());
+  }
+}
+
+struct Include {
+  int line;
+  std::string target;
+};
+
+// The quoted includes with a folder that a file makes.
+std::vector<Include> IncludesOf(const fs::path& file) {
+  static const std::regex kInclude(R"(^\s*#\s*include\s+"([^"/]+/[^"]+)\")");
+  std::vector<Include> includes;
+  std::ifstream in(file);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::smatch match;
+    if (std::regex_search(line, match, kInclude)) includes.push_back({number, match[1].str()});
+  }
+  return includes;
+}
+
+std::string WithoutExtension(const std::string& path) { return path.substr(0, path.rfind('.')); }
+
+}  // namespace
+
+std::vector<std::string> FindMutualIncludes(const fs::path& root) {
+  std::map<std::string, std::set<std::string>> needs;
+  EachSource(root, [&](const std::string& file, const fs::path& path) {
+    for (const Include& include : IncludesOf(path)) {
+      const std::string from = WithoutExtension(file), to = WithoutExtension(include.target);
+      if (from != to) needs[from].insert(to);
+    }
+  });
+  std::vector<std::string> pairs;
+  for (const auto& [from, targets] : needs)
+    for (const std::string& to : targets)
+      if (from < to && needs.count(to) && needs.at(to).count(from)) pairs.push_back(from + " <-> " + to);
+  return pairs;
+}
+
+std::vector<std::string> FindLayeringViolations(const fs::path& root, const LayeringRules& rules) {
+  std::set<std::string> top_folders;
+  for (const auto& entry : fs::directory_iterator(root))
+    if (entry.is_directory()) top_folders.insert(entry.path().filename().string());
+
+  std::vector<std::string> violations;
+  EachSource(root, [&](const std::string& file, const fs::path& path) {
     const std::string module = ModuleOf(rules, file);
     if (module.empty()) {
       violations.push_back(file + " belongs to no module of the table");
-      continue;
+      return;
     }
-    std::ifstream in(it->path());
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-      std::smatch match;
-      if (!std::regex_search(line, match, kInclude)) continue;
-      const std::string target = match[1].str();
+    for (const Include& include : IncludesOf(path)) {
+      const std::string& target = include.target;
       if (top_folders.count(target.substr(0, target.find('/'))) == 0) continue;  // not the project's own
       const std::string target_module = ModuleOf(rules, target);
       if (target_module == module || rules.at(module).count(target_module) > 0) continue;
-      violations.push_back(file + ":" + std::to_string(number) + ": " + module + " may not include " + target +
+      violations.push_back(file + ":" + std::to_string(include.line) + ": " + module + " may not include " + target +
                            (target_module.empty() ? " (no module)" : " (" + target_module + ")"));
     }
-  }
+  });
   return violations;
 }
 

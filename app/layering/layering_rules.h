@@ -27,6 +27,11 @@ std::vector<std::string> FindLayeringViolations(const std::filesystem::path& roo
 // A cycle among the allowed directions ("a -> b -> a"), or "" when there is none.
 std::string FindCycle(const LayeringRules& rules);
 
+// Every pair of files (a header with its source count as one) that include
+// each other, as "a <-> b": such a pair cannot be understood, tested or
+// changed apart, whatever the folders allow.
+std::vector<std::string> FindMutualIncludes(const std::filesystem::path& root);
+
 // The same rules between top-level folders: every module but the tests'
 // stands for its top folder. A folder whose modules sit on different floors
 // of another's (one below it, one above) shows as a cycle here.

@@ -21,6 +21,10 @@ TEST(Layering, EveryIncludeGoesWhereTheTableAllows) {
   EXPECT_TRUE(violations.empty());
 }
 
+TEST(Layering, NoTwoFilesNeedEachOther) {
+  for (const std::string& pair : FindMutualIncludes(kSourceRoot)) ADD_FAILURE() << pair;
+}
+
 TEST(Layering, TheAllowedDirectionsAreOneWay) { EXPECT_EQ(FindCycle(ProjectRules()), ""); }
 
 // Every top folder sits on one floor: none holds a module below another
@@ -86,6 +90,18 @@ TEST(LayeringFloors, AFolderSpanningTwoFloorsOfAnotherIsACycle) {
                                {"online/window", {"server"}},
                                {"online/window/tests", {"online/window", "server"}}};
   EXPECT_EQ(FindCycle(FloorRules(moved)), "");
+}
+
+TEST_F(LayeringFixture, FindsTwoFilesThatIncludeEachOther) {
+  Write("a/window.h", "#include \"a/opening.h\"\n");
+  Write("a/window.cpp", "#include \"a/window.h\"\n");
+  Write("a/opening.h", "");
+  Write("a/opening.cpp", "#include \"a/opening.h\"\n#include \"a/kit.h\"\n");
+  Write("a/kit.h", "");
+  EXPECT_TRUE(FindMutualIncludes(root_).empty());
+
+  Write("a/opening.cpp", "#include \"a/opening.h\"\n#include \"a/window.h\"\n");
+  EXPECT_EQ(FindMutualIncludes(root_), std::vector<std::string>{"a/opening <-> a/window"});
 }
 
 TEST_F(LayeringFixture, ATableLineWithoutAModuleIsRefused) {

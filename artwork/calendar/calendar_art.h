@@ -1,5 +1,6 @@
 #pragma once
 
+#include "artwork/calendar/calendar_picture_sizes.h"
 #include "artwork/pictures/art_output.h"
 
 namespace brisknot::art {
@@ -7,9 +8,6 @@ namespace brisknot::art {
 // The calendar library: the blank page, the twelve signs, the twelve animals
 // of the Eastern years and one picture per holiday picture name.
 inline constexpr std::string_view kCalendarLibrary = "QelCalendar01";
-// The pictures drawn over the blank page: holidays and animals, and the signs.
-inline constexpr int kPictureWidth = 54, kPictureHeight = 70;
-inline constexpr int kSignWidth = 26, kSignHeight = 30;
 
 // False when a picture name has no drawing or a picture could not be made.
 bool MakeCalendarPictures(ArtOutput& out);

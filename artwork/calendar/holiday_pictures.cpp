@@ -8,7 +8,7 @@
 #include <map>
 #include <numbers>
 
-#include "artwork/calendar/calendar_art.h"
+#include "artwork/calendar/calendar_picture_sizes.h"
 #include "artwork/pictures/flags.h"
 #include "artwork/pictures/fonts.h"
 #include "artwork/pictures/paint_kit.h"

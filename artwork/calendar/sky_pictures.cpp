@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "artwork/calendar/calendar_art.h"
+#include "artwork/calendar/calendar_picture_sizes.h"
 #include "artwork/pictures/fonts.h"
 #include "artwork/pictures/paint_kit.h"
 

@@ -13,7 +13,6 @@
 #include "ui/button/qel_cards_button.h"
 #include "table/game_table/happening_sounds.h"
 #include "table/game_table/table_accessibility.h"
-#include "table/game_table/table_screen_events.h"
 
 namespace brisknot::table {
 

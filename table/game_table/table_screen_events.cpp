@@ -1,8 +1,9 @@
-#include "table/game_table/table_screen_events.h"
+#include "table/game_table/table_screen.h"
 
 #include <QPointer>
 
 #include "settings/words/words.h"
+#include "table/game_table/happening_sounds.h"
 #include "ui/text/word_text.h"
 #include "ui/button/qel_cards_button.h"
 
@@ -32,6 +33,11 @@ MessageId CaptionMessage(ButtonCaption caption) {
 }
 
 }  // namespace
+
+void TableScreen::Events::Announce(engine::Happening happening) {
+  if (HeardToTheEnd(happening)) return screen_.HearToTheEnd(HappeningSound(happening));
+  screen_.sounds_.PlayEffect(HappeningSound(happening));
+}
 
 void TableScreen::Events::DrawScores() {
   screen_.drawn_turn_ = {-1, -1};

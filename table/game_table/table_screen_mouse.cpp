@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/move_checks.h"
-#include "table/game_table/table_screen_events.h"
 #include "settings/words/words.h"
 #include "ui/text/word_text.h"
 

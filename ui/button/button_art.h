@@ -8,7 +8,7 @@
 
 #include <QHash>
 
-#include "ui/button/button_pictures.h"
+#include "ui/button/button_picture_source.h"
 
 namespace brisknot::button {
 

@@ -9,7 +9,7 @@
 
 #include "resources/runtime/resource_sources.h"
 #include "ui/window_design/look.h"
-#include "ui/window_design/window_design.h"
+#include "ui/window_design/design_pictures.h"
 
 namespace brisknot::ui {
 

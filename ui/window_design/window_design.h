@@ -10,21 +10,12 @@
 
 #include "resources/runtime/resource_sources.h"
 #include "settings/store/settings_store.h"
+#include "ui/window_design/design_pictures.h"
 #include "ui/window_design/look.h"
 
 class QDialog;
 
 namespace brisknot::ui {
-
-// The window's own pictures in the graphics library, by stem; the language's
-// picture suffix is added to the two header pictures.
-struct DesignPictures {
-  QString titlePicture;   // header style 1, e.g. "Speed"
-  QString headerPicture;  // header style 3 and the decorated look, e.g. "GFormSpeed"
-  QString background;     // the decorated look's JPEG, e.g. "GFormSpeed"
-  QString icon;           // the decorated look's animated icon, e.g. "GIcon48Opt"
-  QPoint iconAt{35, 22};  // where the icon stands in the decorated look
-};
 
 // What the design reads and where it reports a missing graphics library.
 struct DesignHost {

@@ -92,7 +92,7 @@ bool Shoot(lanbot::testing::TourClub& club, const QDir& out, int table, words::L
         return false;
       },
       kDeadlineMs);
-  WaitUntil([&] { return dynamic_cast<RelayMatch&>(*window.match()).link().clock().seconds() < 25; }, kDeadlineMs);
+  WaitUntil([&] { return dynamic_cast<shell::RelayMatch&>(*window.match()).link().clock().seconds() < 25; }, kDeadlineMs);
   if (window.screen() != shell::Screen::kTable) return false;
   window.grab().save(out.filePath("table_" + name));
   bot->Stop();
