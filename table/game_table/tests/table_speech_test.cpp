@@ -25,6 +25,8 @@ struct Tongue {
   QString in_meld;
   QString deadwood;
   QString stock;  // %1 cards
+  QString pile;   // %1 its top card
+  QString knock_place;
   QString to_begin;
   QString your_turn;
 };
@@ -37,6 +39,8 @@ const Tongue kEnglish{words::Language::English,
                       ", in a meld",
                       ", deadwood",
                       "Stock, %1 cards",
+                      "Discard pile: %1",
+                      "Knock place",
                       "To Begin",
                       "Your turn"};
 const Tongue kGerman{words::Language::German,
@@ -47,6 +51,8 @@ const Tongue kGerman{words::Language::German,
                      ", in einer Kombination",
                      ", Restkarte",
                      "Talon, %1 Karten",
+                     "Ablagestapel: %1",
+                     "Klopfplatz",
                      "Beginnen",
                      "Sie sind am Zug"};
 
@@ -78,16 +84,17 @@ class TableSpeech : public ::testing::TestWithParam<Tongue> {
     words::SetCurrentLanguage(words::Language::English);
   }
 
-  // The name a card of the own hand must read, spelt out from the test's own words.
-  QString Expected(const engine::HandSlot& slot) const {
+  // The names cards must read, spelt out from the test's own words.
+  QString Expected(engine::CardCode code) const {
     const Tongue& tongue = GetParam();
-    const QString card = tongue.card.arg(tongue.ranks[engine::RankOrdinal(slot.code.rank) - 1],
-                                         tongue.suits[engine::SuitIndex(slot.code.suit)]);
-    return card + (slot.meld ? tongue.in_meld : tongue.deadwood);
+    return tongue.card.arg(tongue.ranks[engine::RankOrdinal(code.rank) - 1], tongue.suits[engine::SuitIndex(code.suit)]);
+  }
+  QString Expected(const engine::HandSlot& slot) const {
+    return Expected(slot.code) + (slot.meld ? GetParam().in_meld : GetParam().deadwood);
   }
 };
 
-TEST_P(TableSpeech, OwnCardsStockAndActionButtonReadInTheLanguage) {
+TEST_P(TableSpeech, OwnCardsPilesAndActionButtonReadInTheLanguage) {
   TableFixture t(1);
   t.screen.show();
   t.game.StartDeal(false);
@@ -100,6 +107,9 @@ TEST_P(TableSpeech, OwnCardsStockAndActionButtonReadInTheLanguage) {
   const std::vector<QString> buttons = Named(parts, QAccessible::Button);
   EXPECT_TRUE(Has(buttons, GetParam().stock.arg(t.game.state().table.stock.count)));
   EXPECT_TRUE(Has(buttons, GetParam().to_begin));
+  EXPECT_TRUE(Has(buttons, GetParam().knock_place));
+  ASSERT_EQ(t.game.state().table.pile.count, 1) << "the upcard";
+  EXPECT_TRUE(Has(buttons, GetParam().pile.arg(Expected(t.game.state().table.pile.Top().code))));
   for (QAccessibleInterface* part : parts) {
     if (part->role() != QAccessible::ListItem) continue;
     EXPECT_TRUE(QRect(t.screen.mapToGlobal(t.screen.Layout().hands[1].topLeft()), t.screen.Layout().hands[1].size())
