@@ -64,6 +64,8 @@ TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& set
   SetMatchItemsEnabled(false);
   connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(screens_.table, &table::TableScreen::ExitToMenuPressed, this, &TForm1::FinishMatch);
+  connect(screens_.table, &table::TableScreen::LeaveAsked, this, &TForm1::QuitToMenu);
+  connect(screens_.table, &table::TableScreen::HelpAsked, this, [this] { OnPopupAction(PopupAction::kHelp); });
   connect(screens_.menu, &MenuScreen::MemberClicked, this, &TForm1::ChooseMember);
   connect(screens_.menu, &MenuScreen::ActionChosen, this, &TForm1::OnMenuAction);
   connect(&context_.store, &settings::SettingsStore::Changed, this, &TForm1::OnSettingsChanged);
@@ -313,7 +315,19 @@ std::optional<options::AddonServices> TForm1::DownloadServices() {
   };
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* event) { popup_->popup(event->globalPos()); }
+// Shift+F10 opens the window's menu as the Menu key does; the keys no
+// screen takes end here.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier) return QWidget::keyPressEvent(event);
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, rect().center());
+  contextMenuEvent(&menu);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  // The keyboard's menu opens mid-window: the mouse may be anywhere.
+  const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+  popup_->popup(keyboard ? mapToGlobal(rect().center()) : event->globalPos());
+}
 
 void TForm1::TouchEffect() {
   if (settings().buttonClickEffect) ui::PlayClickEffect(*this, context_.sources);

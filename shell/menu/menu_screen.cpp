@@ -61,7 +61,9 @@ MenuScreen::MenuScreen(QWidget* parent)
       exit_(MakeButton({})),
       calendar_(new MenuCalendar(this)),
       left_(new SidePicture(BuiltInPicture("ImageSvLeft"), kLeftLamps, this)),
-      right_(new SidePicture(BuiltInPicture("ImageSvRight"), kRightLamps, this)) {
+      right_(new SidePicture(BuiltInPicture("ImageSvRight"), kRightLamps, this)),
+      iconMark_(new IconFocusMark(this)) {
+  setFocusPolicy(Qt::StrongFocus);
   for (int i = 0; i < club_files::kMemberSlots; ++i) {
     members_[i] = MakeButton({});
     connect(members_[i], &QPushButton::clicked, this, [this, i] { Q_EMIT MemberClicked(i + 1); });
@@ -86,6 +88,7 @@ MenuScreen::MenuScreen(QWidget* parent)
       label->setFixedSize(kIconSize, kIconSize);
       label->setObjectName(icon.name);
       label->installEventFilter(this);
+      label->setFocusPolicy(Qt::TabFocus);
       accessibility::MakePictureButton(*label);
       icons_.push_back(label);
     }
@@ -97,7 +100,8 @@ MenuScreen::~MenuScreen() = default;
 button::TQelCardsButton* MenuScreen::MakeButton(const QString& caption) {
   auto* button = new button::TQelCardsButton(caption, this);
   button->SetGrayDis(true);
-  button->setFocusPolicy(Qt::NoFocus);
+  // Reached by the keyboard only, so a click leaves no focus mark behind.
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
@@ -227,6 +231,8 @@ void MenuScreen::AdvanceAnimation(int elapsedMs) {
   }
 }
 
+MenuAction MenuScreen::IconAction(size_t index) { return IconAt(index).action; }
+
 int MenuScreen::AnimationFrame(int which) const { return animations_[which]->CurrentFrame(); }
 
 void MenuScreen::PlaceSidePictures() {
@@ -281,6 +287,10 @@ void MenuScreen::paintEvent(QPaintEvent*) {
 }
 
 bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    iconMark_->Cover(event->type() == QEvent::FocusIn ? static_cast<QWidget*>(watched) : nullptr);
+    return false;
+  }
   if (event->type() != QEvent::MouseButtonRelease ||
       static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
     return QWidget::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 #include "platform/cursors/animated_cursor.h"
 #include "ui/button/qel_cards_button.h"
@@ -13,6 +14,7 @@
 #include "ui/layout/window_scale.h"
 #include "shell/menu/menu_action.h"
 #include "shell/menu/menu_animation.h"
+#include "shell/menu/icon_focus_mark.h"
 #include "shell/menu/menu_calendar.h"
 #include "shell/menu/side_picture.h"
 #include "resources/runtime/table_background.h"
@@ -70,6 +72,9 @@ class MenuScreen : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   button::TQelCardsButton* MakeButton(const QString& caption);
@@ -86,6 +91,10 @@ class MenuScreen : public QWidget {
   void AdvanceAnimation(int elapsedMs);
   int X(double x) const { return layout::RoundHalfEven(look_.scale.kx * x); }
   int Y(double y) const { return layout::RoundHalfEven(look_.scale.ky * y); }
+  // The controls the keyboard reaches, in the order it walks them.
+  std::vector<QWidget*> KeyboardOrder() const;
+  void ChooseFocused();
+  static MenuAction IconAction(size_t index);
 
   MenuLook look_;
   QLabel* title_;
@@ -107,6 +116,7 @@ class MenuScreen : public QWidget {
   SidePicture* left_;
   SidePicture* right_;
   std::vector<QLabel*> icons_;
+  IconFocusMark* iconMark_;
   int lampPhase_ = 0;
 };
 
