@@ -1,6 +1,7 @@
 #include "table/game_table/table_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <vector>
@@ -226,16 +227,14 @@ QAccessibleInterface* TableFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallTableAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(TableFactory);
-    return true;
-  }();
-  Q_UNUSED(installed);
-}
-
 void NoticeTableChange(TableScreen& screen) {
   if (auto* table = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(&screen))) table->Notice();
 }
 
 }  // namespace brisknot::table
+
+namespace {
+// Before any screen reader can ask for a table screen.
+void InstallTableAccessibility() { QAccessible::installFactory(brisknot::table::TableFactory); }
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(InstallTableAccessibility)

@@ -8,11 +8,8 @@ namespace brisknot::table {
 
 class TableScreen;
 
-// Lets Qt's accessibility read every table screen; safe to call more than once.
-void InstallTableAccessibility();
-
 // Tells a listening screen reader of a change of turn or a finished deal,
-// once each; the table calls it whenever it redraws who is to act.
+// once each; the table calls it with every happening of the game.
 void NoticeTableChange(TableScreen& screen);
 
 }  // namespace brisknot::table

@@ -12,7 +12,6 @@
 #include "ui/button/font_substitution.h"
 #include "ui/button/qel_cards_button.h"
 #include "table/game_table/happening_sounds.h"
-#include "table/game_table/table_accessibility.h"
 
 namespace brisknot::table {
 
@@ -22,7 +21,6 @@ using engine::Seat;
 TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
     : QWidget(parent), sounds_(sounds), events_(std::make_unique<Events>(*this)), cards_(pictures_), flight_(*this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  InstallTableAccessibility();
   const auto make = [this] { return new ElementImage(this); };
   for (int i = 0; i < 2; ++i) {
     const Seat seat = i == 0 ? Seat::Opponent : Seat::Local;
@@ -231,7 +229,6 @@ void TableScreen::DrawScoreTabs() {
     drawn_turn_[i] = int(turn[i]);
     tab_images_[i]->SetImage(PaintScoreTab(Context(), layout_.tabs[i], State().match_totals[i], turn[i]));
   }
-  NoticeTableChange(*this);
 }
 
 void TableScreen::DrawNameBanners() {

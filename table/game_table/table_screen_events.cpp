@@ -4,6 +4,7 @@
 
 #include "settings/words/words.h"
 #include "table/game_table/happening_sounds.h"
+#include "table/game_table/table_accessibility.h"
 #include "ui/text/word_text.h"
 #include "ui/button/qel_cards_button.h"
 
@@ -35,6 +36,7 @@ MessageId CaptionMessage(ButtonCaption caption) {
 }  // namespace
 
 void TableScreen::Events::Announce(engine::Happening happening) {
+  NoticeTableChange(screen_);
   if (HeardToTheEnd(happening)) return screen_.HearToTheEnd(HappeningSound(happening));
   screen_.sounds_.PlayEffect(HappeningSound(happening));
 }
