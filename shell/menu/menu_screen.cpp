@@ -191,6 +191,7 @@ void MenuScreen::PlaceButtons() {
   };
   menuButton(newPlayer_, MessageId::NewPlayer, 280, 0, 200, Y(265) + 5 * h + s.ScaleK(10));
   StyleButton(newPlayer_, button::TColorSB::DNavy, QColor(0x00FFFF));
+  newPlayer_->setToolTip(ui::WordText(MessageId::MenuKeys));
   menuButton(topTen_, MessageId::TopTen, 40, 225, 100, -1);
   topTen_->setToolTip(ui::WordText(MessageId::GamesInCycle) + ": 20");
   menuButton(history_, MessageId::History, 40, 255, 100, -1);

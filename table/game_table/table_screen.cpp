@@ -148,6 +148,7 @@ void TableScreen::RedrawAll() {
   const bool network = State().mode.lan != engine::LanRole::Alone || State().mode.tournament;
   memo_image_->setVisible(network);
   for (ElementImage* clock : clock_images_) clock->setVisible(State().mode.tournament);
+  hand_images_[1]->setToolTip(ui::WordText(words::MessageId::TableKeys));
   DrawHand(Seat::Opponent, State().phase >= Phase::DealScored);
   DrawHand(Seat::Local, true);
   DrawPiles();

@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 
@@ -79,6 +82,7 @@ TEST_F(MainWindowTest, TabAndTheArrowsReachEveryMenuControl) {
 // presses a button as a click does.
 TEST_F(MainWindowTest, EnterAndSpaceChooseTheFocusedMenuControl) {
   TForm1& window = ShownMenu(WindowAtMenu());
+  EXPECT_TRUE(window.menu()->NewPlayerButton()->toolTip().contains("Enter chooses"));
   ASSERT_TRUE(WalkTo(window, window.menu()->findChild<QWidget*>("ImHp")));
   Press(window, Qt::Key_Return);
   ASSERT_EQ(dialogs_.opened.size(), 1u);
@@ -102,6 +106,13 @@ TEST_F(MainWindowTest, EscapeF1AndShiftF10AtTheTableReachTheWindow) {
   Press(window, Qt::Key_F1);
   ASSERT_EQ(dialogs_.opened.size(), 1u);
   EXPECT_TRUE(dialogs_.opened[0].toLocalFile().endsWith("index.html"));
+  // The help lists every key of the table.
+  QFile page(QFileInfo(dialogs_.opened[0].toLocalFile()).dir().filePath("computer.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString help = QString::fromUtf8(page.readAll());
+  for (const char* key : {"Tab", "S", "P", "Enter", "D", "K", "Space", "Escape", "F1", "Shift+F10"}) {
+    EXPECT_TRUE(help.contains(QString("<kbd>%1</kbd>").arg(key))) << key;
+  }
   Press(window, Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(window.popup()->isVisible());
   window.popup()->close();

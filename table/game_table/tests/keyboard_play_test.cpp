@@ -149,6 +149,14 @@ TEST(KeysAtTheTable, EscapeAndF1AskTheWindow) {
   EXPECT_EQ(k.game.state().begun, engine::Begun::Dealt);
 }
 
+TEST(KeysAtTheTable, TheHandsHintNamesTheKeys) {
+  KeyTable k;
+  const QString hint = k.t.screen.childAt(k.t.screen.Layout().hands[1].center())->toolTip();
+  for (const char* key : {"Tab", "S stock", "P pile", "Enter or D discard", "K knock", "Space", "Esc", "F1"}) {
+    EXPECT_TRUE(hint.contains(key)) << key;
+  }
+}
+
 int FocusMarkPixels(const QImage& image) {
   const QRgb mark = button::ClassicFocusColour(button::TColorSB::DRed);
   int count = 0;
