@@ -4,6 +4,7 @@
 
 #include "app/club_service_addresses.h"
 #include "app/program_icon.h"
+#include "app/qt_translations.h"
 #include "ui/notice_box/notice_box.h"
 #include "media/audio_library.h"
 #include "media/game_sounds.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   shell::TForm1 window(folders->program, settings, sounds, dialogs, sources);
   window.OfferAddonDownloads(downloads);
   if (!window.StartUp()) return 1;
+  const app::QtTranslations qtTexts;  // the start-up has read the language
   window.show();
   return application.exec();
 }
