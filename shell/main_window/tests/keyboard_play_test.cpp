@@ -26,8 +26,11 @@ bool WalkTo(TForm1& window, const QWidget* control, Qt::Key key = Qt::Key_Tab) {
   return window.focusWidget() == control;
 }
 
+// The window on the screen and active, as the player sees it: the keyboard's
+// focus and its marks live in the active window only.
 TForm1& ShownMenu(TForm1& window) {
   window.show();
+  QApplication::setActiveWindow(&window);
   return window;
 }
 
@@ -75,6 +78,20 @@ TEST_F(MainWindowTest, TabAndTheArrowsReachEveryMenuControl) {
       ASSERT_NE(control, nullptr);
       EXPECT_TRUE(WalkTo(window, control, key)) << control->objectName().toStdString() << " by key " << key;
     }
+  }
+}
+
+// The button or icon the keyboard is on wears the buttons' focus mark.
+TEST_F(MainWindowTest, TheMenuControlTheKeyboardIsOnShowsTheFocusMark) {
+  TForm1& window = ShownMenu(WindowAtMenu());
+  MenuScreen& menu = *window.menu();
+  for (const QWidget* control : {static_cast<QWidget*>(menu.NewPlayerButton()), menu.findChild<QWidget*>("ImHp")}) {
+    ASSERT_NE(control, nullptr);
+    const QRect place = control->geometry();
+    ASSERT_TRUE(WalkTo(window, menu.HistoryButton()));
+    const QImage unmarked = menu.grab(place).toImage();
+    ASSERT_TRUE(WalkTo(window, control));
+    EXPECT_NE(menu.grab(place).toImage(), unmarked) << control->objectName().toStdString();
   }
 }
 
