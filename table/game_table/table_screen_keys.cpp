@@ -5,6 +5,7 @@
 
 #include "engine/move_checks.h"
 #include "table/game_table/table_screen.h"
+#include "ui/button/button_geometry.h"
 #include "ui/button/focus_mark.h"
 #include "ui/button/qel_cards_button.h"
 
@@ -93,11 +94,16 @@ void TableScreen::GiveUpCursorCard(bool knock) {
   knock ? KnockWithSelected() : PileChosen();
 }
 
+// The buttons' focus outline round the card, two pixels wide and in the blue
+// of the new look's mark: the classic pale colours vanish on a card's face.
 void TableScreen::DrawCursor(QPainter& painter, int x) const {
+  const button::FocusOutline outline = button::ClassicFocusOutline(metrics_.card, false);
+  const qreal radius = outline.cornerSize / 2.0;
   painter.save();
-  painter.translate(x, 0);
-  button::DrawFocusMark(painter, metrics_.card, false, Button7->ColorSB(),
-                        Button7->Nata() ? button::ButtonLook::New : button::ButtonLook::Classic);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor::fromRgb(button::NewLookFocusColour(button::TColorSB::DBlue)), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(outline.rect.translated(x, 0)).adjusted(1, 1, -1, -1), radius, radius);
   painter.restore();
 }
 

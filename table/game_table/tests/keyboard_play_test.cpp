@@ -158,7 +158,7 @@ TEST(KeysAtTheTable, TheHandsHintNamesTheKeys) {
 }
 
 int FocusMarkPixels(const QImage& image) {
-  const QRgb mark = button::ClassicFocusColour(button::TColorSB::DRed);
+  const QRgb mark = button::NewLookFocusColour(button::TColorSB::DBlue);
   int count = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == mark;
