@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgif-dev libfluidsynth-dev timgm6mb-soundfont libcurl4-openssl-dev
+  # the installed card games' desktop entries
+  libglib2.0-dev
   # MP3 encoder for the club server's own tracks
   lame
   # the services server
