@@ -29,9 +29,14 @@ void TableScreen::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
       return Button7->click();
     case Qt::Key_Escape:
-      return Button8->isEnabled() ? Button8->click() : Q_EMIT LeaveAsked();
+      // The exit button wakes once the match is summed up; until then the
+      // window asks before leaving.
+      if (Button8->isEnabled()) return Button8->click();
+      Q_EMIT LeaveAsked();
+      return;
     case Qt::Key_F1:
-      return Q_EMIT HelpAsked();
+      Q_EMIT HelpAsked();
+      return;
     case Qt::Key_Left:
       return MoveCursor(-1);
     case Qt::Key_Right:
@@ -45,7 +50,9 @@ void TableScreen::keyPressEvent(QKeyEvent* event) {
       act = [this] { StockChosen(); };
       break;
     case Qt::Key_P:
-      act = [this] { if (State().phase == Phase::LocalTakes) PileChosen(); };
+      act = [this] {
+        if (State().phase == Phase::LocalTakes) PileChosen();
+      };
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
