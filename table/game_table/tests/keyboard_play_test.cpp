@@ -32,13 +32,7 @@ TEST_P(KeyMatch, AWholeMatchPlayedWithTheKeyboardEndsSummedUp) {
   QSignalSpy leave_asked(&t.screen, &TableScreen::LeaveAsked);
   t.game.StartDeal(false);
   testing::MousePlayCounts counts;
-  for (int step = 0; step < 20000 && t.game.state().phase != Phase::MatchClosed; ++step) {
-    if (t.mouse.OpponentToMove()) {
-      engine::ComputerOpponentStep(t.game);
-    } else {
-      ASSERT_NO_FATAL_FAILURE(keys.Act(counts)) << "step " << step;
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(t.PlayMatch(keys, counts));
   ASSERT_EQ(t.game.state().phase, Phase::MatchClosed);
   EXPECT_GE(counts.deals, 2);
   EXPECT_GE(counts.discards_on_empty_pile, 1);

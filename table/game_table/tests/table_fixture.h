@@ -84,6 +84,19 @@ struct TableFixture {
   void PressMain() { mouse.PressMain(); }
   int CardWidth() const { return screen.CardSize().width(); }
 
+  // Plays the match to its close: the computer on its turns, `player` (the
+  // mouse or the keys) on the local player's; every act must move the game on.
+  template <typename Player>
+  void PlayMatch(const Player& player, MousePlayCounts& counts) {
+    for (int step = 0; step < 20000 && game.state().phase != engine::Phase::MatchClosed; ++step) {
+      if (mouse.OpponentToMove()) {
+        engine::ComputerOpponentStep(game);
+      } else {
+        ASSERT_NO_FATAL_FAILURE(player.Act(counts)) << "step " << step;
+      }
+    }
+  }
+
   RecordingSounds sounds;
   TableScreen screen{sounds};
   std::mt19937 random;

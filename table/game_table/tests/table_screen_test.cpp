@@ -41,13 +41,7 @@ TEST_P(MouseMatch, AWholeMatchPlayedWithTheMouseEndsSummedUp) {
   QSignalSpy exit_pressed(&t.screen, &TableScreen::ExitToMenuPressed);
   t.game.StartDeal(false);
   testing::MousePlayCounts counts;
-  for (int step = 0; step < 20000 && t.game.state().phase != Phase::MatchClosed; ++step) {
-    if (t.mouse.OpponentToMove()) {
-      engine::ComputerOpponentStep(t.game);
-    } else {
-      ASSERT_NO_FATAL_FAILURE(t.mouse.Act(counts)) << "step " << step;
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(t.PlayMatch(t.mouse, counts));
   ASSERT_EQ(t.game.state().phase, Phase::MatchClosed);
   EXPECT_GE(counts.deals, 1);
   EXPECT_GE(counts.discards_on_empty_pile, 1);
@@ -130,19 +124,31 @@ TEST(TableScreen, ClicksMadeWhileATakeIsHeardFollowItsSound) {
   }
 }
 
+// A game on the fixture's table dealt from a known deck, begun, the local
+// player having taken the upcard.
+struct KnownDeal {
+  KnownDeal(TableFixture& t, const char* cards)
+      : deck(engine::testing::DeckStartingWith(cards)),
+        game(t.screen.events(), [this] { return deck; }),
+        mouse(t.screen, game) {
+    t.screen.Attach(game);
+    game.StartDeal(false);
+    mouse.PressMain();
+    mouse.ClickAt(mouse.PilePoint(kDiscardColumn));
+  }
+  engine::Deck deck;
+  engine::Game game;
+  testing::MousePlayer mouse;
+};
+
 // A gin's bonus sound is heard to its end: "Next Round" pressed meanwhile
 // deals only once it has ended.
 TEST(TableScreen, NextRoundPressedWhileAGinIsHeardDealsAfterIt) {
   TableFixture t(1);
   t.screen.show();
-  const engine::Deck deck = engine::testing::DeckStartingWith(
-      "2D 2S JH TS 9C 8C 6H 5D 4S 3C  AH 2H 3H 4H 5S 6S 7S 8D 9D TD  JD");
-  engine::Game game(t.screen.events(), [deck] { return deck; });
-  t.screen.Attach(game);
-  const testing::MousePlayer mouse(t.screen, game);
-  game.StartDeal(false);
-  mouse.PressMain();
-  mouse.ClickAt(mouse.PilePoint(kDiscardColumn));
+  KnownDeal deal(t, "2D 2S JH TS 9C 8C 6H 5D 4S 3C  AH 2H 3H 4H 5S 6S 7S 8D 9D TD  JD");
+  engine::Game& game = deal.game;
+  const testing::MousePlayer& mouse = deal.mouse;
   const engine::Hand& hand = game.state().hand(Seat::Local);
   int ace = 1;
   while (ace < hand.count && hand.slot(ace).code != engine::testing::Card("AH")) ++ace;
@@ -168,14 +174,9 @@ TEST(TableScreen, NextRoundPressedWhileAGinIsHeardDealsAfterIt) {
 TEST(TableScreen, KnockAboveTheLimitIsRefusedAndKeepsTheChoice) {
   TableFixture t(1);
   t.screen.show();
-  const engine::Deck deck = engine::testing::DeckStartingWith(
-      "KC QS JH TS 9C 8C 6H 5D 4C 3C  AH 2H 3H 4S 5S 6S 7D 8D 9D TC  KD");
-  engine::Game game(t.screen.events(), [deck] { return deck; });
-  t.screen.Attach(game);
-  const testing::MousePlayer mouse(t.screen, game);
-  game.StartDeal(false);
-  mouse.PressMain();
-  mouse.ClickAt(mouse.PilePoint(kDiscardColumn));
+  KnownDeal deal(t, "KC QS JH TS 9C 8C 6H 5D 4C 3C  AH 2H 3H 4S 5S 6S 7D 8D 9D TC  KD");
+  engine::Game& game = deal.game;
+  const testing::MousePlayer& mouse = deal.mouse;
   const auto slot_of = [&](const char* card) {
     const engine::Hand& hand = game.state().hand(Seat::Local);
     int slot = 1;
