@@ -69,6 +69,17 @@ TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& set
   connect(screens_.menu, &MenuScreen::MemberClicked, this, &TForm1::ChooseMember);
   connect(screens_.menu, &MenuScreen::ActionChosen, this, &TForm1::OnMenuAction);
   connect(&context_.store, &settings::SettingsStore::Changed, this, &TForm1::OnSettingsChanged);
+  relabel_ = words::SubscribeToRelabel([this](words::RelabelScope) { Relabel(); });
+}
+
+void TForm1::Relabel() {
+  setWindowTitle(ui::WordText(MessageId::ProductTitle));
+  popup_->Relabel();
+  if (screens_.shown == Screen::kMenu) {
+    EnterMenu();
+  } else if (screens_.shown == Screen::kTable && match_) {
+    screens_.table->Arrange(BuildTableLook(match_->seated()));
+  }
 }
 
 void TForm1::OnSettingsChanged(const settings::Settings& before) {

@@ -17,6 +17,7 @@
 #include "resources/runtime/resource_sources.h"
 #include "settings/inifile/settings.h"
 #include "settings/store/settings_store.h"
+#include "settings/words/relabel.h"
 #include "shell/main_window/chat_line.h"
 #include "shell/main_window/match_view.h"
 #include "shell/main_window/screen_pictures.h"
@@ -121,6 +122,8 @@ class TForm1 : public QWidget {
  private:
   // Redraws the screen in view when a setting it shows has changed.
   void OnSettingsChanged(const settings::Settings& before);
+  // A new language: the title, the right-click menu and the screen in view.
+  void Relabel();
   void ApplyWindowSize();
   void LoadPictures();
   MenuLook BuildMenuLook() const;
@@ -189,6 +192,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<DealRecording> recording_;
   std::unique_ptr<MoveHint> hint_;  // the popup's "Hint" and the key H at the table
   StartedServices started_;
+  words::RelabelSubscription relabel_;
 };
 
 }  // namespace brisknot::shell

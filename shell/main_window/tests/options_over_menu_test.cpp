@@ -14,6 +14,7 @@
 #include "resources/runtime/table_background.h"
 #include "settings/words/words.h"
 #include "shell/main_window/tests/main_window_fixture.h"
+#include "ui/text/word_text.h"
 
 // The options opened from the menu as the player opens them, with the add-on
 // libraries at hand or missing.
@@ -74,6 +75,25 @@ TEST_F(OptionsOverMenuTest, TheOptionsStayOpenAndSpeakANewLanguage) {
   EXPECT_TRUE(options.isVisible());
   EXPECT_EQ(options.windowTitle(), "Optionen");
   EXPECT_EQ(options.findChild<QTabWidget*>()->tabText(kGeneral), "Allgemein");
+}
+
+// The menu behind the options, its right-click menu and the window's title
+// follow the new language at once, not at the next return to the menu.
+TEST_F(OptionsOverMenuTest, TheMenuItsPopupAndTheTitleSpeakANewLanguageAtOnce) {
+  QDialog& options = OpenOptions(LIBRARY_DIR);
+  const QString newPlayer = window_->menu()->NewPlayerButton()->text();
+  const QString exitToMenu = window_->popup()->actions()[1]->text();
+  const QString title = window_->windowTitle();
+  ClickPage(kGeneral);
+  ClickRow("languageList", int(words::Language::Russian));
+  ASSERT_EQ(words::CurrentLanguage(), words::Language::Russian);
+  EXPECT_NE(window_->menu()->NewPlayerButton()->text(), newPlayer);
+  EXPECT_EQ(window_->menu()->NewPlayerButton()->text(), ui::WordText(words::MessageId::NewPlayer));
+  EXPECT_NE(window_->popup()->actions()[1]->text(), exitToMenu);
+  EXPECT_EQ(window_->popup()->actions()[1]->text(), ui::WordText(words::MessageId::ExitToMenu));
+  EXPECT_NE(window_->windowTitle(), title);
+  EXPECT_EQ(window_->windowTitle(), ui::WordText(words::MessageId::ProductTitle));
+  EXPECT_TRUE(options.isVisible());
 }
 
 TEST_F(OptionsOverMenuTest, TheOptionsStayOpenAndWearThePurpleDesign) {
