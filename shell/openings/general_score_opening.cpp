@@ -17,7 +17,14 @@ dialogs::CountInputs CountInputsOf(const Match& match, ClubSession* club) {
   in.generalBefore = state.general_score_before;
   in.difference = state.match_totals[engine::SeatIndex(engine::Seat::Local)] -
                   state.match_totals[engine::SeatIndex(engine::Seat::Opponent)];
-  if (club && club->rated().busy()) {
+  // A tournament game counts in the tournament's standing, not in a cycle.
+  if (const auto* relayed = dynamic_cast<const RelayMatch*>(&match)) {
+    const club::TQelClient& standing = relayed->standingBefore();
+    in.kind = dialogs::CountedMatch::kTournament;
+    in.gamesNow = standing.Kon + 1;
+    in.tourScore = standing.Score;
+    in.tourRating = standing.Rating;
+  } else if (club && club->rated().busy()) {
     in.kind = dialogs::CountedMatch::kAccount;
     in.gamesNow = club->rated().record().Kon + 1;
     in.accountKonL = club->rated().record().KonL;

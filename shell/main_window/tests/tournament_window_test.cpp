@@ -23,6 +23,7 @@
 #include "table/game_table/tests/mouse_player.h"
 #include "ui/button/qel_cards_button.h"
 #include "shell/main_window/tests/main_window_fixture.h"
+#include "shell/main_window/tests/modal_script.h"
 #include "shell/matches/relay_match.h"
 #include "tools/lanbot/tests/splitting_proxy.h"
 #include "tools/lanbot/tests/tour_club.h"
@@ -174,11 +175,26 @@ class TournamentWindowTest : public MainWindowTest {
 };
 TourClub* TournamentWindowTest::club_ = nullptr;
 
+RelayMatch& RelayedMatch(TForm1& window) { return dynamic_cast<RelayMatch&>(*window.match()); }
+
 TEST_F(TournamentWindowTest, TheLobbyTakesASeatAgainstABotAndTheMatchIsPlayedByMouse) {
   TForm1& window = LoggedInWindowAtMenu();
   const auto bot = BotWaitingAt(8);
   ASSERT_NO_FATAL_FAILURE(SitDownAcross(window, 8));
   EXPECT_EQ(window.game()->state().table.variant, engine::RulesVariant::Straight);
+
+  // "General score" counts the game in the tournament's standing: no cycle, no rating yet.
+  QStringList values;
+  ModalScript script({[&](QDialog& dialog) {
+    for (int i = 1; i <= 7; ++i) values << dialog.findChild<QLabel*>(QString("CountValue%1").arg(i))->text();
+    QTest::mouseClick(dialog.findChild<QPushButton*>("CountOk"), Qt::LeftButton);
+  }});
+  window.popup()->actions()[0]->trigger();
+  ASSERT_EQ(script.met, QStringList{"TFormCount"});
+  const club::TQelClient& standing = RelayedMatch(window).standingBefore();
+  EXPECT_EQ(values, (QStringList{QString::number(standing.Kon + 1), "-", QString::number(standing.Score), "0",
+                                 QString::number(standing.Score), QString::number(standing.Rating), "?"}));
+
   ASSERT_TRUE(PlayMatchByMouse(window));
   ASSERT_TRUE(WaitUntil([&] { return !bot->results().empty(); }, kDeadlineMs));
   const int difference = window.game()->state().match_difference;
@@ -226,8 +242,6 @@ TEST_F(TournamentWindowTest, AMatchSummedUpAndLeftAtOnceKeepsItsResult) {
   EXPECT_TRUE(WaitUntil([&] { return club_->TourScore(nick_) == difference; }, kDeadlineMs));
   EXPECT_TRUE(WaitUntil([&] { return club_->TourScore(partner) == -difference; }, kDeadlineMs));
 }
-
-RelayMatch& RelayedMatch(TForm1& window) { return dynamic_cast<RelayMatch&>(*window.match()); }
 
 // How a game can break off, seen from the window in the second seat: the
 // message, a stopped table, and "Exit to menu" leads to the lobby again.
