@@ -38,6 +38,7 @@ TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& set
   context_.touchEffect = [this] { TouchEffect(); };
   context_.downloads = [this] { return DownloadServices(); };
   context_.writeSettings = [this] { WriteSettingsNow(); };
+  context_.matchAtTable = [this] { return screens_.shown == Screen::kTable ? match_.get() : nullptr; };
   context_.startRelayMatch = [this](RelayStart start) { StartRelayMatch(std::move(start)); };
   setWindowTitle(ui::WordText(MessageId::ProductTitle));
   // The intro opens at the screen's corner; the chosen size is centred after it.
@@ -273,14 +274,9 @@ void TForm1::EnterMenu() {
   SetMatchItemsEnabled(false);
   screens_.menu->Build(BuildMenuLook());
   if (started_.club) started_.club->lamp().Place();
-  ShowScreen(Screen::kMenu);
+  screens_.Show(Screen::kMenu);
   if (started_.media) started_.media->MenuShown();
   ShowBulletins(entering);
-}
-
-void TForm1::ShowScreen(Screen screen) {
-  context_.matchAtTable = screen == Screen::kTable ? match_.get() : nullptr;
-  screens_.Show(screen);
 }
 
 void TForm1::Timer1Timer() {

@@ -151,7 +151,6 @@ class TForm1 : public QWidget {
   // Against the computer, or over the LAN on `seat`.
   void StartMatch(SeatedMember member, std::unique_ptr<LanSeat> seat);
   void HideTable();
-  void ShowScreen(Screen screen);
   bool AskWithTheLoopHeld(const QString& question);
   void ForfeitRunningMatch();
   // The finished match joins the game history (main_window_history.cpp).

@@ -84,7 +84,7 @@ void TForm1::ShowMatch(std::unique_ptr<Match> match) {
   // Play goes on once a sound heard to its end has ended.
   match_->HoldPlayWhile([this] { return screens_.table->SoundHoldsPlay(); });
   timer1_.stop();
-  ShowScreen(Screen::kTable);
+  screens_.Show(Screen::kTable);
   SetMatchItemsEnabled(true);
   chat_->Place(screens_.table->Layout().memo, pictures_.scale);
   match_->Begin();
@@ -117,11 +117,7 @@ bool TForm1::AskWithTheLoopHeld(const QString& question) {
   // underneath it, on a table the player may be about to leave.
   auto ask = [&] { return context_.dialogs.AskYesNo(this, question); };
   if (screens_.shown == Screen::kTable && match_) return match_->WithPlayHeld(ask);
-  const bool running = timer1_.isActive();
-  timer1_.stop();
-  const bool yes = ask();
-  if (running) timer1_.start();
-  return yes;
+  return WithTimerHeld(timer1_, ask);
 }
 
 void TForm1::ForfeitRunningMatch() {

@@ -18,13 +18,15 @@ void Match::SetPlayTimerRunning(bool running) {
   }
 }
 
-bool Match::WithPlayHeld(const std::function<bool()>& ask) {
-  const bool running = playTimer_.isActive();
-  playTimer_.stop();
+bool WithTimerHeld(QTimer& timer, const std::function<bool()>& ask) {
+  const bool running = timer.isActive();
+  timer.stop();
   const bool answer = ask();
-  if (running) playTimer_.start();
+  if (running) timer.start();
   return answer;
 }
+
+bool Match::WithPlayHeld(const std::function<bool()>& ask) { return WithTimerHeld(playTimer_, ask); }
 
 void Match::PlayTick() {
   if (!playHeld_ || !playHeld_()) Tick();

@@ -18,6 +18,10 @@ namespace brisknot::shell {
 // The pace of play at the table: one step of the match a tick.
 inline constexpr int kDealInterval = 200;
 
+// Runs `ask` (a question with its own event loop) with `timer` stopped, so
+// that nothing moves underneath it, and starts it again if it ran.
+bool WithTimerHeld(QTimer& timer, const std::function<bool()>& ask);
+
 // The member seated at the table for a match against the computer.
 inline constexpr int kNewPlayerSlot = 6;
 // A match for the global rating: the account keeps it, the club file does not.

@@ -36,8 +36,9 @@ dialogs::CountInputs CountInputsOf(const Match& match, ClubSession* club) {
 }  // namespace
 
 void OpenGeneralScore(ProgramContext& context) {
-  if (!context.matchAtTable) return;
-  const Match& match = *context.matchAtTable;
+  const Match* atTable = context.matchAtTable ? context.matchAtTable() : nullptr;
+  if (!atTable) return;
+  const Match& match = *atTable;
   const dialogs::CountInputs in = CountInputsOf(match, context.club);
   context.sounds.PlayEffect("WOpenFo");
   const account::AccountState accountState =

@@ -48,7 +48,8 @@ struct ProgramContext {
   ClubSession* club = nullptr;
   MenuMedia* media = nullptr;
   MenuBulletins* bulletins = nullptr;
-  const Match* matchAtTable = nullptr;
+  // The match at the table, or none while another screen is shown.
+  std::function<const Match*()> matchAtTable;
   // The click effect over the window, when the settings ask for it.
   std::function<void()> touchEffect;
   // What the options' download buttons use, once the program offers downloads.
