@@ -1,12 +1,12 @@
 #include "ui/notice_box/notice_box_window.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <QUrl>
 
+#include "ui/notice_box/address_opener.h"
 #include "ui/notice_box/fixed_dialog.h"
 #include "settings/words/words.h"
 #include "ui/button/font_substitution.h"
@@ -67,8 +67,8 @@ NoticeBox::NoticeBox(QWidget* parent, const std::array<QString, words::kNoticeLi
       lines_[i]->setCursor(Qt::PointingHandCursor);
       lines_[i]->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
       // Only a web page is handed to the browser, never a file or a program.
-      connect(lines_[i], &QLabel::linkActivated, this, [](const QString& target) {
-        if (const auto page = ui::WebAddress(target)) QDesktopServices::openUrl(*page);
+      connect(lines_[i], &QLabel::linkActivated, this, [this](const QString& target) {
+        if (const auto page = ui::WebAddress(target)) OpenAddress(this, *page);
       });
       lines_[i]->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000FF\">%2</a>")
                              .arg(lines[i].toHtmlEscaped(), lines[i].toHtmlEscaped()));
