@@ -15,9 +15,13 @@ constexpr QRgb kNoBackgroundColour = 0x008000;
 constexpr QRgb kCardsDesignColour = 0x7800C8;
 const QString kCardsDesignBackground = QStringLiteral("BGLilu");
 
-QImage Stretched(const QImage& picture, QSize area) {
-  if (picture.isNull() || picture.size() == area || area.isEmpty()) return picture;
-  return picture.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+QImage Stretched(const QImage& picture, QSize area, double deviceRatio) {
+  const QSize device(qRound(area.width() * deviceRatio), qRound(area.height() * deviceRatio));
+  QImage stretched = picture.isNull() || picture.size() == device || area.isEmpty()
+                         ? picture
+                         : picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  stretched.setDevicePixelRatio(deviceRatio);
+  return stretched;
 }
 
 }  // namespace
@@ -49,37 +53,47 @@ BackgroundOutcome LoadBackground(const BackgroundChoice& choice, const ResourceS
   background.picture = QImage();
   if (outcome.cardsDesign) {
     if (std::optional<QImage> picture = LoadLibraryPicture(kCardsDesignBackground, AddOnLibrary::kCGraph1, sources)) {
-      background.picture = Stretched(*picture, choice.clientArea);
+      background.picture = Stretched(*picture, choice.clientArea, choice.deviceRatio);
     } else {
       outcome.cardsDesign = false;
       outcome.onlineGraphicsMissing = true;
       outcome.messages.push_back(MissingLibraryMessage(AddOnLibrary::kCGraph1));
     }
   }
+  // Only a screen of one device pixel per logical one shows size 1's pictures 1:1.
+  const bool smallPictures = choice.windowSizeOne && choice.deviceRatio == 1.0;
   if (!outcome.cardsDesign && outcome.style != kNoBackground) {
     const std::optional<AddOnLibrary> library = BackgroundLibrary(outcome.style, outcome.colour);
     std::optional<QImage> picture = LoadLibraryPicture(
-        BackgroundPictureName(outcome.style, outcome.colour, choice.windowSizeOne), library, sources);
+        BackgroundPictureName(outcome.style, outcome.colour, smallPictures), library, sources);
     if (!picture && library) {
       outcome.messages.push_back(MissingLibraryMessage(*library));
       outcome.style = kBuiltInBackgroundStyle;
       outcome.colour = kBuiltInBackgroundColour;
-      picture = LoadLibraryPicture(BackgroundPictureName(outcome.style, outcome.colour, choice.windowSizeOne),
+      picture = LoadLibraryPicture(BackgroundPictureName(outcome.style, outcome.colour, smallPictures),
                                    std::nullopt, sources);
     }
-    if (picture) background.picture = choice.windowSizeOne ? *picture : Stretched(*picture, choice.clientArea);
+    if (picture) background.picture = smallPictures ? *picture : Stretched(*picture, choice.clientArea, choice.deviceRatio);
   }
   background.windowColour = WindowColour(outcome.style, outcome.colour, outcome.cardsDesign);
   return outcome;
 }
 
 QImage PictureOverBackground(const TableBackground& background, const QRect& area, const QImage& picture,
-                             bool windowSizeOne) {
-  QImage element(area.size(), QImage::Format_ARGB32_Premultiplied);
+                             bool windowSizeOne, double deviceRatio) {
+  QImage element(qRound(area.width() * deviceRatio), qRound(area.height() * deviceRatio),
+                 QImage::Format_ARGB32_Premultiplied);
+  element.setDevicePixelRatio(deviceRatio);
   element.fill(background.windowColour);
   QPainter painter(&element);
-  const QRect underPicture = area & background.picture.rect();
-  if (!underPicture.isEmpty()) painter.drawImage(underPicture.topLeft() - area.topLeft(), background.picture, underPicture);
+  const QRect backgroundArea(QPoint(0, 0), background.picture.deviceIndependentSize().toSize());
+  const QRect underPicture = area & backgroundArea;
+  if (!underPicture.isEmpty()) {
+    const double source = background.picture.devicePixelRatio();
+    painter.drawImage(QRectF(underPicture.translated(-area.topLeft())), background.picture,
+                      QRectF(underPicture.x() * source, underPicture.y() * source, underPicture.width() * source,
+                             underPicture.height() * source));
+  }
   if (!picture.isNull()) {
     if (windowSizeOne) {
       painter.drawImage(QPoint(0, 0), picture);

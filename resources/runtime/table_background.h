@@ -30,6 +30,9 @@ struct BackgroundChoice {
   bool cardsDesign;   // the cards design has a background of its own
   bool windowSizeOne; // 760 x 500: pictures 1:1, otherwise the "B" ones stretched
   QSize clientArea;
+  // Device pixels per logical pixel: a dense screen takes the "B" picture
+  // even in size 1, stretched to its device pixels.
+  double deviceRatio = 1.0;
 };
 
 // The settings after the load: a missing background library sets style 2
@@ -57,8 +60,9 @@ BackgroundOutcome LoadBackground(const BackgroundChoice& choice, const ResourceS
 
 // An element's own image: the part of the background under `area` (the window
 // colour where no picture lies), with the picture drawn over it, resized to the
-// element unless the window has size 1.
+// element unless the window has size 1. The image has `deviceRatio` device
+// pixels per logical one and is drawn at its logical size.
 QImage PictureOverBackground(const TableBackground& background, const QRect& area, const QImage& picture,
-                             bool windowSizeOne);
+                             bool windowSizeOne, double deviceRatio = 1.0);
 
 }  // namespace brisknot::resources

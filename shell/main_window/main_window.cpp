@@ -166,21 +166,27 @@ bool TForm1::StartUp() {
 }
 
 void TForm1::ApplyWindowSize() {
-  const layout::ClientSize screen = AvailableScreenSize();
-  const int size = layout::FittingWindowSize(int(settings().windowSize), screen);
+  // Qt measures screens in logical pixels: a dense screen offers the sizes
+  // and the full screen of a plain screen of its logical size.
+  const QScreen* shownOn = QWidget::screen();
+  const QRect work = shownOn ? shownOn->availableGeometry() : QRect(0, 0, 760, 500);
+  const QRect whole = shownOn ? shownOn->geometry() : work;
+  const int size = layout::FittingWindowSize(int(settings().windowSize), {work.width(), work.height()});
   context_.store.Change([size](settings::Settings& s) { s.windowSize = settings::WindowSize(size); });
-  pictures_.scale = layout::ScaleForWindowSize(size, screen);
+  pictures_.scale = layout::ScaleForWindowSize(size, {whole.width(), whole.height()});
   const auto fixed = layout::FixedClientSize(size);
-  pictures_.client = fixed ? QSize(fixed->width, fixed->height) : QSize(screen.width, screen.height);
-  setFixedSize(pictures_.client);
+  pictures_.client = fixed ? QSize(fixed->width, fixed->height) : whole.size();
+  pictures_.deviceRatio = shownOn ? shownOn->devicePixelRatio() : 1.0;
   if (size == layout::kFullScreen) {
+    // The whole screen without a frame, over the panels: nothing of the
+    // layout lies under a title bar or off the screen.
+    setFixedSize(pictures_.client);
+    setGeometry(whole);
     showFullScreen();
-  } else if (isFullScreen()) {
-    showNormal();
-  }
-  if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-    const QRect area = primary->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  } else {
+    if (isFullScreen()) showNormal();
+    setFixedSize(pictures_.client);
+    move(work.x() + (work.width() - width()) / 2, work.y() + (work.height() - height()) / 2);
   }
   LoadPictures();
 }
@@ -189,7 +195,7 @@ void TForm1::LoadPictures() {
   const bool sizeOne = pictures_.scale.k < 1.3 && int(settings().windowSize) == 1;
   const resources::BackgroundChoice choice{settings().backgroundDesign, settings().backgroundColour,
                                            settings().mainMenuDesign == settings::Design::kDecorated, sizeOne,
-                                           pictures_.client};
+                                           pictures_.client, pictures_.deviceRatio};
   const resources::BackgroundOutcome outcome = resources::LoadBackground(choice, context_.sources, pictures_.background);
   pictures_.plainBackground = {QImage(), pictures_.background.windowColour};
   pictures_.cardsDesign = outcome.cardsDesign;
@@ -249,11 +255,14 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
   table::TableLook look;
   look.scale = pictures_.scale;
   look.client = pictures_.client;
+  look.device_ratio = pictures_.deviceRatio;
   look.cards = &pictures_.cards;
   look.background = RecordsDeals(settings()) ? &pictures_.plainBackground : &pictures_.background;
   look.card_shape = resources::CardShape::kWide;
   // The pictures loaded are the ones the table draws its cards from.
-  look.picture_set = table::ChooseCardMetrics(pictures_.scale, look.card_shape, int(settings().windowSize) == 1).set;
+  look.picture_set =
+      table::ChooseCardMetrics(pictures_.scale, look.card_shape, int(settings().windowSize) == 1, pictures_.deviceRatio)
+          .set;
   look.card_flights = settings().cardFlights;
   look.flight_speed = settings().cardFlightSpeed;
   look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated.name));

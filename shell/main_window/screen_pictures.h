@@ -14,6 +14,7 @@ namespace brisknot::shell {
 struct ScreenPictures {
   layout::WindowScale scale;
   QSize client{760, 500};
+  double deviceRatio = 1.0;  // device pixels per logical pixel of the window's screen
   resources::TableBackground background;
   resources::TableBackground plainBackground;
   resources::CardPictures cards;

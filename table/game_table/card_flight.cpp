@@ -5,6 +5,15 @@
 #include <QThread>
 
 namespace brisknot::table {
+namespace {
+
+// A logical area of a grabbed picture in its own device pixels.
+QRectF Pixels(const QRect& area, const QImage& picture) {
+  const double ratio = picture.devicePixelRatio();
+  return {area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio};
+}
+
+}  // namespace
 
 // Shows the work buffer over the whole host while a card flies.
 class CardFlight::Overlay : public QWidget {
@@ -18,7 +27,7 @@ class CardFlight::Overlay : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.drawImage(event->rect(), work_, event->rect());
+    painter.drawImage(QRectF(event->rect()), work_, Pixels(event->rect(), work_));
   }
 
  private:
@@ -31,7 +40,7 @@ void CardFlight::FlyCard(QPoint from, QPoint to, const QImage& sprite, int speed
   if (from == to || sprite.isNull()) return;
   snapshot_ = host_.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   work_ = snapshot_;
-  sprite_ = TSprite{sprite, QRect(from, sprite.size())};
+  sprite_ = TSprite{sprite, QRect(from, sprite.deviceIndependentSize().toSize())};
   overlay_->setGeometry(host_.rect());
   overlay_->raise();
   overlay_->show();
@@ -58,7 +67,7 @@ void CardFlight::MoveSprite(QPoint at) {
   sprite_.place.moveTopLeft(at);
   QPainter painter(&work_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(old_place.topLeft(), snapshot_, old_place);
+  painter.drawImage(QRectF(old_place), snapshot_, Pixels(old_place, snapshot_));
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.drawImage(at, sprite_.picture);
   painter.end();
@@ -69,7 +78,7 @@ void CardFlight::MoveSprite(QPoint at) {
 void CardFlight::EraseSprite() {
   QPainter painter(&work_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(sprite_.place.topLeft(), snapshot_, sprite_.place);
+  painter.drawImage(QRectF(sprite_.place), snapshot_, Pixels(sprite_.place, snapshot_));
   painter.end();
   Show(sprite_.place.adjusted(-2, -2, 2, 2));
 }

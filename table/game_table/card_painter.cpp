@@ -60,7 +60,10 @@ const QImage* CardPainter::BackPicture() const {
 const QImage& CardPainter::Rounded(const QString& key, const QImage& picture) {
   auto found = rounded_.find(key);
   if (found != rounded_.end()) return *found;
-  const QSize size = metrics_.card;
+  // Made at the screen's device pixels, so a dense screen shows the larger
+  // picture's own detail rather than an enlarged small card.
+  const double ratio = metrics_.device_ratio;
+  const QSize size = DevicePixels(metrics_.card, ratio);
   QImage card(size, QImage::Format_ARGB32_Premultiplied);
   card.fill(Qt::transparent);
   if (picture.size() == size) {
@@ -76,20 +79,21 @@ const QImage& CardPainter::Rounded(const QString& key, const QImage& picture) {
       onto.drawImage(QRect(QPoint(0, 0), size),
                      picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
+    const double radius = metrics_.corner_radius * ratio;
     QPainter cut(&card);
     cut.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, size.width(), size.height()), metrics_.corner_radius,
-                         metrics_.corner_radius);
+    shape.addRoundedRect(QRectF(0, 0, size.width(), size.height()), radius, radius);
     cut.fillPath(shape, QBrush(opaque));
     // A dark rim, as the small set's outline: overlapping white faces would
     // otherwise melt into one block with only the resampled hairline between.
-    const double rim = std::max(1, metrics_.corner_radius / 8);
+    const double rim = std::max(1, metrics_.corner_radius / 8) * ratio;
     const QRectF inner = QRectF(0, 0, size.width(), size.height()).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
     cut.setPen(QPen(QColor(0x20, 0x20, 0x20), rim));
     cut.setBrush(Qt::NoBrush);
-    cut.drawRoundedRect(inner, metrics_.corner_radius - rim / 2, metrics_.corner_radius - rim / 2);
+    cut.drawRoundedRect(inner, radius - rim / 2, radius - rim / 2);
   }
+  card.setDevicePixelRatio(ratio);
   return *rounded_.insert(key, card);
 }
 
@@ -113,7 +117,7 @@ void CardPainter::DrawTint(QPainter& painter, int x, int y, QChar letter) {
   if (Small()) {
     painter.drawImage(x + 1, y + 1, pictures_.Resized(name, card - QSize(2, 2)));
   } else {
-    painter.drawImage(x, y, pictures_.Resized(name, card));
+    painter.drawImage(x, y, pictures_.Resized(name, card, metrics_.device_ratio));
   }
 }
 
@@ -122,7 +126,7 @@ void CardPainter::DrawSpecial(QPainter& painter, int x, int y, const QString& sm
   if (Small()) {
     DrawSmallPicture(painter, x, y, pictures_.Picture(small_name));
   } else {
-    painter.drawImage(x, y, pictures_.Resized(big_name, metrics_.card));
+    painter.drawImage(x, y, pictures_.Resized(big_name, metrics_.card, metrics_.device_ratio));
   }
 }
 
@@ -157,7 +161,8 @@ void CardPainter::DrawCardBack(QPainter& painter, int x, int y) {
 
 QImage CardPainter::Sprite(const QString& code) {
   if (code == "##" || code == "--" || code == "No") return {};
-  QImage sprite(metrics_.card, QImage::Format_ARGB32_Premultiplied);
+  QImage sprite(DevicePixels(metrics_.card, metrics_.device_ratio), QImage::Format_ARGB32_Premultiplied);
+  sprite.setDevicePixelRatio(metrics_.device_ratio);
   sprite.fill(Qt::transparent);
   QPainter painter(&sprite);
   if (Small()) {

@@ -32,9 +32,18 @@ QFont RoleFont(const FontRole& role, int base, bool bold) {
 
 QFont ElementContext::Font(const FontRole& role, int base, bool bold) const { return RoleFont(role, base, bold); }
 
+QImage ElementContext::Bare(const QRect& area) const {
+  return resources::PictureOverBackground(*background, area, {}, SmallPictures(), device_ratio);
+}
+
 QImage ElementContext::Framed(const QRect& area, const QString& small_name, const QString& big_name) const {
-  const QImage& frame = window_size_one ? pictures->Picture(small_name) : pictures->Picture(big_name);
-  return resources::PictureOverBackground(*background, area, frame, window_size_one);
+  const bool small = SmallPictures();
+  const QImage& frame = small ? pictures->Picture(small_name) : pictures->Picture(big_name);
+  return resources::PictureOverBackground(*background, area, frame, small, device_ratio);
+}
+
+const QImage& ElementContext::Resized(const QString& name, QSize size) const {
+  return pictures->Resized(name, size, device_ratio);
 }
 
 QImage PaintScoreTab(const ElementContext& c, const QRect& area, int total, bool has_turn) {
@@ -45,11 +54,11 @@ QImage PaintScoreTab(const ElementContext& c, const QRect& area, int total, bool
   painter.setPen(QColor(0xFF, 0, 0));
   DrawCentredText(painter, 0, area.width(), c.scale.ScaleK(16), QString::number(total));
   if (has_turn) {
-    if (c.window_size_one) {
+    if (c.SmallPictures()) {
       painter.drawImage(15, 20, c.pictures->Picture("ImageList3").copy(0, 0, 30, 20));
     } else {
       const QSize size(c.scale.ScaleK(30), c.scale.ScaleK(20));
-      painter.drawImage(QPoint(c.scale.ScaleK(15), c.scale.ScaleK(20)), c.pictures->Resized("Hand_Right", size));
+      painter.drawImage(QPoint(c.scale.ScaleK(15), c.scale.ScaleK(20)), c.Resized("Hand_Right", size));
     }
   }
   return image;
@@ -57,7 +66,7 @@ QImage PaintScoreTab(const ElementContext& c, const QRect& area, int total, bool
 
 QImage PaintNameBanner(const ElementContext& c, const QRect& area, const QString& name, QChar colour) {
   const QString trimmed = QString(name).remove(QRegularExpression(QStringLiteral(" +$")));
-  if (trimmed.isEmpty()) return resources::PictureOverBackground(*c.background, area, {}, c.window_size_one);
+  if (trimmed.isEmpty()) return c.Bare(area);
   static const QHash<QChar, QString> kBanners = {
       {'b', "SPBlue"}, {'g', "SPGreen"}, {'r', "SPRed"}, {'y', "SPYellow"}, {'o', "SPFiolet"}};
   const QString banner = kBanners.value(colour, "SPYellow");
@@ -87,15 +96,16 @@ QImage PaintDealCounter(const ElementContext& c, const QRect& area, const QStrin
 }
 
 QImage PaintTurnClock(const ElementContext& c, const QRect& area, int seconds) {
-  if (seconds < 0) return resources::PictureOverBackground(*c.background, area, {}, c.window_size_one);
+  if (seconds < 0) return c.Bare(area);
   const bool hurry = seconds < 8;
   QImage image = resources::PictureOverBackground(*c.background, area,
-                                                  c.pictures->Picture(hurry ? "GTimerR" : "GTimerY"), false);
+                                                  c.pictures->Picture(hurry ? "GTimerR" : "GTimerY"), false,
+                                                  c.device_ratio);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(c.Font(c.serif, c.scale.ScaleK(18), true));
   painter.setPen(hurry ? QColor(0xFF, 0xFF, 0) : QColor(0xFF, 0, 0));
-  painter.drawText(image.rect(), Qt::AlignCenter, QString::number(seconds));
+  painter.drawText(QRect(QPoint(0, 0), area.size()), Qt::AlignCenter, QString::number(seconds));
   return image;
 }
 
@@ -124,13 +134,13 @@ QImage PaintChatMemo(const ElementContext& c, const QRect& area, const std::arra
 }
 
 QImage PaintResultPanel(const ElementContext& c, const QRect& area, const std::vector<ResultLine>& lines) {
-  QImage image = resources::PictureOverBackground(*c.background, area, {}, c.window_size_one);
+  QImage image = c.Bare(area);
   const auto& s = c.scale;
   const QRect frame(QPoint((area.width() - s.ScaleK(300)) / 2, (area.height() - s.ScaleK(200)) / 2),
                     QSize(s.ScaleK(300), s.ScaleK(200)));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.drawImage(frame.topLeft(), c.pictures->Resized("GFrameSuper", frame.size()));
+  painter.drawImage(frame.topLeft(), c.Resized("GFrameSuper", frame.size()));
   const QRect inside = frame.adjusted(s.ScaleK(40), s.ScaleK(28), -s.ScaleK(40), -s.ScaleK(28));
   // Dark inks on the ivory plaque: each reads at well over 4.5:1.
   const QColor heading_ink(0x14, 0x38, 0x8C);
@@ -165,7 +175,7 @@ QImage PaintResultPanel(const ElementContext& c, const QRect& area, const std::v
 
 QImage PaintPiles(const ElementContext& c, CardPainter& cards, const QRect& area, const PilesView& view) {
   const auto& s = c.scale;
-  QImage image = resources::PictureOverBackground(*c.background, area, {}, c.window_size_one);
+  QImage image = c.Bare(area);
   QPainter painter(&image);
   const bool shifted = view.pile_shift != 0;
   const int a = shifted ? 3 : 6;
@@ -184,12 +194,12 @@ QImage PaintPiles(const ElementContext& c, CardPainter& cards, const QRect& area
   int label = 0;
   for (const int column : {kStockColumn, kKnockColumn}) {
     QRect box;
-    if (c.window_size_one) {
+    if (c.SmallPictures()) {
       box = QRect(column + a, 1, 58, 25);
       painter.drawImage(box.topLeft(), c.pictures->Picture("GKolodaSmall"));
     } else {
       box = QRect(s.ScaleK(column + a), s.ScaleK(1), s.ScaleK(label_width), s.ScaleK(25));
-      painter.drawImage(box.topLeft(), c.pictures->Resized("GKolodaSmallB", box.size()));
+      painter.drawImage(box.topLeft(), c.Resized("GKolodaSmallB", box.size()));
     }
     const int top = c.window_size_one ? s.ScaleK(4)
                                       : s.ScaleK(1) + layout::RoundHalfEven((s.ScaleK(25) - text_height) / 2.0);

@@ -30,6 +30,7 @@ QFont RoleFont(const FontRole& role, int base, bool bold);
 struct ElementContext {
   const resources::TableBackground* background = nullptr;
   bool window_size_one = true;
+  double device_ratio = 1.0;  // device pixels per logical pixel of the screen
   layout::WindowScale scale;
   TablePictures* pictures = nullptr;
   FontRole decor{QStringLiteral("Comic Sans MS")};
@@ -37,9 +38,16 @@ struct ElementContext {
 
   // RoleFont, for an element.
   QFont Font(const FontRole& role, int base, bool bold) const;
-  // The background under `area`, with the named frame drawn 1:1 in window
-  // size 1 and stretched over the element otherwise.
+  // Whether the small pictures are drawn 1:1: window size 1 on a screen of one
+  // device pixel per logical one. Elsewhere the large pictures are resized.
+  bool SmallPictures() const { return window_size_one && device_ratio == 1.0; }
+  // The background under `area` at the screen's device pixels.
+  QImage Bare(const QRect& area) const;
+  // The same with the named frame: the small one drawn 1:1, or the large one
+  // stretched over the element.
   QImage Framed(const QRect& area, const QString& small_name, const QString& big_name) const;
+  // A named picture resized to `size` at the screen's device pixels.
+  const QImage& Resized(const QString& name, QSize size) const;
 };
 
 QImage PaintScoreTab(const ElementContext& c, const QRect& area, int total, bool has_turn);

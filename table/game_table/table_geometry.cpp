@@ -7,20 +7,21 @@ namespace brisknot::table {
 using resources::CardShape;
 using resources::PictureSet;
 
-CardMetrics ChooseCardMetrics(const layout::WindowScale& scale, CardShape shape, bool window_size_one) {
+CardMetrics ChooseCardMetrics(const layout::WindowScale& scale, CardShape shape, bool window_size_one,
+                              double device_ratio) {
   const bool narrow = shape == CardShape::kNarrow;
   CardMetrics metrics;
   metrics.corner_radius = scale.ScaleK(8);
+  metrics.device_ratio = device_ratio;
   if (scale.k < 1.3) {
-    metrics.set = PictureSet::kSmall;
     metrics.card = QSize(71, 96);
   } else if (scale.k < 2) {
-    metrics.set = PictureSet::kScaled;
     metrics.card = QSize(scale.ScaleK(narrow ? 61 : 71), scale.ScaleK(96));
   } else {
-    metrics.set = PictureSet::kBig;
     metrics.card = QSize(narrow ? 126 : 146, 198);
   }
+  const double shown = scale.k * device_ratio;
+  metrics.set = shown < 1.3 ? PictureSet::kSmall : shown < 2 ? PictureSet::kScaled : PictureSet::kBig;
   metrics.pile_shift = narrow && !window_size_one ? scale.ScaleK(5) : 0;
   return metrics;
 }

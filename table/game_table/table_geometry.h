@@ -12,14 +12,18 @@
 namespace brisknot::table {
 
 // The card size and the pictures it is drawn from, fixed by the window size
-// and the card-shape setting.
+// and the card-shape setting. The size is in logical pixels; the pictures are
+// those of the size the screen shows them at, so a screen of two device pixels
+// per logical one takes the larger sets rather than an enlarged small one.
 struct CardMetrics {
   QSize card;
   resources::PictureSet set = resources::PictureSet::kSmall;
   int pile_shift = 0;  // narrow cards leave room: the pile area moves right
   int corner_radius = 8;
+  double device_ratio = 1.0;  // device pixels per logical pixel
 };
-CardMetrics ChooseCardMetrics(const layout::WindowScale& scale, resources::CardShape shape, bool window_size_one);
+CardMetrics ChooseCardMetrics(const layout::WindowScale& scale, resources::CardShape shape, bool window_size_one,
+                              double device_ratio = 1.0);
 
 // Where every table element lies in the client area.
 struct TableLayout {

@@ -15,17 +15,24 @@ const QImage& TablePictures::Picture(const QString& name) {
   return *found;
 }
 
-const QImage& TablePictures::Resized(const QString& name, QSize size) {
-  const QString key = name + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+const QImage& TablePictures::Resized(const QString& name, QSize size, double device_ratio) {
+  const QSize device = DevicePixels(size, device_ratio);
+  const QString key = name + QStringLiteral("@%1x%2").arg(device.width()).arg(device.height()) +
+                      QStringLiteral("/%1").arg(device_ratio);
   auto found = resized_.find(key);
   if (found == resized_.end()) {
     const QImage& picture = Picture(name);
-    QImage scaled = picture.isNull() || picture.size() == size
+    QImage scaled = picture.isNull() || picture.size() == device
                         ? picture
-                        : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                        : picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(device_ratio);
     found = resized_.insert(key, scaled);
   }
   return *found;
+}
+
+QSize DevicePixels(QSize logical, double device_ratio) {
+  return QSize(qRound(logical.width() * device_ratio), qRound(logical.height() * device_ratio));
 }
 
 }  // namespace brisknot::table

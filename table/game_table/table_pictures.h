@@ -13,12 +13,16 @@ class TablePictures {
  public:
   // The picture as stored; a null image when the set lacks it.
   const QImage& Picture(const QString& name);
-  // The picture smoothly resized to `size`.
-  const QImage& Resized(const QString& name, QSize size);
+  // The picture smoothly resized to `size` logical pixels of `device_ratio`
+  // device pixels each; it is drawn at its logical size.
+  const QImage& Resized(const QString& name, QSize size, double device_ratio = 1.0);
 
  private:
   QHash<QString, QImage> stored_;
   QHash<QString, QImage> resized_;
 };
+
+// The device pixels a logical size covers.
+QSize DevicePixels(QSize logical, double device_ratio);
 
 }  // namespace brisknot::table

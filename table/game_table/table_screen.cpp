@@ -85,7 +85,7 @@ void TableScreen::hideEvent(QHideEvent* event) {
 void TableScreen::Arrange(const TableLook& look) {
   look_ = look;
   const bool size_one = look.client == QSize(760, 500);
-  metrics_ = ChooseCardMetrics(look.scale, look.card_shape, size_one);
+  metrics_ = ChooseCardMetrics(look.scale, look.card_shape, size_one, look.device_ratio);
   layout_ = LayoutTable(look.scale, metrics_);
   cards_.Configure(look.cards, metrics_);
   resize(look.client);
@@ -126,6 +126,7 @@ ElementContext TableScreen::Context() const {
   ElementContext context;
   context.background = look_.background;
   context.window_size_one = look_.client == QSize(760, 500);
+  context.device_ratio = look_.device_ratio;
   context.scale = look_.scale;
   context.pictures = const_cast<TablePictures*>(&pictures_);
   context.decor = look_.decor;
@@ -140,7 +141,10 @@ void TableScreen::paintEvent(QPaintEvent* event) {
     return;
   }
   painter.fillRect(event->rect(), look_.background->windowColour);
-  painter.drawImage(event->rect().topLeft(), look_.background->picture, event->rect());
+  const QImage& picture = look_.background->picture;
+  const QRectF area(event->rect());
+  const double ratio = picture.devicePixelRatio();
+  painter.drawImage(area, picture, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 void TableScreen::RedrawAll() {
@@ -170,7 +174,7 @@ void TableScreen::DrawHand(Seat seat, bool face_up) {
   const int index = engine::SeatIndex(seat);
   const engine::Hand& hand = State().hand(seat);
   const QRect& area = layout_.hands[index];
-  QImage image = resources::PictureOverBackground(*look_.background, area, {}, Context().window_size_one);
+  QImage image = Context().Bare(area);
   QPainter painter(&image);
   const std::vector<int> lefts = HandLefts(seat, hand.count);
   const bool show_faces = face_up || (seat == Seat::Opponent && reveal_opponent_);
@@ -290,11 +294,12 @@ void TableScreen::ShowPanel(const std::vector<ResultLine>& lines, bool waiting) 
   if (!Ready()) return;
   const ElementContext context = Context();
   if (waiting) {
-    QImage image = resources::PictureOverBackground(*look_.background, layout_.table_area, {}, context.window_size_one);
+    QImage image = context.Bare(layout_.table_area);
     QPainter painter(&image);
     const QSize banner(look_.scale.ScaleK(350), look_.scale.ScaleK(80));
-    const QRect place(QPoint((image.width() - banner.width()) / 2, (image.height() - banner.height()) / 2), banner);
-    painter.drawImage(place.topLeft(), pictures_.Resized("AdvBar3", banner));
+    const QSize area = layout_.table_area.size();
+    const QRect place(QPoint((area.width() - banner.width()) / 2, (area.height() - banner.height()) / 2), banner);
+    painter.drawImage(place.topLeft(), context.Resized("AdvBar3", banner));
     painter.setFont(context.Font(look_.decor, look_.scale.ScaleK(22), true));
     painter.setPen(QColor(0, 0, 0xFF));
     painter.drawText(place, Qt::AlignCenter, lines.empty() ? QString() : lines[0].label);

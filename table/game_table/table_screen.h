@@ -39,6 +39,7 @@ namespace brisknot::table {
 struct TableLook {
   layout::WindowScale scale;
   QSize client;                                  // the client area of the main window
+  double device_ratio = 1.0;                     // device pixels per logical pixel of its screen
   const resources::CardPictures* cards = nullptr;  // faces and backs of the chosen deck and back set
   const resources::TableBackground* background = nullptr;
   resources::PictureSet picture_set{};

@@ -65,6 +65,26 @@ TEST(CardMetrics, PictureSetAndCardSizeFollowTheScale) {
   }
 }
 
+// The card keeps its logical size; its pictures are those of the size the
+// screen shows it at, in device pixels.
+TEST(CardMetrics, ADenseScreenTakesThePicturesOfTheSizeItShows) {
+  struct Case {
+    double k;
+    double ratio;
+    QSize card;
+    resources::PictureSet set;
+  };
+  using resources::PictureSet;
+  for (const Case& c : {Case{1.0, 1.0, {71, 96}, PictureSet::kSmall}, Case{1.0, 1.5, {71, 96}, PictureSet::kScaled},
+                        Case{1.0, 2.0, {71, 96}, PictureSet::kBig}, Case{1.3, 2.0, {92, 125}, PictureSet::kBig},
+                        Case{2.0, 2.0, {146, 198}, PictureSet::kBig}}) {
+    const CardMetrics m = ChooseCardMetrics({c.k, c.k, c.k}, resources::CardShape::kWide, c.k == 1.0, c.ratio);
+    EXPECT_EQ(m.card, c.card) << c.k << " at " << c.ratio;
+    EXPECT_EQ(m.set, c.set) << c.k << " at " << c.ratio;
+    EXPECT_EQ(m.device_ratio, c.ratio);
+  }
+}
+
 TEST(LayoutTable, ElementsCentreInTheRoomKxGives) {
   const layout::WindowScale wide{1.5, 1.0, 1.0};
   const TableLayout layout = LayoutTable(wide, ChooseCardMetrics(wide, resources::CardShape::kWide, false));

@@ -53,22 +53,22 @@ inline std::string WindowSizeName(const ::testing::TestParamInfo<int>& info) {
 }
 
 // A table of the given window size over the built-in pictures, with a match
-// against the computer from a seeded deck.
+// against the computer from a seeded deck, for a screen of `device_ratio`
+// device pixels per logical pixel.
 struct TableFixture {
-  explicit TableFixture(int window_size, unsigned seed = 7)
+  explicit TableFixture(int window_size, unsigned seed = 7, double device_ratio = 1.0)
       : random(seed), game(screen.events(), [this] { return engine::ShuffleDeck(random); }) {
     const resources::ResourceSources sources{&resources::BuiltInSet(), {}};
     TableLook look;
     look.scale = layout::ScaleForWindowSize(window_size, kFullScreenClient);
     const auto client = layout::FixedClientSize(window_size).value_or(kFullScreenClient);
     look.client = QSize(client.width, client.height);
+    look.device_ratio = device_ratio;
     const bool size_one = window_size == 1;
-    const double k = look.scale.k;
-    look.picture_set = k < 1.3 ? resources::PictureSet::kSmall
-                               : (k < 2 ? resources::PictureSet::kScaled : resources::PictureSet::kBig);
+    look.picture_set = ChooseCardMetrics(look.scale, look.card_shape, size_one, device_ratio).set;
     resources::LoadDeck(0, look.picture_set, sources, pictures);
     resources::LoadBacks(0, look.picture_set, look.card_shape, sources, pictures);
-    resources::LoadBackground({2, 0, false, size_one, look.client}, sources, background);
+    resources::LoadBackground({2, 0, false, size_one, look.client, device_ratio}, sources, background);
     look.cards = &pictures;
     look.background = &background;
     look.flight_speed = 6;
