@@ -9,6 +9,8 @@ RadioPicture::RadioPicture(Pictures pictures, QWidget* parent) : QWidget(parent)
   setObjectName("RadioPicture");
   setFixedSize(220, 125);
   setAttribute(Qt::WA_TranslucentBackground);
+  // Its right click opens the radio window, not the window's menu.
+  setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void RadioPicture::ShowLamp(Lamp lamp) {

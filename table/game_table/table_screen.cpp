@@ -41,6 +41,11 @@ TableScreen::TableScreen(media::SoundOutput& sounds, QWidget* parent)
   piles_image_->on_release = [this](QMouseEvent* event) {
     hold_.Run([this, at = event->position().toPoint(), button = event->button()] { PilesReleased(at, button); });
   };
+  // A right click on a card speaks it on release: the window's menu must not
+  // take the mouse there on the press.
+  for (ElementImage* image : {hand_images_[0], hand_images_[1], piles_image_}) {
+    image->setContextMenuPolicy(Qt::PreventContextMenu);
+  }
   counter_image_ = make();
   counter_image_->setObjectName(QStringLiteral("ImageKon"));
   memo_image_ = make();

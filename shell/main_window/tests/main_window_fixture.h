@@ -54,8 +54,9 @@ class ScriptedDialogs : public WindowDialogs {
 class RecordedSounds : public media::SoundOutput {
  public:
   void PlayEffect(std::string_view name) override { effects.emplace_back(name); }
-  void SpeakCard(engine::CardCode) override {}
+  void SpeakCard(engine::CardCode card) override { spoken.push_back(card); }
   std::vector<std::string> effects;
+  std::vector<engine::CardCode> spoken;
 };
 
 // A main window over a fresh temporary program folder.

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include "shell/openings/popup_items.h"
 #include "shell/main_window/tests/main_window_fixture.h"
+#include "table/game_table/tests/mouse_player.h"
 
 namespace brisknot::shell::testing {
 namespace {
@@ -109,6 +111,51 @@ TEST_F(MainWindowTest, SpeedAndAboutOpenTheirWindows) {
     EXPECT_EQ(sounds_.effects, std::vector<std::string>{"WOpenFo"}) << step.window;
     EXPECT_EQ(settings_.Get().cardFlightSpeed, step.speedAfter) << step.window;
   }
+}
+
+// A right click on a card, the pile or the knock place speaks it on the
+// release: the window's menu must not open on the press and take the mouse.
+// Elsewhere on the table the menu opens.
+TEST_F(MainWindowTest, ARightClickOnACardOrThePilesSpeaksItAndOpensNoMenu) {
+  TForm1& window = WindowAtMenu();
+  window.ChooseMember(kNewPlayerSlot);
+  ASSERT_EQ(window.screen(), Screen::kTable);
+  const table::testing::MousePlayer mouse(*window.table(), *window.game());
+  mouse.PressMain();  // "To Begin"
+  const engine::DealState& deal = window.game()->state();
+  ASSERT_GT(deal.table.pile.count, 0);
+  mouse.RightClickAt(mouse.SlotPoint(engine::Seat::Local, 1));
+  EXPECT_FALSE(window.popup()->isVisible());
+  mouse.RightClickAt(mouse.PilePoint(table::kDiscardColumn));
+  EXPECT_FALSE(window.popup()->isVisible());
+  mouse.RightClickAt(mouse.PilePoint(table::kStockColumn));
+  EXPECT_FALSE(window.popup()->isVisible());
+  mouse.RightClickAt(mouse.PilePoint(table::kKnockColumn));
+  EXPECT_FALSE(window.popup()->isVisible());
+  const std::vector<engine::CardCode> named{deal.hand(engine::Seat::Local).slot(1).code, deal.table.pile.Top().code};
+  EXPECT_EQ(sounds_.spoken, named);
+  mouse.RightClickAt(window.table()->Layout().deal_counter.center());
+  EXPECT_TRUE(window.popup()->isVisible());
+  window.popup()->hide();
+}
+
+// The radio picture's right click opens the radio window (here: says what
+// it misses), and not the window's menu.
+TEST_F(MainWindowTest, ARightClickOnTheRadioPictureOpensTheRadioNotTheMenu) {
+  TForm1& window = WindowAtMenu();
+  auto* picture = window.findChild<RadioPicture*>("RadioPicture");
+  ASSERT_NE(picture, nullptr);
+  // The test screen is too small for the window sizes that show it.
+  picture->show();
+  const QPoint at = picture->rect().center();
+  QTest::mousePress(picture, Qt::RightButton, {}, at);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, picture->mapToGlobal(at));
+  QApplication::sendEvent(picture, &menu);
+  EXPECT_FALSE(window.popup()->isVisible());
+  QTest::mouseRelease(picture, Qt::RightButton, {}, at);
+  EXPECT_FALSE(window.popup()->isVisible());
+  ASSERT_EQ(dialogs_.notices.size(), 1u);
+  EXPECT_EQ(dialogs_.notices[0], "Can`t find QelRadio.rad + QelRadio02.dll");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "table/game_table/tests/mouse_player.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+
 namespace brisknot::table::testing {
 
 using engine::Begun;
@@ -37,6 +40,16 @@ void MousePlayer::PlayTurn(MousePlayCounts& counts) const {
   const bool pile_empty = state.table.pile.count == 0;
   ClickAt(PilePoint(kDiscardColumn));
   counts.discards_on_empty_pile += pile_empty && state.phase != Phase::LocalDiscards;
+}
+
+void MousePlayer::RightClickAt(QPoint at) const {
+  QWidget* target = TopElementAt(at);
+  ASSERT_NE(target, nullptr);
+  const QPoint local = target->mapFrom(&screen_, at);
+  QTest::mousePress(target, Qt::RightButton, {}, local);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+  QApplication::sendEvent(target, &menu);
+  QTest::mouseRelease(target, Qt::RightButton, {}, local);
 }
 
 QWidget* MousePlayer::TopElementAt(QPoint at) const {

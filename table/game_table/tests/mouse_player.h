@@ -37,6 +37,9 @@ class MousePlayer {
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, button, {}, target->mapFrom(&screen_, at));
   }
+  // A right click as the window system sends it: the press, the context
+  // menu's event to the element under the mouse, then the release.
+  void RightClickAt(QPoint at) const;
   // The element a click at the point reaches, as the window system finds it,
   // also while the window is not on the screen (then no card flies).
   QWidget* TopElementAt(QPoint at) const;
