@@ -67,6 +67,9 @@ TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& set
   connect(screens_.table, &table::TableScreen::ExitToMenuPressed, this, &TForm1::FinishMatch);
   connect(screens_.table, &table::TableScreen::LeaveAsked, this, &TForm1::QuitToMenu);
   connect(screens_.table, &table::TableScreen::HelpAsked, this, [this] { OnPopupAction(PopupAction::kHelp); });
+  connect(screens_.table, &table::TableScreen::CardClicked, this, [this] {
+    if (this->settings().cardClickEffect) ui::PlayClickEffect(*this, context_.sources);
+  });
   connect(screens_.menu, &MenuScreen::MemberClicked, this, &TForm1::ChooseMember);
   connect(screens_.menu, &MenuScreen::ActionChosen, this, &TForm1::OnMenuAction);
   connect(&context_.store, &settings::SettingsStore::Changed, this, &TForm1::OnSettingsChanged);
@@ -197,8 +200,8 @@ void TForm1::LoadPictures() {
                                            settings().mainMenuDesign == settings::Design::kDecorated, sizeOne,
                                            pictures_.client, pictures_.deviceRatio};
   const resources::BackgroundOutcome outcome = resources::LoadBackground(choice, context_.sources, pictures_.background);
-  pictures_.plainBackground = {QImage(), pictures_.background.windowColour};
   pictures_.cardsDesign = outcome.cardsDesign;
+  const std::vector<std::string> tableMissing = LoadTableBackground(choice, outcome);
   const table::TableLook look = BuildTableLook(SeatedMember{});
   const resources::LoadOutcome faces = resources::LoadDeck(settings().cardFaceSet, look.picture_set, context_.sources, pictures_.cards);
   const resources::LoadOutcome backs =
@@ -209,10 +212,12 @@ void TForm1::LoadPictures() {
     s.backgroundDesign = outcome.style;
     s.backgroundColour = outcome.colour;
     if (outcome.onlineGraphicsMissing) s.mainMenuDesign = settings::Design::kCustomisable;
+    if (!pictures_.tableCardsDesign) s.gameTableDesign = settings::Design::kCustomisable;
     s.cardFaceSet = faces.setting;
     s.backDesign = backs.setting;
   });
   std::vector<std::string> missing = outcome.messages;
+  missing.insert(missing.end(), tableMissing.begin(), tableMissing.end());
   for (const auto& message : {faces.message, backs.message})
     if (message) missing.push_back(*message);
   for (const std::string& message : missing) context_.dialogs.ShowNotice(this, QString::fromStdString(message));
@@ -257,7 +262,8 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
   look.client = pictures_.client;
   look.device_ratio = pictures_.deviceRatio;
   look.cards = &pictures_.cards;
-  look.background = RecordsDeals(settings()) ? &pictures_.plainBackground : &pictures_.background;
+  look.background = RecordsDeals(settings()) ? &pictures_.plainBackground : &pictures_.tableBackground;
+  look.cards_design = pictures_.tableCardsDesign;
   look.card_shape = resources::CardShape::kWide;
   // The pictures loaded are the ones the table draws its cards from.
   look.picture_set =

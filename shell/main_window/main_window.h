@@ -126,6 +126,10 @@ class TForm1 : public QWidget {
   void Relabel();
   void ApplyWindowSize();
   void LoadPictures();
+  // The table's background in its own design (main_window_match.cpp), after
+  // the menu's; the libraries it misses.
+  std::vector<std::string> LoadTableBackground(resources::BackgroundChoice choice,
+                                               const resources::BackgroundOutcome& menu);
   MenuLook BuildMenuLook() const;
   table::TableLook BuildTableLook(const SeatedMember& seated) const;
   // Shows a text in the notice box over this window: how the windows it opens speak.

@@ -12,6 +12,27 @@ namespace brisknot::shell {
 
 using words::MessageId;
 
+// The table has a design of its own: the cards' purple one, or the
+// background the menu shows. Without the graphics library neither has the
+// cards' design.
+std::vector<std::string> TForm1::LoadTableBackground(resources::BackgroundChoice choice,
+                                                     const resources::BackgroundOutcome& menu) {
+  choice.style = menu.style;
+  choice.colour = menu.colour;
+  choice.cardsDesign = !menu.onlineGraphicsMissing && settings().gameTableDesign == settings::Design::kDecorated;
+  std::vector<std::string> missing;
+  if (choice.cardsDesign == menu.cardsDesign) {
+    pictures_.tableBackground = pictures_.background;
+    pictures_.tableCardsDesign = menu.cardsDesign;
+  } else {
+    const resources::BackgroundOutcome table = resources::LoadBackground(choice, context_.sources, pictures_.tableBackground);
+    pictures_.tableCardsDesign = table.cardsDesign;
+    missing = table.messages;
+  }
+  pictures_.plainBackground = {QImage(), pictures_.tableBackground.windowColour};
+  return missing;
+}
+
 void TForm1::ChooseMember(int slot) {
   if (screens_.shown != Screen::kMenu) return;
   TouchEffect();

@@ -19,6 +19,9 @@ struct ScreenPictures {
   resources::TableBackground plainBackground;
   resources::CardPictures cards;
   bool cardsDesign = false;  // the background chosen is one of the cards' own designs
+  // The table's own design: the same pictures as the menu's, or the cards'.
+  resources::TableBackground tableBackground;
+  bool tableCardsDesign = false;
 };
 
 }  // namespace brisknot::shell

@@ -6,8 +6,8 @@ namespace brisknot::shell {
 namespace {
 
 auto Pictures(const settings::Settings& s) {
-  return std::tie(s.windowSize, s.backgroundDesign, s.backgroundColour, s.mainMenuDesign, s.cardFaceSet,
-                  s.backDesign);
+  return std::tie(s.windowSize, s.backgroundDesign, s.backgroundColour, s.mainMenuDesign, s.gameTableDesign,
+                  s.cardFaceSet, s.backDesign);
 }
 
 // What the menu and the table take from the settings besides the pictures.

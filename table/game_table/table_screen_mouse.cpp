@@ -39,7 +39,10 @@ void TableScreen::HandReleased(Seat seat, QPoint at, Qt::MouseButton button) {
     if (face_up) sounds_.SpeakCard(State().hand(seat).slot(slot).code);
     return;
   }
-  if (button == Qt::LeftButton && seat == Seat::Local) ToggleSelection(slot);
+  if (button != Qt::LeftButton || seat != Seat::Local) return;
+  const int selected = selected_slot_;
+  ToggleSelection(slot);
+  if (selected_slot_ != selected) Q_EMIT CardClicked();
 }
 
 // A card of the local hand is chosen, or chosen no more, while the player is
@@ -113,7 +116,12 @@ void TableScreen::PilesReleased(QPoint at, Qt::MouseButton button) {
   }
   if (button != Qt::LeftButton) return;
   if (on_pile) return PileChosen();
-  if (on_stock) return StockChosen();
+  if (on_stock) {
+    const int stock = table.stock.count;
+    StockChosen();
+    if (State().table.stock.count != stock) Q_EMIT CardClicked();
+    return;
+  }
   if (on_knock) KnockWithSelected();
 }
 
