@@ -22,6 +22,7 @@
 #include "shell/main_window/match_view.h"
 #include "shell/main_window/screen_pictures.h"
 #include "shell/main_window/screen_stack.h"
+#include "shell/main_window/timer_while_seen.h"
 #include "shell/main_window/worn_cursors.h"
 #include "shell/matches/deal_recording.h"
 #include "shell/matches/lan_match.h"
@@ -187,6 +188,8 @@ class TForm1 : public QWidget {
   PopupMenu* popup_ = nullptr;  // owned by the window
 
   QTimer timer1_;
+  // The intro and the menu animate only while the window can be seen.
+  TimerWhileSeen timer1WhileSeen_{*this, timer1_, [this] { return screens_.shown != Screen::kTable; }};
   WornCursors cursors_;
   MatchView view_{match_};
   // The running match, or the last one: the table draws its game until the next.
