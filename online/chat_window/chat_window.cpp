@@ -145,26 +145,32 @@ void TFormChat::PaintGlow() {
 void TFormChat::DrawList() {
   const club::TopTenRead read = news::ReadChat(host_.bulletins.link());
   const ChatListView view{host_.bulletins.bottom(), host_.bulletins.last_seen(),
-                          news::TransportForm(host_.design.store.Get().nick, news::kNameLimit)};
+                          news::TransportForm(Author().nick, news::kNameLimit)};
   list_->setPixmap(QPixmap::fromImage(ChatListPicture(read, view, art_)));
   if (read.ok) host_.bulletins.TakeNewest(news::NewestNumber(read));
 }
 
 QImage TFormChat::ListPicture() const { return list_->pixmap().toImage(); }
 
-void TFormChat::EnableLine() {
+news::ChatAuthor TFormChat::Author() const {
+  if (auto account = host_.bulletins.AccountAuthor()) return *account;
   const settings::Settings& passport = host_.design.store.Get();
-  line_->setEnabled(online::IsValid(online::ValidateField(FromStd(passport.nick), online::FieldKind::kNick)) &&
-                    online::IsValid(online::ValidateField(FromStd(passport.city), online::FieldKind::kCity)));
+  return {passport.nick, passport.city, passport.country, passport.sex};
+}
+
+void TFormChat::EnableLine() {
+  // The account's identity was checked when it was made; the Passport's is checked here.
+  const settings::Settings& passport = host_.design.store.Get();
+  line_->setEnabled(host_.bulletins.AccountAuthor() ||
+                    (online::IsValid(online::ValidateField(FromStd(passport.nick), online::FieldKind::kNick)) &&
+                     online::IsValid(online::ValidateField(FromStd(passport.city), online::FieldKind::kCity))));
   send_->setEnabled(line_->isEnabled());
 }
 
 void TFormChat::Send() {
   const std::string text = line_->text().toStdString();
   if (text.empty() || !line_->isEnabled()) return;
-  const settings::Settings& passport = host_.design.store.Get();
-  const news::ChatAuthor author{passport.nick, passport.city, passport.country, passport.sex};
-  const std::optional<long long> number = news::PostChatMessage(host_.bulletins.link(), author, text, EnglishTitle());
+  const std::optional<long long> number = news::PostChatMessage(host_.bulletins.link(), Author(), text, EnglishTitle());
   if (!number) {
     host_.design.notify(ui::WordText(MessageId::CannotSendMessage));
     return;

@@ -56,6 +56,8 @@ class TFormChat : public QDialog {
   void DrawList();
   void Send();
   void EnableLine();
+  // The account's identity while logged in, else the Passport's.
+  news::ChatAuthor Author() const;
   void ShowPassport();
 
   ChatWindowHost host_;

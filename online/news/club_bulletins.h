@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "online/club/club_link.h"
 #include "online/news/chat_file.h"
+#include "online/news/chat_room.h"
 
 // What the menu's two sirens stand for: a news item and a chat message the
 // player has not seen yet. Kept by the main window for the whole run.
@@ -41,6 +44,11 @@ class ClubBulletins {
   void SetAutoOpen(bool on);
   void ChatClosed();  // clears the siren
 
+  // Who writes in the chat: the logged-in account as `account` says, or,
+  // when it says nothing, the Passport of a player without an account.
+  void WriteAsAccount(std::function<std::optional<ChatAuthor>()> account) { account_ = std::move(account); }
+  std::optional<ChatAuthor> AccountAuthor() const { return account_ ? account_() : std::nullopt; }
+
  private:
   // The file records the newest number known now as seen.
   void SaveChatState();
@@ -50,6 +58,7 @@ class ClubBulletins {
   ChatFileState chat_;
   long long newest_ = 0;
   long long news_number_ = 0;
+  std::function<std::optional<ChatAuthor>()> account_;
   bool news_new_ = false;
   bool chat_new_ = false;
   bool answered_ = false;

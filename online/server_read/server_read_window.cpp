@@ -33,8 +33,9 @@ QString ButtonCaption(TopTenView view) {
   switch (view) {
     case TopTenView::kAccountRating: return ui::WordText(MessageId::Rating);
     case TopTenView::kAccountScore: return ui::WordText(MessageId::TypeAccount);
-    case TopTenView::kWindowsScore: return "Windows";
-    case TopTenView::kAndroidScore: return "Android";
+    // Named for where the results come from: this game plays on computers.
+    case TopTenView::kWindowsScore: return ui::WordText(MessageId::FromComputers);
+    case TopTenView::kAndroidScore: return ui::WordText(MessageId::FromPhones);
     case TopTenView::kTournament: return ui::WordText(MessageId::TypeTourney);
     case TopTenView::kLocalComputer: return ui::WordText(MessageId::TypeLocal);
     case TopTenView::kLocalNetwork: return ui::WordText(MessageId::TypeNet);
@@ -69,8 +70,14 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QFont& font) {
 }
 
 // The one button of a row that stands for what is shown cannot be pressed.
+// The button just clicked gives up its focus first: disabled with it, it
+// would hand the focus mark on to its right-hand neighbour.
 void MarkChosen(QWidget* row, const QString& chosenName) {
-  for (auto* button : row->findChildren<QPushButton*>()) button->setEnabled(button->objectName() != chosenName);
+  for (auto* button : row->findChildren<QPushButton*>()) {
+    const bool chosen = button->objectName() == chosenName;
+    if (chosen && button->hasFocus()) row->window()->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(!chosen);
+  }
 }
 
 }  // namespace

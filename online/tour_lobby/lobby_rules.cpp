@@ -6,6 +6,10 @@ namespace brisknot::online {
 
 bool SeatEmpty(const club::TQelClient& client) { return client.Nick == "X"; }
 
+bool WaitsForOpponent(const club::TQelTable& record) {
+  return SeatEmpty(record.Seats[0]) != SeatEmpty(record.Seats[1]);
+}
+
 SeatLook LookOfSeat(const club::TQelTable& record, int table, int seat, const HeldSeat& held, bool server_on) {
   if (!server_on) return {SeatCaption::kServerOff, {}, false};
   const club::TQelClient& client = record.Seats[seat - 1];

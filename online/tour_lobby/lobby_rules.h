@@ -40,4 +40,7 @@ std::string ShownServerText(std::string text);
 
 bool SeatEmpty(const club::TQelClient& client);
 
+// One player sits at the table and the other seat is free.
+bool WaitsForOpponent(const club::TQelTable& record);
+
 }  // namespace brisknot::online

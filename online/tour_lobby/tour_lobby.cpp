@@ -34,6 +34,11 @@ const club::TQelTable& TableNumbered(const club::TablesRead& read, int table) {
 
 club::TQelClient EmptySeat(char sex) { return club::TQelClient{"X", 0, 0, 0, "X", "X", sex, "X"}; }
 
+// "№ 5 · Oklahoma"
+QString TableCaption(int table) {
+  return QString("\u2116 %1 \u00b7 ").arg(table) + ui::WordText(RulesOfTable(table));
+}
+
 QString CaptionOf(const SeatLook& look) {
   switch (look.caption) {
     case SeatCaption::kLogOff:
@@ -57,7 +62,8 @@ TFTour::TFTour(TourLobbyHost host, QWidget* parent)
       host_(std::move(host)),
       server_icon_(new QLabel(this)),
       welcome_(ui::PlainLabel(this)),
-      own_panel_(ui::PlainLabel(this)) {
+      own_panel_(ui::PlainLabel(this)),
+      waiting_(ui::PlainLabel(this)) {
   setObjectName("TFTour");
   resize(kWidth, 400);
   const ui::WindowLook look =
@@ -70,13 +76,14 @@ TFTour::TFTour(TourLobbyHost host, QWidget* parent)
   const int rows_top = top + 48;
   for (int table = 1; table <= kTourTables; ++table) {
     const int y = rows_top + (table - 1) * kRowHeight;
-    auto* label = new button::TQelCardsButton(
-        ui::WordText(MessageId::Table) + QString(" \u2116 %1").arg(table), this);
+    // Each table plays its own rules: they stand beside its number.
+    auto* label = new button::TQelCardsButton(TableCaption(table), this);
     label->setObjectName(QString("TourTable%1").arg(table));
     label->setEnabled(false);
     label->SetFontColor(Qt::white);
     label->setToolTip(ui::WordText(MessageId::Rules) + ": " + ui::WordText(RulesOfTable(table)));
     label->setGeometry(10, y, 130, kRowHeight - 4);
+    label->setFont(ui::FittedFont(label->font(), label->text(), 130 - 20));
     labels_[table - 1] = label;
     for (int seat = 1; seat <= 2; ++seat) {
       auto* button = new button::TQelCardsButton(QString(), this);
@@ -94,6 +101,12 @@ TFTour::TFTour(TourLobbyHost host, QWidget* parent)
   own_panel_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   own_panel_->setWordWrap(true);  // a long place text takes a second line
   own_panel_->setFont(ui::SerifRoleFont(13));
+  waiting_->setObjectName("TourWaiting");
+  waiting_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  waiting_->setFont(ui::SerifRoleFont(13));
+  const int operator_room = host_.user.Nick == kOperatorNick ? 32 : 0;
+  waiting_->setGeometry(556, rows_top + 6 * kRowHeight + 8 + operator_room, kWidth - 566,
+                        4 * kRowHeight - 8 - operator_room);
   if (host_.user.Nick == kOperatorNick) {
     operator_address_ = new QLineEdit(kLoopback, this);
     operator_address_->setObjectName("TourOperatorAddress");
@@ -186,8 +199,10 @@ void TFTour::Refresh() {
 }
 
 void TFTour::DrawTables() {
+  QStringList waiting;
   for (int table = 1; table <= kTourTables; ++table) {
     const club::TQelTable record = tables_.ok ? TableNumbered(tables_, table) : club::TQelTable{};
+    if (server_on_ && WaitsForOpponent(record)) waiting << TableCaption(table);
     for (int seat = 1; seat <= 2; ++seat) {
       const SeatLook look = LookOfSeat(record, table, seat, held_, server_on_);
       QPushButton* button = seats_[table - 1][seat - 1];
@@ -195,6 +210,7 @@ void TFTour::DrawTables() {
       button->setEnabled(look.enabled);
     }
   }
+  waiting_->setText(waiting.isEmpty() ? QString() : ui::WordText(MessageId::WaitingForOpponent) + ":\n" + waiting.join("\n"));
 }
 
 void TFTour::OpenTopTen() {
@@ -284,10 +300,12 @@ void TFTour::OnFirstDeal() {
   // The partner may have sat down since the tables were last read: his
   // seat is read afresh.
   const club::SeatRead partner = club::ReadSeat(host_.club, held_.table, 3 - held_.seat);
-  if (partner.ok) {
-    opponent_ = partner.client.Nick;
-  } else if (tables_.ok) {
-    opponent_ = TableNumbered(tables_, held_.table).Seats[2 - held_.seat].Nick;
+  const club::TQelClient* seated = partner.ok ? &partner.client
+                                   : tables_.ok ? &TableNumbered(tables_, held_.table).Seats[2 - held_.seat]
+                                                : nullptr;
+  if (seated) {
+    opponent_ = seated->Nick;
+    opponent_sex_ = seated->Sex;
   }
   held_ = {};
   refresh_timer_.stop();

@@ -55,6 +55,7 @@ class TFTour : public QDialog {
   const HeldSeat& held() const { return held_; }
   // The nick across the table when the game began, Windows-1251.
   const std::string& opponent() const { return opponent_; }
+  char opponent_sex() const { return opponent_sex_; }
   // The own tournament standing as the lobby read it.
   const club::TQelClient& own() const { return own_; }
 
@@ -89,12 +90,14 @@ class TFTour : public QDialog {
   HeldSeat held_;
   bool connection_error_ = false;
   std::string opponent_;
+  char opponent_sex_ = 'M';
 
   QLabel* server_icon_;
   QLabel* welcome_;
   std::array<QPushButton*, kTourTables> labels_{};
   std::array<std::array<QPushButton*, 2>, kTourTables> seats_{};
   QLabel* own_panel_;
+  QLabel* waiting_;  // the tables where a player waits for an opponent
   QLineEdit* operator_address_ = nullptr;
   QPushButton* refresh_;
   QPushButton* top_ten_;

@@ -97,6 +97,28 @@ class ChatWindowTest : public club::testing::ClubServerTest {
   std::unique_ptr<news::ClubBulletins> bulletins_;
 };
 
+// Logged in, the player writes as the account: its nick with its own city
+// and flag, whatever the Passport says (here nothing valid at all).
+TEST_F(ChatWindowTest, ALoggedInPlayerWritesWithTheAccountsCityAndFlag) {
+  store_.Change([](settings::Settings& s) {
+    s.nick = "";
+    s.city = "";
+  });
+  auto link = Link();
+  auto window = Open(*link);
+  bulletins_->WriteAsAccount([] { return news::ChatAuthor{"Olaf", "Bergen", "1-048", 'M'}; });
+  window->RefreshTick();
+  ASSERT_TRUE(Find<QLineEdit>(*window, "Edit1")->isEnabled());
+  TypeAndEnter(*window, "hello");
+  EXPECT_TRUE(notices_.empty());
+  const club::TopTenRead read = news::ReadChat(*link);
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.entries[0].Nick, "Olaf");
+  EXPECT_EQ(read.entries[0].City, "Bergen");
+  EXPECT_EQ(read.entries[0].Country, "1-048");
+  EXPECT_EQ(read.entries[0].R07, "M");
+}
+
 TEST_F(ChatWindowTest, EnterPostsTheLineWhichShowsAsSeenAndTheLineWaitsForTheNextPeriod) {
   auto link = Link();
   auto window = Open(*link);

@@ -20,6 +20,8 @@
 #include "online/standings/tests/markup_club.h"
 #include "online/validation/tests/type_text.h"
 #include "resources/runtime/builtin_set.h"
+#include "resources/runtime/library_search.h"
+#include "ui/window_design/look.h"
 #include "resources/runtime/resource_sources.h"
 #include "addons/tests/misbehaving_peer.h"
 #include "ui/plain_text/tests/markup_labels.h"
@@ -252,6 +254,47 @@ TEST_F(ServerReadTest, EveryClubViewShowsMarkupAsText) {
     EXPECT_EQ(Top().rows().front().nick, first);
     EXPECT_TRUE(Top().rows().front().home.startsWith(MarkupClub::kCity));
     EXPECT_EQ(ui::testing::LabelsRenderingMarkup(window), "");
+  }
+}
+
+}  // namespace
+}  // namespace brisknot::online
+
+namespace brisknot::online {
+namespace {
+
+// The tabs say where the results come from, not which system made them.
+TEST_F(ServerReadTest, TheEditionsTabsAreNamedForComputersAndPhones) {
+  auto link = KnownResultsClub::Link();
+  Open(*link, TopTenView::kWindowsScore);
+  const QTabBar& tabs = Find<QTabBar>("TopTenTabs");
+  EXPECT_EQ(tabs.tabText(0), ui::WordText(MessageId::FromComputers));
+  EXPECT_EQ(tabs.tabText(1), ui::WordText(MessageId::FromPhones));
+  const auto viewButton = [this](TopTenView view) -> QPushButton& {
+    return Find<QPushButton>(QString("TopTenView%1").arg(int(view)).toUtf8().constData());
+  };
+  EXPECT_EQ(viewButton(TopTenView::kWindowsScore).text(), ui::WordText(MessageId::FromComputers));
+  EXPECT_EQ(viewButton(TopTenView::kAndroidScore).text(), ui::WordText(MessageId::FromPhones));
+}
+
+// In the decorated look a click on a view button marks that view alone:
+// no neighbour is left wearing the focus mark.
+TEST_F(ServerReadTest, AClickedViewButtonLeavesNoNeighbourMarked) {
+  sources_ = {&resources::BuiltInSet(), resources::LibrarySearchFolders()};
+  store_.Change([](settings::Settings& s) { ui::StoreLook(s, ui::WindowLook::kPurple); });
+  auto link = KnownResultsClub::Link();
+  TFormServerRead& window = Open(*link, TopTenView::kWindowsScore);
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(Find<QWidget>("TopTenViewButtons").isVisible());
+  for (const TopTenView view : {TopTenView::kAccountRating, TopTenView::kTournament, TopTenView::kAndroidScore}) {
+    SCOPED_TRACE(int(view));
+    auto& button = Find<QPushButton>(QString("TopTenView%1").arg(int(view)).toUtf8().constData());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(window.view(), view);
+    EXPECT_FALSE(button.isEnabled());
+    for (auto* other : Find<QWidget>("TopTenViewButtons").findChildren<QPushButton*>())
+      EXPECT_FALSE(other->hasFocus()) << other->objectName().toStdString();
   }
 }
 

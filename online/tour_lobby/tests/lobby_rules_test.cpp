@@ -55,6 +55,13 @@ TEST(LobbyRulesTest, SeatButtonsFollowWhoSitsAndWhatThePlayerHolds) {
   }
 }
 
+TEST(LobbyRulesTest, ATableWaitsWhileOneSeatAloneIsTaken) {
+  EXPECT_TRUE(WaitsForOpponent(TableWith("Ann", "X")));
+  EXPECT_TRUE(WaitsForOpponent(TableWith("X", "Ann")));
+  EXPECT_FALSE(WaitsForOpponent(TableWith("X", "X")));
+  EXPECT_FALSE(WaitsForOpponent(TableWith("Ann", "Bob")));
+}
+
 TEST(LobbyRulesTest, RulesFontAndServerText) {
   EXPECT_EQ(RulesOfTable(4), words::MessageId::Classic);
   EXPECT_EQ(RulesOfTable(6), words::MessageId::Oklahoma);

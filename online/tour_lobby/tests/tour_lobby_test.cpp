@@ -108,6 +108,13 @@ TEST_F(TourLobbyTest, TablesShowWhoSitsWhereAndTheirRules) {
   const auto* table6 = lobby->findChild<QPushButton*>("TourTable6");
   ASSERT_NE(table6, nullptr);
   EXPECT_EQ(table6->toolTip(), ui::WordText(MessageId::Rules) + ": " + ui::WordText(MessageId::Oklahoma));
+  // Every table says its rules; the waiting bot's table is named as one to join.
+  EXPECT_EQ(table6->text(), "\u2116 6 \u00b7 " + ui::WordText(MessageId::Oklahoma));
+  EXPECT_EQ(lobby->findChild<QPushButton*>("TourTable10")->text(), "\u2116 10 \u00b7 " + ui::WordText(MessageId::Straight));
+  const auto* waiting = lobby->findChild<QLabel*>("TourWaiting");
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_EQ(waiting->text(), ui::WordText(MessageId::WaitingForOpponent) + ":\n\u2116 3 \u00b7 " +
+                                 ui::WordText(MessageId::Classic));
   ExpectServerIcon(*lobby, "GTourOn", MessageId::ServerOn);
   bot->Stop();
 }
