@@ -2,9 +2,11 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -70,6 +72,7 @@ class Measure {
     if (const auto* push = qobject_cast<const QPushButton*>(&control))
       return StyledButton(*push, QStyle::SE_PushButtonContents);
     if (const auto* bar = qobject_cast<const QTabBar*>(&control)) return TabBar(*bar);
+    if (const auto* header = qobject_cast<const QHeaderView*>(&control)) return ColumnCaptions(*header);
   }
 
  private:
@@ -95,6 +98,21 @@ class Measure {
       Legible(bar, bar.tabText(i), bar.font());
     }
     Compare(bar, captions.join(QStringLiteral(" | ")), tabs, bar.width(), "tabs");
+  }
+
+  void ColumnCaptions(const QHeaderView& header) {
+    if (header.orientation() != Qt::Horizontal || header.isHidden() || !header.model()) return;
+    const QFontMetrics metrics(header.font());
+    for (int column = 0; column < header.count(); ++column) {
+      if (header.isSectionHidden(column)) continue;
+      const QString caption = header.model()->headerData(column, Qt::Horizontal).toString();
+      if (caption.trimmed().isEmpty()) {
+        found_.push_back({Describe(header), {}, QStringLiteral("column %1 has no caption").arg(column + 1)});
+        continue;
+      }
+      Legible(header, caption, header.font());
+      Compare(header, caption, metrics.horizontalAdvance(caption), header.sectionSize(column), "column caption");
+    }
   }
 
   void Label(const QLabel& label) {
@@ -169,7 +187,7 @@ bool HoldsText(const QWidget& control) {
 bool IsObstacle(const QWidget& control) {
   return HoldsText(control) || qobject_cast<const QAbstractButton*>(&control) ||
          qobject_cast<const QGroupBox*>(&control) || qobject_cast<const QLineEdit*>(&control) ||
-         qobject_cast<const QAbstractSpinBox*>(&control);
+         qobject_cast<const QAbstractSpinBox*>(&control) || qobject_cast<const QComboBox*>(&control);
 }
 
 // Shown, or hidden only by itself: it shows later where it stands now.

@@ -25,14 +25,15 @@ inline constexpr int kSmallestLegiblePixels = 9;
 // rectangle, the game's owner-drawn buttons against the room between their
 // caps, other buttons against their style's contents rectangle, group box
 // titles against the box, a tab bar's tabs against the bar (wider, it
-// scrolls and hides the last ones). Texts drawn smaller than
+// scrolls and hides the last ones), a table's column captions against their
+// columns (a blank caption counts). Texts drawn smaller than
 // kSmallestLegiblePixels count too. Hidden controls with a text are measured
 // as well, since they show later with the same geometry; a hidden tab bar
 // never shows.
 std::vector<Overflow> TextsWiderThanControls(const QWidget& window);
 
 // Visible controls with a text that leave their parent or run into a visible
-// neighbour (a text control, a button or a box).
+// neighbour (a text control, a button, a box, an edit field or a list).
 std::vector<Overflow> ControlsRunningIntoOthers(const QWidget& window);
 
 }  // namespace brisknot::text_fit

@@ -1,5 +1,7 @@
+#include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,30 @@ TEST_F(TextFitCheck, FindsALabelRunningIntoAButtonOrOutOfItsWindow) {
   EXPECT_TRUE(ControlsRunningIntoOthers(window).empty());
   ok->move(250, 20);
   EXPECT_EQ(ControlsRunningIntoOthers(window).size(), 1u) << "the button leaves the window";
+}
+
+TEST_F(TextFitCheck, FindsAButtonRunningIntoAList) {
+  auto* list = new QComboBox(&window);
+  list->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
+  list->setGeometry(100, 40, 150, 24);
+  auto* ok = new button::TQelCardsButton(QStringLiteral("Ok"), &window);
+  ok->setGeometry(120, 60, 100, 32);
+  window.show();
+  EXPECT_EQ(ControlsRunningIntoOthers(window).size(), 1u);
+  ok->move(120, 66);
+  EXPECT_TRUE(ControlsRunningIntoOthers(window).empty()) << Listed(ControlsRunningIntoOthers(window));
+}
+
+TEST_F(TextFitCheck, FindsABlankOrTooNarrowColumnCaption) {
+  auto* grid = new QTableWidget(2, 3, &window);
+  grid->setGeometry(0, 0, 300, 100);
+  grid->setHorizontalHeaderLabels({QStringLiteral("Time"), QString(), QStringLiteral("Spielergebnisse")});
+  grid->setColumnWidth(2, 30);
+  window.show();
+  EXPECT_EQ(TextsWiderThanControls(window).size(), 2u) << Listed(TextsWiderThanControls(window));
+  grid->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Player"), QStringLiteral("Spielergebnisse")});
+  grid->setColumnWidth(2, 140);
+  EXPECT_TRUE(TextsWiderThanControls(window).empty()) << Listed(TextsWiderThanControls(window));
 }
 
 TEST_F(TextFitCheck, FindsATabBarThatScrolls) {

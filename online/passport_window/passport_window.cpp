@@ -22,6 +22,8 @@ constexpr int kFieldLeft = 120;
 constexpr int kFieldWidth = 200;
 constexpr int kRow = 32;
 constexpr int kExtraHeight = -100;  // five rows and Ok below the header
+constexpr int kOkGap = 6;           // between the last row and Ok
+constexpr int kBottomMargin = 13;   // below Ok
 const ui::DesignPictures kPictures{"Passport", "GFormPassport", "GFormPassport", "GIcon48Opt"};
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
@@ -78,7 +80,10 @@ void TFormServerInfo::PlaceControls(int top) {
   }
   nickLamp_->move(kFieldLeft + kFieldWidth + 8, top);
   cityLamp_->move(kFieldLeft + kFieldWidth + 8, top + 3 * kRow);
-  ok_->setGeometry((kWidth - 100) / 2, height() - 45, 100, 32);
+  // Ok follows the rows, however tall the look's header is.
+  const int okTop = top + 4 * kRow + 24 + kOkGap;
+  ok_->setGeometry((kWidth - 100) / 2, okTop, 100, 32);
+  setFixedHeight(okTop + 32 + kBottomMargin);
 }
 
 void TFormServerInfo::Check() {

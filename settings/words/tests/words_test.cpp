@@ -13,12 +13,11 @@ class CurrentLanguageGuard : public ::testing::Test {
   void TearDown() override { SetCurrentLanguage(L::English); }
 };
 
-TEST(WordsTest, EveryMessageHasTenTextsAndOnlyKnownOnesAreEmpty) {
+TEST(WordsTest, EveryMessageHasTenTextsNoneEmpty) {
   for (std::size_t i = 0; i < kMessageCount; ++i) {
     const auto id = static_cast<MessageId>(i);
     for (const LanguageInfo& language : AllLanguages()) {
-      const bool emptyByDesign = id == MessageId::HistoryPlayer && language.language == L::Korean;
-      EXPECT_EQ(Word(id, language.language).empty(), emptyByDesign) << MessageName(id) << " " << language.code;
+      EXPECT_FALSE(Word(id, language.language).empty()) << MessageName(id) << " " << language.code;
     }
   }
 }
