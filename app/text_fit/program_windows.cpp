@@ -23,6 +23,7 @@
 #include "club_files/initial_club.h"
 #include "club_files/member_line.h"
 #include "shell/session/club_start_up.h"
+#include "shell/session/match_choice.h"
 #include "shell/main_window/tests/main_window_fixture.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
@@ -246,6 +247,12 @@ OpenedWindow MessageBox(QMessageBox* (*make)(QWidget*, const QString&), MessageI
   return Opened(box.get(), box);
 }
 
+OpenedWindow MatchChoice() {
+  std::shared_ptr<QMessageBox> box(shell::MakeMatchChoiceBox(nullptr));
+  box->setAttribute(Qt::WA_DeleteOnClose, false);  // the keeper deletes it
+  return Opened(box.get(), box);
+}
+
 }  // namespace
 
 const std::vector<ProgramWindow>& ProgramWindows() {
@@ -268,6 +275,7 @@ const std::vector<ProgramWindow>& ProgramWindows() {
       {QStringLiteral("notice box"), Notice},
       {QStringLiteral("error box"), [] { return MessageBox(dialogs::MakeErrorBox, MessageId::HasIncorrectAttributes); }},
       {QStringLiteral("question box"), [] { return MessageBox(dialogs::MakeQuestionBox, MessageId::AllDataWillBeLost); }},
+      {QStringLiteral("rated or friendly match"), MatchChoice},
       {QStringLiteral("options at size 1"), [] { return Options(settings::WindowSize::kSmall); }},
       {QStringLiteral("options at size 3"), [] { return Options(settings::WindowSize::kMedium1); }},
       {QStringLiteral("options, gray concise"), [] { return Options(settings::WindowSize::kSmall, ui::WindowLook::kConcise); }},

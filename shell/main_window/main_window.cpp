@@ -29,6 +29,13 @@ namespace {
 
 using words::MessageId;
 
+// LAN and rated matches are a series of one; a tournament game counts only its series.
+table::SeriesKind SeriesOf(const SeatedMember& seated) {
+  if (seated.slot == kTournamentSlot) return table::SeriesKind::kTournament;
+  if (seated.slot == kRatedSlot || !seated.computer) return table::SeriesKind::kSeries;
+  return table::SeriesKind::kNone;
+}
+
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& settings, media::SoundOutput& sounds,
@@ -162,6 +169,7 @@ bool TForm1::StartUp() {
                                                       settings().worldTopTenAddress, settings().statisticsAddress);
   started_.club = std::make_unique<ClubSession>(std::move(club), family, &cursors_.game().Wait(), screens_.menu);
   context_.club = started_.club.get();
+  started_.club->account().OnStateChanged([this](account::AccountState) { OnAccountStateChanged(); });
   QTimer::singleShot(0, this, [this] { started_.club->Start(); });
   StartBulletins();
   StartMenuMedia();
@@ -274,14 +282,13 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
   look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated.name));
   const int matchCount = (seated.before ? seated.before->matchCount : 0) + 1;
   const auto level = seated.computer ? std::optional(LevelWord(*seated.computer)) : std::nullopt;
-  look.deal_counter_hint = table::DealCounterHint(
-      matchCount, kClubCycleMatches, settings().networkPlay ? table::SeriesKind::kSeries : table::SeriesKind::kNone,
-      level);
+  look.deal_counter_hint = table::DealCounterHint(matchCount, kClubCycleMatches, SeriesOf(seated), level);
   look.hand_cursor = &cursors_.game().Hand();
   look.decor = TableFontRole(settings().decorativeFont);
   look.serif = TableFontRole(settings().serifFont);
   return look;
 }
+  ShowAccountMember(entering);
 
 void TForm1::EnterMenu() {
   const bool entering = screens_.shown != Screen::kMenu;
@@ -313,7 +320,9 @@ void TForm1::SetMatchItemsEnabled(bool atTable) {
   // The intro's end enters the menu after it has hidden the intro.
   const bool intro = screens_.intro != nullptr && !screens_.intro->isHidden();
   const PopupMoment moment = atTable ? PopupMoment::kTable : intro ? PopupMoment::kIntro : PopupMoment::kMenu;
-  popup_->EnableFor(moment, hint_->Offered());
+  // Only a member playing the computer off the rating may take another name.
+  const bool renameOffered = atTable && match_ && match_->seated().computer && match_->seated().slot != kRatedSlot;
+  popup_->EnableFor(moment, hint_->Offered(), renameOffered);
 }
 
 std::function<void(const QString&)> TForm1::NoticeOverWindow() {

@@ -136,9 +136,17 @@ class TForm1 : public QWidget {
   // Shows a text in the notice box over this window: how the windows it opens speak.
   std::function<void(const QString&)> NoticeOverWindow();
   void OnMenuAction(MenuAction action);
-  // A match against the computer while logged in is one for the global
-  // rating; false when none was chosen or it could not be charged. After
-  // the match, its settlement and a completed cycle's result.
+  // The account at the menu (main_window_rated.cpp). Logged in and not in
+  // network mode, the last member button is the account's.
+  bool AccountOnMenu() const;
+  // That button with the account's record; `fresh` reads it from the club first.
+  void ShowAccountMember(bool fresh);
+  void OnAccountStateChanged();
+  // A match for the global rating under the account's nick; from the
+  // account window, only once the player ticked the rating there.
+  void StartRatedMatch(bool fromAccountWindow);
+  // The advance on the club before a rated match: false when it could not
+  // be charged. After the match, its settlement and a completed cycle's result.
   bool ChargeRatedMatch();
   void SettleRatedMatch(int difference, int general);
   // What the options' download buttons use, once the program offers downloads.
@@ -199,6 +207,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<MoveHint> hint_;  // the popup's "Hint" and the key H at the table
   StartedServices started_;
   words::RelabelSubscription relabel_;
+  bool accountShown_ = false;  // the last member button shows the account
 };
 
 }  // namespace brisknot::shell

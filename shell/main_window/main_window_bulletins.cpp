@@ -7,6 +7,7 @@
 #include "online/passport_window/passport_window.h"
 #include "online/statistics/match_report.h"
 #include "online/statistics/start_report.h"
+#include "platform/codepage.h"
 #include "settings/inifile/settings_writer.h"
 #include "shell/main_window/main_window.h"
 #include "shell/menu/menu_bulletins.h"
@@ -51,6 +52,13 @@ void TForm1::StartBulletins() {
   started_.bulletins = new MenuBulletins(*this, *screens_.menu, link, context_.programFolder.parent_path(),
                                  context_.Design(), std::move(hooks));
   context_.bulletins = started_.bulletins;
+  // Logged in, the chat speaks with the account's nick, city, flag and sex.
+  started_.bulletins->bulletins().WriteAsAccount([this]() -> std::optional<news::ChatAuthor> {
+    const account::Account& account = started_.club->account();
+    if (!account.logged_in()) return std::nullopt;
+    const club::TQelUser& user = account.user();
+    return news::ChatAuthor{platform::Cp1251ToUtf8(user.Nick), platform::Cp1251ToUtf8(user.City), user.Country2, user.Sex};
+  });
   auto* face = screens_.menu->findChild<QWidget*>("ImClock2");
   started_.dial = new StatisticsDial(*face, link, [this] {
     const account::Account& account = started_.club->account();

@@ -7,6 +7,7 @@ namespace brisknot::shell {
 
 void TForm1::AddToHistory(double ratingAfter) {
   const auto type = match_->game().state().mode.tournament ? history::GameType::kTournament
+                    : match_->seated().slot == kRatedSlot   ? history::GameType::kAccount
                     : settings().networkPlay                ? history::GameType::kNetwork
                                                             : history::GameType::kLocal;
   const history::HistoryRecord record =

@@ -12,7 +12,8 @@ using words::MessageId;
 std::unique_ptr<Match> TForm1::NewLanMatch(std::unique_ptr<engine::Game> game, SeatedMember member,
                                            MatchClub club, std::unique_ptr<LanSeat> seat) {
   auto match = std::make_unique<LanMatch>(std::move(game), std::move(member), std::move(club), std::move(seat),
-                                          chat_->controls(), *screens_.table);
+                                          chat_->controls(), *screens_.table,
+                                          [this](std::string_view name) { context_.sounds.PlayEffect(name); });
   connect(match.get(), &LanMatch::Interrupted, this, &TForm1::OnMatchInterrupted);
   return match;
 }

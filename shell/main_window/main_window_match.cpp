@@ -5,6 +5,8 @@
 #include "shell/matches/computer_level.h"
 #include "shell/matches/computer_match.h"
 #include "shell/openings/cycle_end_opening.h"
+#include "shell/matches/wait_banner.h"
+#include "shell/session/match_choice.h"
 #include "ui/text/word_text.h"
 
 // Sitting down at the table, leaving it early and the end of a match.
@@ -36,6 +38,10 @@ std::vector<std::string> TForm1::LoadTableBackground(resources::BackgroundChoice
 void TForm1::ChooseMember(int slot) {
   if (screens_.shown != Screen::kMenu) return;
   TouchEffect();
+  if (AccountOnMenu() && slot == club_files::kMemberSlots) {
+    StartRatedMatch(true);
+    return;
+  }
   SeatedMember member;
   member.slot = slot;
   std::string memberLine;
@@ -46,6 +52,11 @@ void TForm1::ChooseMember(int slot) {
     memberLine = lines->members[slot - 1];
   }
   context_.sounds.PlayEffect("WOpenFo");
+  if (AccountOnMenu()) {
+    const MatchChoice choice = AskMatchChoice(this);
+    if (choice == MatchChoice::kRated) StartRatedMatch(false);
+    if (choice != MatchChoice::kFriendly) return;
+  }
   std::optional<PlayerEntry> entry;
   std::unique_ptr<LanSeat> seat;
   if (settings().networkPlay) {
@@ -61,17 +72,14 @@ void TForm1::ChooseMember(int slot) {
   if (!entry) return;
   member.name = entry->name;
   member.password = entry->password;
-  if (!ChargeRatedMatch()) return;
-  if (started_.club && started_.club->rated().busy()) {
-    member.slot = kRatedSlot;
-    member.before.reset();
-  }
   StartMatch(std::move(member), std::move(seat));
 }
 
 void TForm1::StartMatch(SeatedMember member, std::unique_ptr<LanSeat> seat) {
   if (started_.media) started_.media->DealStarting();
-  context_.store.Change([&member](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(member.name); });
+  // The welcome dialog proposes the last name typed there, not the account's nick.
+  if (member.slot != kRatedSlot)
+    context_.store.Change([&member](settings::Settings& s) { s.playerName = platform::Cp1251ToUtf8(member.name); });
   const bool lan = seat != nullptr;
   // The table keeps pointing at the old game until it is given the new one.
   // A LAN game's moves made here go to the peer through the link.
@@ -152,6 +160,8 @@ void TForm1::FinishMatch() {
 
 void TForm1::EndMatch() {
   HideTable();
+  // The club, the history and the services are written with the window held.
+  const WaitBanner waiting(*this, ui::WordText(MessageId::PleaseWait), kMatchEndBanner, settings().decorativeFont);
   const bool rated = started_.club && started_.club->rated().busy();
   const int general = match_->game().state().general_score_now;
   const Match::Result result = match_->Record();

@@ -4,6 +4,8 @@
 #include "online/club/tournament_requests.h"
 #include "platform/codepage.h"
 #include "shell/main_window/main_window.h"
+#include "shell/matches/match_history.h"
+#include "shell/matches/player_pictures.h"
 #include "shell/matches/relay_match.h"
 #include "shell/openings/tournament_opening.h"
 #include "ui/text/word_text.h"
@@ -26,6 +28,13 @@ void TForm1::StartRelayMatch(RelayStart start) {
   auto match = std::make_unique<RelayMatch>(std::move(game), member, std::move(club), std::move(start.seat),
                                             chat_->controls(), *screens_.table, sound, start.standing);
   connect(match.get(), &RelayMatch::Ended, this, &TForm1::OnRelayMatchEnded);
+  // The players' pictures go beside the history, for the banners' hints.
+  const std::filesystem::path historyFolder = context_.programFolder / kHistoryFolderName;
+  const club::TQelUser& own = started_.club->account().user();
+  const auto utf8 = [](const std::string& cp1251) { return QString::fromStdString(platform::Cp1251ToUtf8(cp1251)); };
+  SavePlayerPictures(started_.club->link(), historyFolder,
+                     {{{utf8(start.opponent), start.opponentSex}, {utf8(own.Nick), own.Sex}}});
+  match->ShowPlayerPictures(historyFolder);
   ShowMatch(std::move(match));
 }
 

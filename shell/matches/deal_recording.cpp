@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "settings/words/words.h"
+#include "shell/matches/wait_banner.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::shell {
@@ -44,7 +45,11 @@ void DealRecording::CaptureFinishedTable() {
 void DealRecording::Finish() {
   timerGif_.stop();
   if (!recorder_) return;
-  recorder_->Finish(QDateTime::currentDateTime());
+  {
+    const WaitBanner writing(window_, ui::WordText(words::MessageId::CreatingGif), kGifBanner,
+                             store_.Get().decorativeFont);
+    recorder_->Finish(QDateTime::currentDateTime());
+  }
   recorder_.reset();
 }
 

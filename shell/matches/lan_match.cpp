@@ -12,13 +12,15 @@ constexpr int kChatLength = 15;
 }  // namespace
 
 LanMatch::LanMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club,
-                   std::unique_ptr<LanSeat> seat, ChatControls chat, table::TableScreen& table)
+                   std::unique_ptr<LanSeat> seat, ChatControls chat, table::TableScreen& table,
+                   std::function<void(std::string_view)> sound)
     : Match(std::move(game), std::move(seated), std::move(club)),
       seat_(std::move(seat)),
       lan_(*seat_->connection),
       link_(seat_->link),
       chat_(chat),
-      table_(table) {
+      table_(table),
+      sound_(std::move(sound)) {
   chat_.line->setMaxLength(kChatLength);
   connect(chat_.line, &QLineEdit::returnPressed, this, &LanMatch::Send);
   connect(chat_.send, &QPushButton::clicked, this, &LanMatch::Send);
@@ -84,6 +86,7 @@ void LanMatch::Send() {
 }
 
 void LanMatch::ShowReceived(const QString& text) {
+  sound_("WToMenK");
   table_.AddChatLine(lan_.role() == engine::LanRole::Host ? 2 : 1, text);
 }
 

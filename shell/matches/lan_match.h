@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QPushButton>
 
+#include <functional>
+#include <string_view>
+
 #include "net/lan_connection.h"
 #include "net/lan_table_link.h"
 #include "table/game_table/table_screen.h"
@@ -31,9 +34,10 @@ class LanMatch : public QObject, public Match {
   Q_OBJECT
 
  public:
-  // `game` reports its moves through `seat`'s link.
+  // `game` reports its moves through `seat`'s link; `sound` plays the
+  // effect a line from the peer arrives with.
   LanMatch(std::unique_ptr<engine::Game> game, SeatedMember seated, MatchClub club, std::unique_ptr<LanSeat> seat,
-           ChatControls chat, table::TableScreen& table);
+           ChatControls chat, table::TableScreen& table, std::function<void(std::string_view)> sound);
 
   const net::LanConnection& connection() const { return lan_; }
 
@@ -60,6 +64,7 @@ class LanMatch : public QObject, public Match {
   net::LanTableLink& link_;
   ChatControls chat_;
   table::TableScreen& table_;
+  std::function<void(std::string_view)> sound_;
 };
 
 }  // namespace brisknot::shell

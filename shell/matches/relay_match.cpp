@@ -52,11 +52,18 @@ void RelayMatch::Begin() {
 
 int RelayMatch::LongestName() const { return kNickLength; }
 
+void RelayMatch::ShowPlayerPictures(const std::filesystem::path& historyFolder) {
+  const auto nick = [](const std::string& cp1251) { return QString::fromStdString(platform::Cp1251ToUtf8(cp1251)); };
+  pictures_ = std::make_unique<PlayerPictureHints>(table_, historyFolder,
+                                                   std::array{nick(game().state().opponent_name), nick(seated().name)});
+}
+
 void RelayMatch::Close() {
   chat_.line->hide();
   chat_.send->hide();
   LeaveLink();
   link_.Leave();
+  pictures_.reset();
   table_.DrawTurnClock(engine::Seat::Opponent, -1);
   table_.DrawTurnClock(engine::Seat::Local, -1);
 }

@@ -12,6 +12,7 @@
 #include "table/game_table/table_screen.h"
 #include "shell/matches/lan_match.h"
 #include "shell/matches/match.h"
+#include "shell/matches/player_pictures.h"
 
 namespace brisknot::shell {
 
@@ -36,6 +37,9 @@ class RelayMatch : public QObject, public Match {
              std::function<void(std::string_view)> sound, club::TQelClient standing);
 
   relay::RelayTableLink& link() { return link_; }
+  // The players' pictures saved in `historyFolder` show over their name
+  // banners until the match leaves the table.
+  void ShowPlayerPictures(const std::filesystem::path& historyFolder);
 
   void Begin() override;
   int LongestName() const override;
@@ -64,6 +68,7 @@ class RelayMatch : public QObject, public Match {
   table::TableScreen& table_;
   std::function<void(std::string_view)> sound_;
   club::TQelClient standing_;
+  std::unique_ptr<PlayerPictureHints> pictures_;
 };
 
 }  // namespace brisknot::shell

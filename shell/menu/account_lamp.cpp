@@ -2,6 +2,7 @@
 
 #include "shell/menu/builtin_pictures.h"
 #include "shell/menu/side_picture.h"
+#include "ui/text/word_text.h"
 
 namespace brisknot::shell {
 namespace {
@@ -26,11 +27,21 @@ AccountLamp::AccountLamp(QWidget* menu) : QLabel(menu) {
 }
 
 void AccountLamp::Show(account::AccountState state) {
+  state_ = state;
   picture_ = account::AccountLampPicture(state);
   setPixmap(QPixmap::fromImage(BuiltInPicture(picture_)));
+  SayState();
+}
+
+void AccountLamp::SayState() {
+  auto* icon = parentWidget()->findChild<QWidget*>("ImAc");
+  if (!icon) return;
+  const bool in = state_ != account::AccountState::kLoggedOut;
+  icon->setToolTip(ui::WordText(in ? words::MessageId::LoggedIn : words::MessageId::NotLoggedIn));
 }
 
 void AccountLamp::Place() {
+  SayState();  // the menu's build gave the icon its logged-out hint
   const auto* icon = parentWidget()->findChild<QWidget*>("ImAc");
   if (!icon) return;
   // Left of the icon, level with its lower half; where the icon column stands

@@ -6,7 +6,8 @@
 
 namespace brisknot::shell {
 
-// The lamp beside the menu's account icon ("ImAc"), following the account.
+// The lamp beside the menu's account icon ("ImAc"), following the account;
+// the icon's hint says the same in words.
 class AccountLamp : public QLabel {
  public:
   explicit AccountLamp(QWidget* menu);
@@ -18,6 +19,9 @@ class AccountLamp : public QLabel {
   const char* picture() const { return picture_; }
 
  private:
+  void SayState();
+
+  account::AccountState state_ = account::AccountState::kLoggedOut;
   const char* picture_ = nullptr;
 };
 

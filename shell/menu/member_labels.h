@@ -8,6 +8,8 @@
 
 #include "club_files/club_lines.h"
 #include "club_files/member_list.h"
+#include "online/club/records.h"
+#include "ui/button/qel_cards_button.h"
 
 namespace brisknot::shell {
 
@@ -22,5 +24,14 @@ int MemberListTextWidth(std::string_view cp1251);
 // Empty captions when the file cannot be read.
 std::array<QString, club_files::kMemberSlots> MemberButtonCaptions(const std::filesystem::path& clubFile,
                                                              club_files::MemberListView view);
+
+// The online account's record in the member list's layouts: the nick
+// (Windows-1251), the games of the current cycle, all games, the cycle's
+// score and the rating to a whole number, fitted as the members' lines are.
+QString AccountButtonCaption(const std::string& nick, const club::TQelGame& record, club_files::MemberListView view);
+
+// The last member button given to the logged-in account: its record, and
+// red in the classic design so it stands apart from the club's members.
+void ShowAccountOnButton(button::TQelCardsButton& button, const QString& caption, bool cardsDesign);
 
 }  // namespace brisknot::shell

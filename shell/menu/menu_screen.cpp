@@ -1,6 +1,7 @@
 #include "shell/menu/menu_screen.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,17 +28,18 @@ struct Icon {
   const char* name;
   MessageId hint;
   MenuAction action;
+  std::optional<MessageId> hintPrefix = std::nullopt;  // "Online-", "World-"
 };
 // The store icon needs a store link, which this build does not have.
 constexpr std::array<Icon, 4> kLeftIcons{
     {{"ImageAdvL1", "ImageAdvL1", MessageId::PlayOurOtherGames, MenuAction::kOtherGames},
      {"ImageAdvL2", "ImageAdvL2", MessageId::Download, MenuAction::kDownload},
-     {"ImHp", "ImHp", MessageId::Help, MenuAction::kHelp},
+     {"ImHp", "ImHp", MessageId::Help, MenuAction::kHelp, MessageId::OnlinePrefix},
      {"ImTR", "ImTR", MessageId::OnlineTournament, MenuAction::kTournament}}};
 constexpr std::array<Icon, 4> kRightIcons{
     {{"ImageAdvR1", "ImageAdvR1", MessageId::SupportUs, MenuAction::kSupportUs},
      {"ImageAdvR2", "ImageAdvR2", MessageId::WorldTopTen, MenuAction::kWorldTopTen},
-     {"ImageAdvR3", "ImageAdvR3", MessageId::Statistics, MenuAction::kStatistics},
+     {"ImageAdvR3", "ImageAdvR3", MessageId::Statistics, MenuAction::kStatistics, MessageId::WorldPrefix},
      {"Account48", "ImAc", MessageId::NotLoggedIn, MenuAction::kAccount}}};
 
 // The icons in their order on the screen: the left column, then the right.
@@ -251,7 +253,7 @@ void MenuScreen::PlaceIcons() {
   for (size_t i = 0; i < icons_.size(); ++i) {
     const Icon& icon = IconAt(i);
     icons_[i]->move(columns[i / kLeftIcons.size()], kIconTops[i % kLeftIcons.size()]);
-    icons_[i]->setToolTip(ui::WordText(icon.hint));
+    icons_[i]->setToolTip((icon.hintPrefix ? ui::WordText(*icon.hintPrefix) : QString()) + ui::WordText(icon.hint));
   }
 }
 

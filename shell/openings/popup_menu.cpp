@@ -18,9 +18,10 @@ void PopupMenu::Relabel() {
   for (size_t i = 0; i < PopupItems().size(); ++i) entries_[i]->setText(ui::WordText(PopupItems()[i].caption));
 }
 
-void PopupMenu::EnableFor(PopupMoment moment, bool hintOffered) {
+void PopupMenu::EnableFor(PopupMoment moment, bool hintOffered, bool renameOffered) {
   for (size_t i = 0; i < PopupItems().size(); ++i) {
-    const bool offered = PopupItems()[i].action != PopupAction::kHint || hintOffered;
+    const PopupAction action = PopupItems()[i].action;
+    const bool offered = (action != PopupAction::kHint || hintOffered) && (action != PopupAction::kChangeName || renameOffered);
     entries_[i]->setEnabled(PopupItemEnabled(PopupItems()[i], moment) && offered);
   }
 }

@@ -18,8 +18,9 @@ class PopupMenu : public QMenu {
 
   // The captions in the current language.
   void Relabel();
-  // `hintOffered`: the hint is there to be asked for now.
-  void EnableFor(PopupMoment moment, bool hintOffered);
+  // `hintOffered`: the hint is there to be asked for now; `renameOffered`:
+  // the player at the table may take another name.
+  void EnableFor(PopupMoment moment, bool hintOffered, bool renameOffered);
 
  Q_SIGNALS:
   void Chosen(brisknot::shell::PopupAction action);

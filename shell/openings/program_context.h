@@ -30,6 +30,7 @@ class MenuBulletins;
 struct RelayStart {
   std::shared_ptr<RelaySeat> seat;
   std::string opponent;
+  char opponentSex = 'M';
   club::TQelClient standing;
 };
 

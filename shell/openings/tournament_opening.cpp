@@ -13,6 +13,7 @@ void OpenTournamentLobby(ProgramContext& context) {
     context.Notice(ui::WordText(words::MessageId::LogInToAccount));
     return;
   }
+  context.sounds.PlayEffect("WOpenFo");
   auto seat = std::make_shared<RelaySeat>();
   media::SoundOutput& sounds = context.sounds;
   auto sound = [&sounds](std::string_view name) { sounds.PlayEffect(name); };
@@ -26,7 +27,7 @@ void OpenTournamentLobby(ProgramContext& context) {
   lobby->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(lobby, &QDialog::finished, &context.window, [&context, lobby, seat](int result) {
     if (result == QDialog::Accepted && seat->link.dealt() && context.startRelayMatch) {
-      context.startRelayMatch(RelayStart{seat, lobby->opponent(), lobby->own()});
+      context.startRelayMatch(RelayStart{seat, lobby->opponent(), lobby->opponent_sex(), lobby->own()});
     }
   });
   lobby->open();

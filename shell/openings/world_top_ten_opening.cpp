@@ -52,6 +52,7 @@ void OpenWorldTopTenFromMenu(ProgramContext& context) {
     context.Notice(ui::WordText(words::MessageId::WorldTopTenUnavailable));
     return;
   }
+  context.sounds.PlayEffect("WOpenFo");
   OpenWorldTopTenWindow(context, context.worldTopTenView, nullptr);
 }
 

@@ -81,8 +81,10 @@ TEST_F(ClubSessionTest, SavedLogInAtStartLightsTheAccountLamp) {
     if (const auto* side = dynamic_cast<const SidePicture*>(child))
       EXPECT_FALSE(side->geometry().intersects(lamp.geometry()));
   }
+  EXPECT_EQ(icon->toolTip(), "You are logged in to your account!");
   window.clubSession()->account().LogOut();
   EXPECT_STREQ(lamp.picture(), "LampR24");
+  EXPECT_EQ(icon->toolTip(), "You are not logged in to your account!");
 }
 
 // The radio's station list comes from the club unless the settings say

@@ -25,6 +25,20 @@ void ExitToMenu(TForm1& window) {
   ADD_FAILURE() << "no enabled \"Exit to menu\"";
 }
 
+// The texts of the wait banners shown while it watches.
+class BannerWatch : public QObject {
+ public:
+  BannerWatch() { QCoreApplication::instance()->installEventFilter(this); }
+  QStringList shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent && watched->objectName() == "WaitBanner")
+      shown << static_cast<QWidget*>(watched)->accessibleName();
+    return false;
+  }
+};
+
 class MatchHistory : public MainWindowTest {
  protected:
   // A new player's match against the computer, played to its end and left;
@@ -47,7 +61,10 @@ class MatchHistory : public MainWindowTest {
 };
 
 TEST_F(MatchHistory, AFinishedMatchJoinsTheHistoryAndTheMenuShowsIt) {
+  const BannerWatch banners;
   TForm1& window = PlayOneMatch();
+  EXPECT_EQ(banners.shown, QStringList{"Please, wait..."}) << "while the match is written";
+  EXPECT_EQ(window.findChild<QWidget*>("WaitBanner"), nullptr);
   const auto records = history::ReadHistoryRecords(
       platform::ReadWholeFile(history::HistoryFilePath(Folder() / "History", 1)).value_or(""));
   ASSERT_TRUE(records.has_value());
@@ -80,10 +97,12 @@ TEST_F(MatchHistory, AHistoryThatCannotBeWrittenIsSaidAndTheMatchStillEnds) {
 }
 
 TEST_F(MatchHistory, EachDealIsRecordedAsAGifWhileSavingIsOn) {
+  const BannerWatch banners;
   PlayOneMatch([](settings::Settings& s) {
     s.saveGamesAsGif = true;
     s.gifFrameDelayMs = 200;
   });
+  EXPECT_EQ(banners.shown.count("Creating a GIF..."), deals_) << "a notice while each file is written";
   std::vector<fs::path> files;
   for (const auto& item : fs::directory_iterator(Folder() / "GIFGame")) files.push_back(item.path());
   ASSERT_EQ(static_cast<int>(files.size()), deals_);

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -125,6 +126,10 @@ TEST_F(LanWindowTest, AWholeMatchAgainstTheBotEntersTheNetworkClub) {
   QTest::keyClick(window.chatLine(), Qt::Key_Return);
   EXPECT_TRUE(window.chatLine()->text().isEmpty());
   ASSERT_TRUE(WaitUntil([&] { return bot_->chat_heard().contains("Hello, Bot! How"); }, kDeadlineMs));
+  // The bot's greeting arrives with the sound of something arriving.
+  EXPECT_TRUE(WaitUntil(
+      [&] { return std::find(sounds_.effects.begin(), sounds_.effects.end(), "WToMenK") != sounds_.effects.end(); },
+      kDeadlineMs));
 
   ASSERT_TRUE(PlayUntil(window, [&] { return window.game()->state().match_over; }));
   const int difference = window.game()->state().match_difference;

@@ -1,11 +1,16 @@
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "dialogs/end_game/end_game_window.h"
+#include "history/files/history_folder.h"
+#include "shell/matches/match_history.h"
+#include "shell/menu/member_labels.h"
 #include "online/account/account.h"
 #include "online/account/user_file.h"
 #include "online/club/account_requests.h"
@@ -17,9 +22,15 @@
 #include "shell/main_window/tests/main_window_fixture.h"
 #include "shell/main_window/tests/modal_script.h"
 #include "ui/button/qel_cards_button.h"
+#include "ui/text/word_text.h"
 
 namespace brisknot::shell::testing {
 namespace {
+
+// Where a history record says what kind of match it was.
+constexpr std::size_t kHistoryTypeColumn = 89;
+// The deal counter's hint line of a match played as a series of one.
+QString SessionLine() { return ui::WordText(words::MessageId::RoundNumberInSession) + " 1 / 1"; }
 
 using account::AccountState;
 
@@ -52,14 +63,35 @@ class RatedMatchWindowTest : public MainWindowTest {
     return window;
   }
 
-  // Chooses "New Player" and, in the account window that opens, ticks "Play global rating".
+  // Clicks the account's member button and, in the account window that
+  // opens, ticks "Play global rating".
   void StartRatedMatch(TForm1& window) {
     ModalScript script({[](QDialog& account) {
       QTest::mouseClick(account.findChild<QCheckBox*>("PlayGlobalRating"), Qt::LeftButton, {}, QPoint(5, 12));
       QTest::keyClick(&account, Qt::Key_Escape);
     }});
-    QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
+    QTest::mouseClick(window.menu()->MemberButton(5), Qt::LeftButton);
     EXPECT_EQ(script.met, QStringList{"TFAcc1"});
+  }
+
+  // Chooses "New Player" and answers the question of which match with `answer`.
+  QStringList NewPlayerAnswering(TForm1& window, QMessageBox::StandardButton answer) {
+    ModalScript script({[answer](QDialog& dialog) {
+      QTest::mouseClick(dynamic_cast<QMessageBox&>(dialog).button(answer), Qt::LeftButton);
+    }});
+    QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
+    return script.met;
+  }
+
+  static QAction* PopupItem(TForm1& window, const QString& caption) {
+    for (QAction* action : window.popup()->actions())
+      if (action->text() == caption) return action;
+    return nullptr;
+  }
+
+  std::vector<std::string> HistoryRecords() const {
+    const auto files = history::ListHistoryFiles(ProgramFolder() / kHistoryFolderName);
+    return files.empty() ? std::vector<std::string>{} : files.back().records;
   }
 
   club::TQelGame OnClub(const std::string& nick) const {
@@ -98,12 +130,74 @@ TEST_F(RatedMatchWindowTest, AMatchIsChargedPlayedAndSettledOnTheAccountOnly) {
   for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(club_files::ReadMember(ProgramFolder() / "Brisknot.clb", slot)) << slot;
   EXPECT_TRUE(dialogs_.notices.empty());
   EXPECT_TRUE(dialogs_.questions.empty()) << dialogs_.questions.front().toStdString();  // settled at once
+  // The history keeps it as the account's match, under the nick.
+  const std::vector<std::string> records = HistoryRecords();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].substr(15, 8), "RayTable");
+  EXPECT_EQ(records[0][kHistoryTypeColumn], 'A');
+}
+
+// Logged in, the last member button shows the account's record in red,
+// in both views, and follows the record after a match; logged out it is
+// the club's again.
+TEST_F(RatedMatchWindowTest, TheLastMemberButtonIsTheAccountsInRed) {
+  TForm1& window = MemberAtMenu("RayButton");
+  button::TQelCardsButton* button = window.menu()->MemberButton(5);
+  EXPECT_EQ(button->text(), "RayButton" + QString(11, ' ') + "      0         0");
+  EXPECT_EQ(button->ColorSB(), button::TColorSB::DRed);
+  QTest::mouseClick(ButtonReading(*window.menu(), "Mode"), Qt::LeftButton);
+  EXPECT_EQ(button->text(), "RayButton" + QString(11, ' ') + "        0       0");
+
+  StartRatedMatch(window);
+  ASSERT_EQ(window.screen(), Screen::kTable);
+  PlayMatchToTheEnd(window);
+  const int difference = window.game()->state().match_difference;
+  QTest::mouseClick(ButtonReading(*window.table(), "Exit to menu"), Qt::LeftButton);
+  ASSERT_EQ(window.screen(), Screen::kMenu);
+  const QString rating = QString::number(std::llround(0.05 + difference)).rightJustified(6);
+  EXPECT_EQ(button->text(), "RayButton" + QString(11, ' ') + "        1  " + rating);
+
+  window.clubSession()->account().LogOut();
+  const auto view = club_files::MemberListView(settings_.Get().clubTableMode);
+  EXPECT_EQ(button->text(), MemberButtonCaptions(window.CurrentClubFile(), view)[4]);
+  EXPECT_EQ(button->ColorSB(), button::TColorSB::DNavy);
+}
+
+// Logged in, "New Player" asks which match: a friendly one goes through the
+// welcome dialog into the club as ever, unrated and open to a new name.
+TEST_F(RatedMatchWindowTest, AFriendlyMatchIsPlayedOffTheRating) {
+  TForm1& window = MemberAtMenu("RayFriend");
+  EXPECT_EQ(NewPlayerAnswering(window, QMessageBox::No), QStringList{"MatchChoice"});
+  ASSERT_EQ(window.screen(), Screen::kTable);
+  EXPECT_EQ(window.table()->Look().local_name, "Tester");
+  EXPECT_FALSE(window.table()->findChild<QWidget*>("ImageKon")->toolTip().contains(SessionLine()));
+  EXPECT_EQ(window.clubSession()->account().state(), AccountState::kLoggedIn);
+  EXPECT_FALSE(window.clubSession()->rated().busy());
+  EXPECT_TRUE(PopupItem(window, "To change a name")->isEnabled());
+  EXPECT_EQ(OnClub("RayFriend").Kon, 0);  // nothing charged
+}
+
+// A rated match chosen there sits down under the account's nick at once,
+// and the name cannot be changed during it; Cancel plays nothing.
+TEST_F(RatedMatchWindowTest, ARatedMatchChosenAtNewPlayerUsesTheNick) {
+  TForm1& window = MemberAtMenu("RayNick");
+  const std::string nameBefore = settings_.Get().playerName;
+  EXPECT_EQ(NewPlayerAnswering(window, QMessageBox::Cancel), QStringList{"MatchChoice"});
+  EXPECT_EQ(window.screen(), Screen::kMenu);
+  EXPECT_EQ(NewPlayerAnswering(window, QMessageBox::Yes), QStringList{"MatchChoice"});
+  ASSERT_EQ(window.screen(), Screen::kTable);
+  EXPECT_EQ(window.table()->Look().local_name, "RayNick");
+  EXPECT_TRUE(window.table()->findChild<QWidget*>("ImageKon")->toolTip().contains(SessionLine()));
+  EXPECT_EQ(window.clubSession()->account().state(), AccountState::kRated);
+  EXPECT_EQ(OnClub("RayNick").Kon, 1);
+  EXPECT_FALSE(PopupItem(window, "To change a name")->isEnabled());
+  EXPECT_EQ(settings_.Get().playerName, nameBefore) << "the welcome dialog's name is kept";
 }
 
 TEST_F(RatedMatchWindowTest, ClosingTheAccountWindowWithoutTheRatingStartsNoMatch) {
   TForm1& window = MemberAtMenu("RayDeclines");
   ModalScript script({[](QDialog& account) { QTest::keyClick(&account, Qt::Key_Escape); }});
-  QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
+  QTest::mouseClick(window.menu()->MemberButton(5), Qt::LeftButton);
   EXPECT_EQ(script.met, QStringList{"TFAcc1"});
   EXPECT_EQ(window.screen(), Screen::kMenu);
   EXPECT_EQ(window.clubSession()->account().state(), AccountState::kLoggedIn);

@@ -1,4 +1,7 @@
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -180,8 +183,27 @@ RelayMatch& RelayedMatch(TForm1& window) { return dynamic_cast<RelayMatch&>(*win
 TEST_F(TournamentWindowTest, TheLobbyTakesASeatAgainstABotAndTheMatchIsPlayedByMouse) {
   TForm1& window = LoggedInWindowAtMenu();
   const auto bot = BotWaitingAt(8);
+  sounds_.effects.clear();
   ASSERT_NO_FATAL_FAILURE(SitDownAcross(window, 8));
+  ASSERT_FALSE(sounds_.effects.empty());
+  EXPECT_EQ(sounds_.effects.front(), "WOpenFo") << "the lobby opens with the window sound";
   EXPECT_EQ(window.game()->state().table.variant, engine::RulesVariant::Straight);
+  // A tournament game counts the games played and its series of one.
+  EXPECT_TRUE(window.table()->findChild<QWidget*>("ImageKon")->toolTip().endsWith(
+      ui::WordText(MessageId::RoundNumberInSession) + " 1 / 1"));
+  // Both players' pictures lie beside the history (no photo at this club:
+  // the stand-ins), and the opponent's banner shows the opponent's.
+  const QString opponent = QString::fromStdString(window.game()->state().opponent_name);
+  for (const QString& nick : {opponent, QString::fromStdString(nick_)}) {
+    const QImage picture(QString::fromStdString((ProgramFolder() / "History" / (nick + ".bmp").toStdString()).string()));
+    EXPECT_EQ(picture.size(), QSize(200, 250)) << nick.toStdString();
+  }
+  const QPoint banner = window.table()->Layout().names[0].center();
+  QWidget* under = window.table()->childAt(banner);
+  ASSERT_NE(under, nullptr);
+  QHelpEvent hover(QEvent::ToolTip, under->mapFrom(window.table(), banner), window.table()->mapToGlobal(banner));
+  QApplication::sendEvent(under, &hover);
+  EXPECT_TRUE(QToolTip::text().contains("/" + opponent + ".bmp")) << QToolTip::text().toStdString();
 
   // "General score" counts the game in the tournament's standing: no cycle, no rating yet.
   QStringList values;

@@ -34,8 +34,10 @@ class WorldTopTenTest : public MainWindowTest {
 
 TEST_F(WorldTopTenTest, TheIconOpensTheWindowsTableAndTheNextOpeningKeepsTheTableChosen) {
   TForm1& window = WindowAtClubMenu(KnownResultsClub::BaseUrl());
+  sounds_.effects.clear();
   online::TFormServerRead* topTen = ClickWorldTopTen(window);
   ASSERT_NE(topTen, nullptr);
+  EXPECT_EQ(sounds_.effects, std::vector<std::string>{"WOpenFo"});  // a window opens
   EXPECT_TRUE(topTen->isModal());
   EXPECT_EQ(topTen->view(), TopTenView::kWindowsScore);
   const auto* list = topTen->findChild<online::StandingsList*>("TopTenList");
@@ -59,7 +61,9 @@ TEST_F(WorldTopTenTest, APausedTopTenSaysSoAndOpensNothing) {
   std::ofstream(paused.data_dir().parent_path() / "club.conf", std::ios::app) << "pause_top_ten = yes\n";
   ASSERT_TRUE(paused.Start());
   TForm1& window = WindowAtClubMenu("http://127.0.0.1:" + std::to_string(paused.http_port()));
+  sounds_.effects.clear();
   EXPECT_EQ(ClickWorldTopTen(window), nullptr);
+  EXPECT_TRUE(sounds_.effects.empty());  // no window opened
   EXPECT_EQ(dialogs_.notices, std::vector<QString>{ui::WordText(words::MessageId::WorldTopTenUnavailable)});
 }
 

@@ -67,6 +67,14 @@ INSTANTIATE_TEST_SUITE_P(Icons, HelpIconTest,
                                            HelpIconCase{"ImageAdvL2", "/eng/club.html"}),
                          [](const auto& info) { return std::string(info.param.icon); });
 
+// The hints name what an icon opens in full; the account's says whether one is logged in.
+TEST_F(MainWindowTest, TheIconHintsAreWhole) {
+  TForm1& window = WindowAtMenu();
+  EXPECT_EQ(window.menu()->findChild<QLabel*>("ImHp")->toolTip(), "Online-Help");
+  EXPECT_EQ(window.menu()->findChild<QLabel*>("ImageAdvR3")->toolTip(), "World-Statistics");
+  EXPECT_EQ(window.menu()->findChild<QLabel*>("ImAc")->toolTip(), "You are not logged in to your account!");
+}
+
 TEST_F(MainWindowTest, TheOtherGamesIconListsTheCardGamesHereAndAClickStartsOne) {
   ApplicationFoldersOfTheTest folders;
   TForm1& window = WindowAtMenu();
