@@ -288,13 +288,13 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
   look.serif = TableFontRole(settings().serifFont);
   return look;
 }
-  ShowAccountMember(entering);
 
 void TForm1::EnterMenu() {
   const bool entering = screens_.shown != Screen::kMenu;
   timer1_.setInterval(kMenuInterval);
   SetMatchItemsEnabled(false);
   screens_.menu->Build(BuildMenuLook());
+  ShowAccountMember(entering);
   if (started_.club) started_.club->lamp().Place();
   screens_.Show(Screen::kMenu);
   if (started_.media) started_.media->MenuShown();
