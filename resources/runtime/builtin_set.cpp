@@ -9,8 +9,7 @@ namespace brisknot::resources {
 
 const ResourceContainer& BuiltInSet() {
   static const ResourceContainer builtIn = [] {
-    std::optional<ResourceContainer> container = ResourceContainer::FromProgramBytes(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(BuiltInBytes().data()), BuiltInBytes().size()));
+    std::optional<ResourceContainer> container = ResourceContainer::FromLinkedBytes(BuiltInBytes());
     if (!container) {
       // Only a broken build gets here: the set is packed by the build itself.
       std::fputs("The built-in resources are damaged.\n", stderr);

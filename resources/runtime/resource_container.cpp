@@ -2,7 +2,11 @@
 
 #include <QtEndian>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace brisknot::resources {
@@ -67,6 +71,15 @@ std::optional<Stored> StoredData(const Reader& reader, qint64 dataAt, bool compr
   return Stored{dataAt + 4, *length};
 }
 
+// Gives back the pages wholly inside the range. Only for a read-only mapping
+// of a file, which gives them again when they are read.
+void ReleaseFilePages(const char* begin, qsizetype length) {
+  const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = (std::uintptr_t(begin) + page - 1) / page * page;
+  const std::uintptr_t end = (std::uintptr_t(begin) + std::uintptr_t(length)) / page * page;
+  if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
 struct Areas {
   qint64 tree;
   qint64 data;
@@ -103,6 +116,13 @@ std::optional<ResourceContainer> ResourceContainer::FromBytes(QByteArray bytes) 
 
 std::optional<ResourceContainer> ResourceContainer::FromProgramBytes(QByteArray bytes) {
   return Open(std::move(bytes), false);
+}
+
+std::optional<ResourceContainer> ResourceContainer::FromLinkedBytes(std::span<const std::byte> bytes) {
+  std::optional<ResourceContainer> container =
+      Open(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), false);
+  if (container) container->releaseRead_ = true;
+  return container;
 }
 
 std::optional<ResourceContainer> ResourceContainer::Open(QByteArray bytes, bool checkData) {
@@ -174,7 +194,10 @@ std::optional<QByteArray> ResourceContainer::Data(const QString& resourceName) c
   if (found == entries_.constEnd()) return std::nullopt;
   const std::optional<Stored> where = StoredData(Reader(bytes_), found->dataOffset, found->compressed);
   if (!where) return std::nullopt;
-  const QByteArray stored = bytes_.mid(where->at, where->length);
+  // A copy, whatever bytes_ holds: its pages may go back below.
+  const QByteArray stored(bytes_.constData() + where->at, where->length);
+  // The whole set, not the entry alone: a read maps the pages around it too.
+  if (releaseRead_) ReleaseFilePages(bytes_.constData(), bytes_.size());
   if (!found->compressed) return stored;
   const quint32 expected = qFromBigEndian<quint32>(stored.constData());
   QByteArray data = qUncompress(stored);

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
+#include <span>
 
 namespace brisknot::resources {
 
@@ -27,6 +29,11 @@ class ResourceContainer {
   // data only when they are read, so that opening it touches none of them
   // and the pictures not shown stay out of memory.
   static std::optional<ResourceContainer> FromProgramBytes(QByteArray bytes);
+  // The program's own set as linked into its read-only file: read as above,
+  // and its pages go back to the system once an entry's bytes are copied out,
+  // so that a picture read once does not stay in memory twice. The program
+  // file gives them again should an entry be read once more.
+  static std::optional<ResourceContainer> FromLinkedBytes(std::span<const std::byte> bytes);
 
   // Stored file names ("Ch02.png"), sorted case-insensitively.
   QStringList FileNames() const;
@@ -50,6 +57,7 @@ class ResourceContainer {
   explicit ResourceContainer(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
   QByteArray bytes_;
+  bool releaseRead_ = false;  // bytes_ lies in the program's read-only file
   QHash<QString, Entry> entries_;  // by lower-case name without extension
 };
 

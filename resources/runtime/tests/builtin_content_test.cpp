@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <cstdint>
+
 #include "settings/words/language.h"
+#include "resources/runtime/builtin_bytes.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/card_pictures.h"
 #include "resources/runtime/table_background.h"
@@ -32,6 +37,37 @@ QStringList PictureSuffixes() {
     if (!suffixes.contains(suffix)) suffixes.append(suffix);
   }
   return suffixes;
+}
+
+// The kilobytes of the program's mapping around `address` that are in memory.
+int ResidentKb(const void* address) {
+  QFile maps("/proc/self/smaps");
+  if (!maps.open(QIODevice::ReadOnly)) return -1;
+  const auto at = std::uintptr_t(address);
+  bool inside = false;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    const QList<QByteArray> range = fields.value(0).split('-');
+    if (range.size() == 2 && fields.size() >= 5) {
+      inside = range[0].toULongLong(nullptr, 16) <= at && at < range[1].toULongLong(nullptr, 16);
+    } else if (inside && fields.value(0) == "Rss:") {
+      return fields.value(1).toInt();
+    }
+  }
+  return -1;
+}
+
+TEST(BuiltInSet, ReadEntriesLeaveNoCopyInMemoryAndReadAgainTheSame) {
+  const ResourceContainer& set = BuiltInSet();
+  const int before = ResidentKb(BuiltInBytes().data());
+  ASSERT_GE(before, 0);
+  qsizetype read = 0;
+  for (const QString& name : set.FileNames()) read += set.Data(name).value_or(QByteArray()).size();
+  ASSERT_GT(read, 4'000'000) << "the set is megabytes large";
+  EXPECT_LT(ResidentKb(BuiltInBytes().data()) - before, 512) << "its pages went back once read";
+  const std::optional<QByteArray> first = set.Data("GifMenu1");
+  ASSERT_TRUE(first && first->size() > 16'384);
+  EXPECT_EQ(set.Data("GifMenu1"), first) << "read again from the program file";
 }
 
 TEST(BuiltInSet, HoldsDeckZeroInBothSizesAndTheSevenBacks) {
