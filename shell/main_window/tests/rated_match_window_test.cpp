@@ -161,6 +161,10 @@ TEST_F(RatedMatchWindowTest, TheLastMemberButtonIsTheAccountsInRed) {
   const auto view = club_files::MemberListView(settings_.Get().clubTableMode);
   EXPECT_EQ(button->text(), MemberButtonCaptions(window.CurrentClubFile(), view)[4]);
   EXPECT_EQ(button->ColorSB(), button::TColorSB::DNavy);
+  // Logged in again, the button reads the record afresh.
+  ASSERT_TRUE(window.clubSession()->account().LogIn("RayButton", "secret1"));
+  EXPECT_EQ(button->text(), "RayButton" + QString(11, ' ') + "        1  " + rating);
+  EXPECT_EQ(button->ColorSB(), button::TColorSB::DRed);
 }
 
 // Logged in, "New Player" asks which match: a friendly one goes through the
