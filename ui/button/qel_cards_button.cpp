@@ -73,28 +73,36 @@ void TQelCardsButton::paintEvent(QPaintEvent*) {
 void TQelCardsButton::DrawButton(QPainter& canvas, const QRect& rect, ButtonDrawState state) {
   // All pieces go into one picture first, so the button reaches the screen in one transfer.
   const int shift = state.selected ? 1 : 0;
-  canvas.drawImage(QPoint(shift, shift), ComposedBody(rect.size()));
+  canvas.drawImage(QPoint(shift, shift), ComposedBody(rect.size(), canvas.device()->devicePixelRatio()));
   DrawCaption(canvas, rect, state);
   Q_EMIT OnDrawButton(&canvas, rect, state);
   if (state.focused && IsFocused && FKontur) DrawFocusMark(canvas, size(), state.selected, FColorSB, Look());
 }
 
-QImage TQelCardsButton::ComposedBody(QSize size) const {
-  QImage body(size, QImage::Format_ARGB32_Premultiplied);
+QImage TQelCardsButton::ComposedBody(QSize size, double deviceRatio) const {
+  // A dense screen gets the pieces of a button as tall as its device pixels,
+  // never the small pieces enlarged.
+  const QSize device(qRound(width() * deviceRatio), qRound(height() * deviceRatio));
+  QImage body(QSize(qRound(size.width() * deviceRatio), qRound(size.height() * deviceRatio)),
+              QImage::Format_ARGB32_Premultiplied);
   body.fill(Qt::transparent);  // what lies behind the button shows through the caps' corners
   QPainter painter(&body);
-  const int w = width(), h = height(), q = CapWidth(h);
+  const int w = device.width(), h = device.height(), q = CapWidth(h);
   const bool standard = StandardHeightOf(h).has_value();
   const QSize capSize(q, h - 1);
-  painter.drawImage(QRect(QPoint(0, 0), capSize), PreparedPicture(ButtonPiece::LeftCap, standard));
-  painter.drawImage(QRect(QPoint(w - q - 1, 0), capSize), PreparedPicture(ButtonPiece::RightCap, standard));
-  DrawMiddle(painter, standard);
-  if (!FGlyph.isNull()) painter.drawPixmap(GlyphPosition(this->size(), FGlyph.size(), FLayout), FGlyph);
+  painter.drawImage(QRect(QPoint(0, 0), capSize), PreparedPicture(ButtonPiece::LeftCap, standard, h));
+  painter.drawImage(QRect(QPoint(w - q - 1, 0), capSize), PreparedPicture(ButtonPiece::RightCap, standard, h));
+  DrawMiddle(painter, standard, device);
+  painter.end();
+  body.setDevicePixelRatio(deviceRatio);
+  if (!FGlyph.isNull()) {
+    QPainter glyph(&body);
+    glyph.drawPixmap(GlyphPosition(this->size(), FGlyph.size(), FLayout), FGlyph);
+  }
   return body;
 }
 
-QImage TQelCardsButton::PreparedPicture(ButtonPiece piece, bool standardHeight) const {
-  const int h = height();
+QImage TQelCardsButton::PreparedPicture(ButtonPiece piece, bool standardHeight, int h) const {
   QImage picture = CurrentButtonPictureSource().Picture(ButtonPictureName(Look(), PictureSetFor(h), piece));
   if (!standardHeight && FSmooth) {
     // The middle goes through the same vertical mapping as the caps, so they meet without a step;
@@ -106,10 +114,10 @@ QImage TQelCardsButton::PreparedPicture(ButtonPiece piece, bool standardHeight) 
   return RecolourPicture(picture, FColorSB, FKLightSB, Look());
 }
 
-void TQelCardsButton::DrawMiddle(QPainter& body, bool standardHeight) const {
-  const int w = width(), h = height(), q = CapWidth(h);
+void TQelCardsButton::DrawMiddle(QPainter& body, bool standardHeight, QSize size) const {
+  const int w = size.width(), h = size.height(), q = CapWidth(h);
   if (!standardHeight || FColorSB == TColorSB::DCards || FNata) {
-    body.drawImage(QRect(q, 0, w - 2 * q, h - 1), PreparedPicture(ButtonPiece::Middle, standardHeight));
+    body.drawImage(QRect(q, 0, w - 2 * q, h - 1), PreparedPicture(ButtonPiece::Middle, standardHeight, h));
     return;
   }
   // Lines from the table keep the vertical gradient exact.

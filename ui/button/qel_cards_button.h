@@ -92,9 +92,11 @@ class TQelCardsButton : public QPushButton {
 
  private:
   ButtonLook Look() const { return FNata ? ButtonLook::New : ButtonLook::Classic; }
-  QImage ComposedBody(QSize size) const;
-  QImage PreparedPicture(ButtonPiece piece, bool standardHeight) const;
-  void DrawMiddle(QPainter& body, bool standardHeight) const;
+  // The body at `deviceRatio` device pixels per logical pixel: composed from
+  // the pieces of the height the screen shows, drawn at its logical size.
+  QImage ComposedBody(QSize size, double deviceRatio) const;
+  QImage PreparedPicture(ButtonPiece piece, bool standardHeight, int h) const;
+  void DrawMiddle(QPainter& body, bool standardHeight, QSize size) const;
   void DrawCaption(QPainter& canvas, const QRect& rect, ButtonDrawState state) const;
   QColor CaptionColour(ButtonDrawState state) const;
   template <typename T>
