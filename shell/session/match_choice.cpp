@@ -18,7 +18,8 @@ QMessageBox* MakeMatchChoiceBox(QWidget* parent) {
   box->button(QMessageBox::No)->setText(ui::WordText(MessageId::FriendlyMatch));
   box->addButton(QMessageBox::Cancel)->setText(ui::WordText(MessageId::Cancel));
   box->setEscapeButton(QMessageBox::Cancel);
-  box->setDefaultButton(QMessageBox::Yes);
+  // Enter never charges the rating's advance by accident.
+  box->setDefaultButton(QMessageBox::No);
   return box;
 }
 

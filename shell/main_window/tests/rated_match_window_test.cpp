@@ -167,11 +167,14 @@ TEST_F(RatedMatchWindowTest, TheLastMemberButtonIsTheAccountsInRed) {
   EXPECT_EQ(button->ColorSB(), button::TColorSB::DRed);
 }
 
-// Logged in, "New Player" asks which match: a friendly one goes through the
-// welcome dialog into the club as ever, unrated and open to a new name.
+// Logged in, "New Player" asks which match: a friendly one (also Enter's
+// choice) goes through the welcome dialog into the club as ever, unrated and
+// open to a new name.
 TEST_F(RatedMatchWindowTest, AFriendlyMatchIsPlayedOffTheRating) {
   TForm1& window = MemberAtMenu("RayFriend");
-  EXPECT_EQ(NewPlayerAnswering(window, QMessageBox::No), QStringList{"MatchChoice"});
+  ModalScript script({[](QDialog& choice) { QTest::keyClick(&choice, Qt::Key_Return); }});
+  QTest::mouseClick(window.menu()->NewPlayerButton(), Qt::LeftButton);
+  EXPECT_EQ(script.met, QStringList{"MatchChoice"});
   ASSERT_EQ(window.screen(), Screen::kTable);
   EXPECT_EQ(window.table()->Look().local_name, "Tester");
   EXPECT_FALSE(window.table()->findChild<QWidget*>("ImageKon")->toolTip().contains(SessionLine()));
