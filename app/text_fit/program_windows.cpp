@@ -60,12 +60,16 @@ struct MainWindowKeeper {
   std::unique_ptr<shell::TForm1> window;
 };
 
-std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size) {
+// `fontPercent` scales every font role, as the options' "Fonts" page does.
+std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size, int fontPercent) {
   auto keeper = std::make_shared<MainWindowKeeper>();
   const std::filesystem::path folder = keeper->folder.path().toStdString();
   settings::Settings chosen;
   chosen.language = int(words::CurrentLanguage());
   chosen.windowSize = size;
+  for (settings::FontSetting* font : {&chosen.decorativeFont, &chosen.serifFont, &chosen.firstSpecialFont,
+                                      &chosen.secondSpecialFont})
+    font->scalePercent = fontPercent;
   // Written settings mean a program that has run before: it brings its club files.
   settings::WriteSettings(folder / shell::kSettingsFileName, chosen);
   club_files::InstallInitialClubFiles(folder);
@@ -76,15 +80,16 @@ std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size) {
   return keeper;
 }
 
-OpenedWindow Menu(settings::WindowSize size) {
-  auto keeper = MainWindowAtMenu(size);
+OpenedWindow Menu(settings::WindowSize size, int fontPercent = 100) {
+  auto keeper = MainWindowAtMenu(size, fontPercent);
   if (!keeper) return {};
   return Opened(keeper->window.get(), keeper);
 }
 
-// The table of a new player's match, and the captions its main button takes.
-OpenedWindow Table(settings::WindowSize size) {
-  auto keeper = MainWindowAtMenu(size);
+// The table of a new player's match, the captions its main button takes and
+// the end of a lost match.
+OpenedWindow Table(settings::WindowSize size, int fontPercent = 100) {
+  auto keeper = MainWindowAtMenu(size, fontPercent);
   if (!keeper) return {};
   keeper->window->show();
   keeper->window->menu()->NewPlayerButton()->click();
@@ -95,6 +100,8 @@ OpenedWindow Table(settings::WindowSize size) {
                         window->table()->events().SetMainButton(caption, true);
                       }});
   }
+  states.push_back({QStringLiteral("match lost"),
+                    [window = keeper->window.get()] { window->table()->events().ShowMatchResult(false, 120); }});
   return Opened(keeper->window.get(), keeper, std::move(states));
 }
 
@@ -282,6 +289,14 @@ const std::vector<ProgramWindow>& ProgramWindows() {
       {QStringLiteral("options, gray with red ribbons"), [] { return Options(settings::WindowSize::kSmall, ui::WindowLook::kRibbons); }},
       {QStringLiteral("options, purple"), [] { return Options(settings::WindowSize::kSmall, ui::WindowLook::kPurple); }},
     };
+    // The options' font scales reach from 50 to 150 %.
+    for (const int percent : {50, 130, 150}) {
+      for (const auto& [size, number] : {std::pair{settings::WindowSize::kSmall, 1}, {settings::WindowSize::kMedium1, 3}}) {
+        const QString at = QStringLiteral(" at size %1, fonts at %2 %").arg(number).arg(percent);
+        all.push_back({QStringLiteral("menu") + at, [size, percent] { return Menu(size, percent); }, false});
+        all.push_back({QStringLiteral("table") + at, [size, percent] { return Table(size, percent); }, false});
+      }
+    }
     AddInEveryLook<settings::TFormSpeed>(all, QStringLiteral("speed dialog"));
     AddInEveryLook<dialogs::TFormAbout>(all, QStringLiteral("about dialog"));
     AddInEveryLook<OtherGamesForFit>(all, QStringLiteral("other games"));

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/button/font_substitution.h"
+#include "ui/dialog_look/dialog_look.h"
 #include "table/game_table/table_geometry.h"
 
 namespace brisknot::table {
@@ -25,7 +26,8 @@ void DrawCentredText(QPainter& painter, int left, int width, int top, const QStr
 QFont RoleFont(const FontRole& role, int base, bool bold) {
   fonts::EnsureSubstituteFontsLoaded();
   QFont font(role.family);
-  font.setPixelSize(std::max(1, layout::RoundHalfEven(base * role.percent / 100.0)));
+  // A small font scale never takes a text below what still reads.
+  font.setPixelSize(std::max(ui::kSmallestPixels, layout::RoundHalfEven(base * role.percent / 100.0)));
   font.setBold(bold);
   return fonts::DrawingFont(font);
 }
@@ -89,7 +91,8 @@ QImage PaintDealCounter(const ElementContext& c, const QRect& area, const QStrin
   QImage image = c.Framed(area, "RamkaCBSm", "RamkaCBBg");
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setFont(c.Font(c.decor, c.scale.ScaleK(26), false));
+  // A large font scale steps down to stay inside the frame's border.
+  painter.setFont(ui::FittedFont(c.Font(c.decor, c.scale.ScaleK(26), false), text, area.width() - c.scale.ScaleK(24)));
   painter.setPen(QColor(0, 0, 0xFF));
   DrawCentredText(painter, 0, area.width(), c.scale.ScaleK(15), text);
   return image;
@@ -159,12 +162,12 @@ QImage PaintResultPanel(const ElementContext& c, const QRect& area, const std::v
     const QRect band(inside.left(), inside.top() + int(i) * row, inside.width(), row);
     // A line without a value is a heading across the panel.
     if (lines[i].value.isEmpty()) {
-      painter.setFont(heading);
+      painter.setFont(ui::FittedFont(heading, lines[i].label, band.width()));
       painter.setPen(heading_ink);
       painter.drawText(band, Qt::AlignCenter, lines[i].label);
       continue;
     }
-    painter.setFont(body);
+    painter.setFont(ui::FittedFont(body, lines[i].label + QStringLiteral("  ") + lines[i].value, band.width()));
     painter.setPen(label_ink);
     painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, lines[i].label);
     painter.setPen(value_ink);

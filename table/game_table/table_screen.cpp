@@ -10,6 +10,7 @@
 #include "settings/words/words.h"
 #include "ui/text/word_text.h"
 #include "ui/button/font_substitution.h"
+#include "ui/dialog_look/dialog_look.h"
 #include "ui/button/qel_cards_button.h"
 #include "table/game_table/happening_sounds.h"
 
@@ -305,9 +306,11 @@ void TableScreen::ShowPanel(const std::vector<ResultLine>& lines, bool waiting) 
     const QSize area = layout_.table_area.size();
     const QRect place(QPoint((area.width() - banner.width()) / 2, (area.height() - banner.height()) / 2), banner);
     painter.drawImage(place.topLeft(), context.Resized("AdvBar3", banner));
-    painter.setFont(context.Font(look_.decor, look_.scale.ScaleK(22), true));
+    const QString text = lines.empty() ? QString() : lines[0].label;
+    painter.setFont(ui::FittedFont(context.Font(look_.decor, look_.scale.ScaleK(22), true), text,
+                                   banner.width() - look_.scale.ScaleK(40)));
     painter.setPen(QColor(0, 0, 0xFF));
-    painter.drawText(place, Qt::AlignCenter, lines.empty() ? QString() : lines[0].label);
+    painter.drawText(place, Qt::AlignCenter, text);
     painter.end();
     panel_image_->SetImage(std::move(image));
   } else {

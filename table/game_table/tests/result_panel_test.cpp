@@ -95,6 +95,45 @@ TEST_P(ResultPanel, EveryTextReadsAgainstThePictureUnderIt) {
   }
 }
 
+// Where a text changed the picture drawn without it.
+QRect InkBox(const QImage& with_text, const QImage& bare) {
+  QRect box;
+  for (int y = 0; y < bare.height(); ++y)
+    for (int x = 0; x < bare.width(); ++x)
+      if (with_text.pixel(x, y) != bare.pixel(x, y)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// From 50 to 150 %, the round's number stays inside the deal counter's
+// border and a match's result inside the plaque.
+TEST_P(ResultPanel, TextsStayInsideTheirFramesAtEveryFontScale) {
+  TableFixture t(GetParam());
+  TablePictures pictures;
+  ElementContext c;
+  c.background = &t.background;
+  c.window_size_one = GetParam() == 1;
+  c.scale = t.screen.Look().scale;
+  c.pictures = &pictures;
+  const auto& s = c.scale;
+  const QRect counter(QPoint(0, 0), t.screen.Layout().deal_counter.size());
+  const QRect area = t.screen.Layout().table_area;
+  const QRect plaque(QPoint((area.width() - s.ScaleK(300)) / 2, (area.height() - s.ScaleK(200)) / 2),
+                     QSize(s.ScaleK(300), s.ScaleK(200)));
+  const std::vector<ResultLine> lost = kPanels[1];
+  std::vector<ResultLine> blank;
+  for (const auto& line : lost) blank.push_back(Blank(line));
+  for (const int percent : {50, 100, 130, 150}) {
+    SCOPED_TRACE(percent);
+    c.decor.percent = percent;
+    const QRect round = InkBox(PaintDealCounter(c, counter, QStringLiteral("Round: 10")),
+                               PaintDealCounter(c, counter, QString()));
+    EXPECT_TRUE(counter.adjusted(s.ScaleK(6), 0, -s.ScaleK(6), 0).contains(round)) << round.x() << "+" << round.width();
+    const QRect result = InkBox(PaintResultPanel(c, area, lost), PaintResultPanel(c, area, blank));
+    EXPECT_TRUE(plaque.adjusted(s.ScaleK(20), s.ScaleK(12), -s.ScaleK(20), -s.ScaleK(12)).contains(result))
+        << result.x() << "+" << result.width();
+  }
+}
+
 // Whatever the table shows, the two action buttons stay clickable on top.
 TEST_P(ResultPanel, NeverCoversTheActionButtons) {
   TableFixture t(GetParam());
