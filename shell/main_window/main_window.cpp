@@ -280,7 +280,7 @@ table::TableLook TForm1::BuildTableLook(const SeatedMember& seated) const {
   look.card_flights = settings().cardFlights;
   look.flight_speed = settings().cardFlightSpeed;
   look.local_name = QString::fromStdString(platform::Cp1251ToUtf8(seated.name));
-  const int matchCount = (seated.before ? seated.before->matchCount : 0) + 1;
+  const int matchCount = (seated.before ? seated.before->matchCount : seated.onlineMatchesBefore) + 1;
   const auto level = seated.computer ? std::optional(LevelWord(*seated.computer)) : std::nullopt;
   look.deal_counter_hint = table::DealCounterHint(matchCount, kClubCycleMatches, SeriesOf(seated), level);
   look.hand_cursor = &cursors_.game().Hand();

@@ -47,6 +47,7 @@ void TForm1::StartRatedMatch(bool fromAccountWindow) {
   SeatedMember member;
   member.slot = kRatedSlot;
   member.name = account.user().Nick;
+  member.onlineMatchesBefore = started_.club->rated().record().Kon;  // read as the advance was charged
   StartMatch(std::move(member), nullptr);
 }
 

@@ -19,6 +19,7 @@ void TForm1::StartRelayMatch(RelayStart start) {
   SeatedMember member;
   member.slot = kTournamentSlot;
   member.name = started_.club->account().user().Nick;
+  member.onlineMatchesBefore = start.standing.Kon;
   auto game = std::make_unique<engine::Game>(start.seat->link, view_);
   game->SetOpponentName(start.opponent);
   game->SetGeneralScoreBefore(start.standing.Score);

@@ -34,6 +34,8 @@ struct SeatedMember {
   std::string name;      // Windows-1251
   std::string password;  // plain
   std::optional<club_files::MemberRecord> before;
+  // The matches a rated or tournament player has played on the club's server.
+  int onlineMatchesBefore = 0;
   // The level the computer plays at, in a match against it.
   std::optional<engine::PlayerLevel> computer;
 

@@ -247,6 +247,9 @@ TEST_F(RatedMatchWindowTest, TheTwentiethRatedMatchShowsTheAccountsCycleWithItsR
 
   StartRatedMatch(window);
   ASSERT_EQ(window.screen(), Screen::kTable);
+  // The deal counter counts the account's matches, this one included.
+  EXPECT_TRUE(window.table()->findChild<QWidget*>("ImageKon")->toolTip().contains(
+      ui::WordText(words::MessageId::TotalGames) + " 20<br>"));
   PlayMatchToTheEnd(window);
   const int general = window.game()->state().general_score_now;
   EXPECT_EQ(general, 250 * 19 + window.game()->state().match_difference);

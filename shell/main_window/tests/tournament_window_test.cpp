@@ -188,7 +188,11 @@ TEST_F(TournamentWindowTest, TheLobbyTakesASeatAgainstABotAndTheMatchIsPlayedByM
   ASSERT_FALSE(sounds_.effects.empty());
   EXPECT_EQ(sounds_.effects.front(), "WOpenFo") << "the lobby opens with the window sound";
   EXPECT_EQ(window.game()->state().table.variant, engine::RulesVariant::Straight);
-  // A tournament game counts the games played and its series of one.
+  // A tournament game counts the games played, this one included, and its series of one.
+  const QString counterHint = window.table()->findChild<QWidget*>("ImageKon")->toolTip();
+  EXPECT_TRUE(counterHint.contains(ui::WordText(MessageId::TotalGames) + " " +
+                                   QString::number(RelayedMatch(window).standingBefore().Kon + 1) + "<br>"))
+      << counterHint.toStdString();
   EXPECT_TRUE(window.table()->findChild<QWidget*>("ImageKon")->toolTip().endsWith(
       ui::WordText(MessageId::RoundNumberInSession) + " 1 / 1"));
   // Both players' pictures lie beside the history (no photo at this club:
