@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "card_set.h"
+#include "imagined_deals.h"
+#include "playout_totals.h"
 #include "sight_dice.h"
 #include "take_chances.h"
 
@@ -18,6 +20,9 @@ constexpr double kFeedingCost = 5;
 // first of them the best few discards are tried.
 constexpr int kDiscardsLookedDeeper = 4;
 constexpr int kDiscardsTriedAfterADraw = 3;
+// Deals imagined to weigh a knock against going on: both are played out on
+// the same ones, so that their totals differ by the choice alone.
+constexpr int kImaginedDeals = 128;
 
 // What the seat weighs a ten-card hand by, and the cards it may still draw.
 class Outlook {
@@ -97,19 +102,8 @@ Decision ChooseTake(const SeatSight& sight, CardSet own, const Outlook& outlook)
   return {pile ? Decision::Kind::TakePile : Decision::Kind::TakeStock};
 }
 
-Decision ChooseDiscard(const SeatSight& sight, CardSet own, const Outlook& outlook) {
-  int knock_bit = -1, least = 1000;
-  for (CardSet rest = own; rest != 0; rest &= rest - 1) {
-    const int bit = LowestBit(rest);
-    const int left = Arrange(Without(own, bit)).deadwood;
-    if (left < least) {
-      least = left;
-      knock_bit = bit;
-    }
-  }
-  if (least <= sight.knock_limit) return {Decision::Kind::Knock, SlotHolding(sight.hand, knock_bit)};
-
-  SightDice dice(sight);
+// The card to give up that leaves the best average over the next draws.
+int BestDiscard(const SeatSight& sight, CardSet own, const Outlook& outlook, SightDice& dice) {
   const std::array<double, 64> taken = TakeChances(sight, own, dice);
   struct Option {
     int bit;
@@ -128,7 +122,44 @@ Decision ChooseDiscard(const SeatSight& sight, CardSet own, const Outlook& outlo
     options[i].value = outlook.AfterTwoDraws(Without(own, options[i].bit)) + kFeedingCost * taken[options[i].bit];
   }
   std::stable_sort(options.begin(), options.begin() + deeper, better);
-  return {Decision::Kind::Discard, SlotHolding(sight.hand, options[0].bit)};
+  return options[0].bit;
+}
+
+// Gin at once; any other knock only when, played out over imagined deals, it
+// scores at least as well as going on with the best discard: a knock risks
+// an undercut, and a higher limit or a doubled deal changes what it is worth.
+Decision ChooseDiscard(const SeatSight& sight, CardSet own, const Outlook& outlook) {
+  int knock_bit = -1, least = 1000;
+  for (CardSet rest = own; rest != 0; rest &= rest - 1) {
+    const int bit = LowestBit(rest);
+    const int left = Arrange(Without(own, bit)).deadwood;
+    if (left < least) {
+      least = left;
+      knock_bit = bit;
+    }
+  }
+  if (least == 0) return {Decision::Kind::Knock, SlotHolding(sight.hand, knock_bit)};
+  SightDice dice(sight);
+  const int discard_bit = BestDiscard(sight, own, outlook, dice);
+  if (least > sight.knock_limit) return {Decision::Kind::Discard, SlotHolding(sight.hand, discard_bit)};
+
+  const std::vector<PlayoutDeal> deals = ImagineDeals(sight, kImaginedDeals, dice);
+  // The knock card matters too: what stays decides the other seat's layoffs.
+  long best_knock = KnockTotal(deals, Without(own, knock_bit));
+  for (CardSet rest = own; rest != 0; rest &= rest - 1) {
+    const int bit = LowestBit(rest);
+    const CardSet kept = Without(own, bit);
+    if (bit == knock_bit || Arrange(kept).deadwood > sight.knock_limit) continue;
+    const long total = KnockTotal(deals, kept);
+    if (total > best_knock) {
+      best_knock = total;
+      knock_bit = bit;
+    }
+  }
+  if (best_knock >= DiscardTotal(deals, discard_bit)) {
+    return {Decision::Kind::Knock, SlotHolding(sight.hand, knock_bit)};
+  }
+  return {Decision::Kind::Discard, SlotHolding(sight.hand, discard_bit)};
 }
 
 }  // namespace

@@ -9,9 +9,10 @@ namespace brisknot::engine {
 // the stock is worth on average; it gives up the card whose loss leaves the
 // best average over the next draw (the most promising ones over the next two
 // draws), counting a knock as worth more than its deadwood, and holding back
-// a card the other seat would likely take; it knocks at the first chance. The other seat's hand is
-// guessed with a generator seeded by the sight, so the same sight always gets
-// the same move.
+// a card the other seat would likely take. It goes gin at once; a knock it
+// weighs against going on by playing both out over deals it imagines from
+// what it has seen. Its guesses come from a generator seeded by the sight,
+// so the same sight always gets the same move.
 class ExpertPlayer : public DecisionMaker {
  public:
   Decision Decide(const SeatSight& sight) override;

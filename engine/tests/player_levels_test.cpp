@@ -108,11 +108,21 @@ TEST(PlayerLevelsTest, ExpertTakesAndKnocksGin) {
   EXPECT_EQ(Move(PlayerLevel::Expert, SightOf("AH 2H 3H 4C 4D 4S 7C 8C 9C TC KS", nullptr, 0)), "knock KS");
 }
 
-TEST(PlayerLevelsTest, ExpertKnocksAtTheFirstChanceWithinTheLimit) {
+TEST(PlayerLevelsTest, ExpertKnocksWithinTheLimitEarlyInTheDeal) {
   const std::string hand = "AH 2H 3H 4C 4D 4S 7C 8C 9C 8S KS";
   EXPECT_EQ(Move(PlayerLevel::Expert, SightOf(hand, nullptr, 10)), "knock KS");
   EXPECT_EQ(Move(PlayerLevel::Expert, SightOf(hand, nullptr, 8)), "knock KS");
   EXPECT_EQ(Move(PlayerLevel::Expert, SightOf(hand, nullptr, 0)), "discard KS") << "Straight waits for gin";
+}
+
+TEST(PlayerLevelsTest, ExpertGoesOnRatherThanKnockIntoALikelyUndercut) {
+  SeatSight sight = SightOf("AH 2H 3H 4C 4D 4S 7C 8C 9C 8S KS", nullptr, 10);
+  // The other seat took nine cards that meld: its tenth card alone is deadwood.
+  for (const char* card : {"5D", "6D", "7D", "JH", "QH", "KH", "TS", "TD", "TC"}) {
+    sight.record.DrewStock(Seat::Opponent, CardCode::Empty(), CardCode::Empty());
+    sight.record.TookPile(Seat::Opponent, Card(card));
+  }
+  EXPECT_EQ(Move(PlayerLevel::Expert, sight), "discard KS");
 }
 
 TEST(PlayerLevelsTest, ExpertHoldsBackACardTheOtherSeatWasSeenToCollect) {
