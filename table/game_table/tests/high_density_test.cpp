@@ -91,6 +91,22 @@ TEST(HighDensity, ACardShowsThePixelsOfTheLargerSet) {
   EXPECT_GT(from_small, 3 * from_big) << "the card looks like the small face enlarged";
 }
 
+// The card that flies is drawn at the device's pixels too and covers the
+// card's logical size.
+TEST(HighDensity, TheFlyingCardHasTheDevicesPixels) {
+  const resources::ResourceSources sources{&resources::BuiltInSet(), {}};
+  resources::CardPictures big;
+  resources::LoadDeck(0, resources::PictureSet::kBig, sources, big);
+  TablePictures pictures;
+  CardPainter painter(pictures);
+  const CardMetrics metrics = ChooseCardMetrics({1, 1, 1}, resources::CardShape::kWide, true, kDense);
+  painter.Configure(&big, metrics);
+  const QImage sprite = painter.Sprite(CodeText(engine::CardCode{'7', engine::chars::kHearts}));
+  EXPECT_EQ(sprite.size(), QSize(142, 192));
+  EXPECT_EQ(sprite.devicePixelRatio(), kDense);
+  EXPECT_EQ(sprite.deviceIndependentSize().toSize(), QSize(71, 96));
+}
+
 // How much of the text's colour each pixel holds: the element with the text
 // against the same element without it.
 std::vector<std::vector<double>> Coverage(const QImage& with_text, const QImage& bare, QRgb ink) {
