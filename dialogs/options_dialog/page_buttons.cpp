@@ -36,15 +36,21 @@ std::size_t SplitPoint(const std::vector<int>& widths) {
 PageButtons::PageButtons(QTabWidget& pages, QWidget* parent) : QWidget(parent), pages_(pages) {
   setObjectName("pageButtons");
   pages_.tabBar()->hide();
+  // The hidden bar would stay the pages' focus proxy and swallow every Tab.
+  pages_.setFocusProxy(nullptr);
+  pages_.setFocusPolicy(Qt::NoFocus);
   for (int page = 0; page < pages_.count(); ++page) {
     auto* button = new QPushButton(this);
     button->setObjectName(QStringLiteral("pageButton%1").arg(page));
     button->setCheckable(true);
     button->setFocusPolicy(Qt::TabFocus);
-    group_.addButton(button, page);
+    // Each button on its own: Tab skips the buttons of a button group.
+    connect(button, &QPushButton::clicked, this, [this, page] {
+      pages_.setCurrentIndex(page);
+      MarkCurrent(page);
+    });
     buttons_.push_back(button);
   }
-  connect(&group_, &QButtonGroup::idClicked, &pages_, &QTabWidget::setCurrentIndex);
   connect(&pages_, &QTabWidget::currentChanged, this, &PageButtons::MarkCurrent);
   MarkCurrent(pages_.currentIndex());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QButtonGroup>
 #include <QWidget>
 
 #include <vector>
@@ -29,7 +28,6 @@ class PageButtons : public QWidget {
   void MarkCurrent(int page);
 
   QTabWidget& pages_;
-  QButtonGroup group_;
   std::vector<QPushButton*> buttons_;
 };
 

@@ -10,6 +10,7 @@
 #include "online/countries/country_flag.h"
 #include "resources/runtime/library_search.h"
 #include "resources/runtime/resource_sources.h"
+#include "ui/button/picture_focus_mark.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -47,6 +48,7 @@ TFormRadio::TFormRadio(Radio& radio, const ui::DesignHost& host, QWidget* parent
   resize(kWidth, 400);
   switch_->setObjectName("RadioSwitch");
   switch_->setFlat(true);
+  button::ShowFocusMark(*switch_);
   switch_->setIconSize(kSwitch);
   countries_->setObjectName("RadioCountries");
   countries_->setIconSize(kFlag);

@@ -11,6 +11,7 @@
 #include "online/validation/field_check.h"
 #include "resources/runtime/resource_sources.h"
 #include "ui/click_effect/click_effect.h"
+#include "ui/button/picture_focus_mark.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -62,6 +63,7 @@ TFormChat::TFormChat(ChatWindowHost host, QWidget* parent)
   resize(kWidth, 660);
   list_->setObjectName("Image2");
   refresh_->setObjectName("Image3");
+  button::ShowFocusMark(*refresh_);
   refresh_->setToolTip(ui::WordText(MessageId::Refresh));
   line_->setObjectName("Edit1");
   line_->setMaxLength(kLineLength);

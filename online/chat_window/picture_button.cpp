@@ -1,5 +1,6 @@
 #include "online/chat_window/picture_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace brisknot::chat {
@@ -24,6 +25,12 @@ void PictureButton::enterEvent(QEnterEvent* event) {
 void PictureButton::leaveEvent(QEvent* event) {
   QAbstractButton::leaveEvent(event);
   update();
+}
+
+// Enter presses it, as it does the window's other buttons.
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return click();
+  QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace brisknot::chat

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -180,6 +181,14 @@ void TQelCardsButton::focusInEvent(QFocusEvent* event) {
   QPushButton::focusInEvent(event);
   IsFocused = true;
   update();
+}
+
+// Enter presses the focused button even where it must not become the
+// window's default (a window whose text line sends on Enter).
+void TQelCardsButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !autoDefault() && !isDefault()) return click();
+  QPushButton::keyPressEvent(event);
 }
 
 void TQelCardsButton::focusOutEvent(QFocusEvent* event) {

@@ -89,6 +89,7 @@ class TQelCardsButton : public QPushButton {
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ButtonLook Look() const { return FNata ? ButtonLook::New : ButtonLook::Classic; }
