@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDesktopServices>
+#include <QApplication>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "net/password_dialog/password_dialog.h"
+#include "ui/notice_box/address_opener.h"
 
 namespace brisknot::shell {
 
@@ -26,8 +27,9 @@ class WindowDialogs {
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
   virtual void ShowNotice(QWidget* parent, const QString& text) = 0;
   virtual bool AskYesNo(QWidget* parent, const QString& question) = 0;
-  // A page or file in the default browser; tests record it instead.
-  virtual void OpenInBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
+  // A page or file in the default browser (or the address to copy when there
+  // is none); tests record it instead.
+  virtual void OpenInBrowser(const QUrl& url) { dialogs::OpenAddress(QApplication::activeWindow(), url); }
   // The member of `slot` (its 59-character club line) once the password matched.
   virtual std::optional<PlayerEntry> AskMemberPassword(QWidget* parent, int slot, const std::string& memberLine) = 0;
   // A new name and password; the name at most `longestName` characters.
