@@ -178,7 +178,11 @@ void MenuScreen::PlaceButtons() {
   header_->setText(QString::fromUtf8(words::ClubTableHeader(look_.viewMode)));
   header_->setGeometry(X(180), Y(265) - h - s.ScaleK(10), X(400), h);
   for (int i = 0; i < club_files::kMemberSlots; ++i) {
-    StyleButton(members_[i], button::TColorSB::DNavy, QColor(0x00FFFF));
+    // Navy on a lightened navy button reads at 4.5:1 or better over the
+    // whole gradient; aqua on the navy gradient's pale top did not.
+    StyleButton(members_[i], button::TColorSB::DNavy, QColor(0x000080));
+    members_[i]->SetKLightSB(look_.cardsDesign ? 0 : 70);
+    if (!look_.cardsDesign) members_[i]->SetColorMouse(QColor(0x800000));
     members_[i]->setFont(listFont);
     members_[i]->setText(look_.members[i]);
     members_[i]->setGeometry(X(180), Y(265) + i * h, X(400), h);

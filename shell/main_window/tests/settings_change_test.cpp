@@ -4,6 +4,7 @@
 
 #include "club_files/initial_club.h"
 #include "shell/main_window/tests/main_window_fixture.h"
+#include "ui/dialog_look/dialog_look.h"
 #include "ui/button/qel_cards_button.h"
 
 // The window follows a change of the settings made elsewhere, as by an
@@ -28,11 +29,13 @@ TEST_F(MainWindowTest, TheMenuWearsTheFontRolesChosenElsewhere) {
   const int memberPixels = window.menu()->MemberButton(1)->font().pixelSize();
   settings_.Change([](settings::Settings& s) {
     s.decorativeFont.scalePercent = 150;
-    s.firstSpecialFont.scalePercent = 50;
+    s.firstSpecialFont.scalePercent = 150;
   });
   EXPECT_EQ(window.menu()->OptionsButton()->font().pixelSize(), captionPixels * 3 / 2);
-  EXPECT_EQ(window.menu()->MemberButton(1)->font().pixelSize(), (memberPixels + 1) / 2)
+  EXPECT_EQ(window.menu()->MemberButton(1)->font().pixelSize(), memberPixels * 3 / 2)
       << "the member list of the small window is in the first special font";
+  settings_.Change([](settings::Settings& s) { s.firstSpecialFont.scalePercent = 50; });
+  EXPECT_EQ(window.menu()->MemberButton(1)->font().pixelSize(), ui::kSmallestPixels) << "but never below what reads";
 }
 
 class NewSizeTest : public MainWindowTest, public ::testing::WithParamInterface<Screen> {};

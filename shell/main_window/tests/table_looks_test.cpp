@@ -1,14 +1,18 @@
-// The table's own looks as the player chooses them in the options: its
-// design and the cards' click effect.
+// The table's own looks as the player chooses them in the options (its
+// design and the cards' click effect), and the club member list's ink.
 #include <QChildEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 #include "resources/runtime/builtin_set.h"
 #include "shell/main_window/tests/main_window_fixture.h"
 #include "table/game_table/tests/mouse_player.h"
+#include "ui/button/qel_cards_button.h"
 
 namespace brisknot::shell::testing {
 namespace {
@@ -113,6 +117,50 @@ TEST_F(TableLooksTest, ACardClickShowsTheCardsClickEffectWhileItIsOn) {
     ASSERT_EQ(window.table()->SelectedSlot(), 1);
     EXPECT_EQ(watch.shown, on ? 2 : 0);
     window_.reset();
+  }
+}
+
+double Luminance(QRgb rgb) {
+  const auto channel = [](int v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+// The member list at size 1: the ink of a member's line (the pixel the text
+// changed most) against every pixel of the button under the text.
+TEST_F(MainWindowTest, TheClubMemberListReadsAtFourAndAHalfToOneOrBetter) {
+  TForm1& window = WindowAtMenu();
+  button::TQelCardsButton* member = nullptr;
+  for (auto* button : window.menu()->findChildren<button::TQelCardsButton*>())
+    if (button->text().startsWith('#')) member = button;
+  ASSERT_NE(member, nullptr);
+  const QImage with_text = member->grab().toImage();
+  const QString text = member->text();
+  member->setText(QString(text.size(), ' '));
+  const QImage bare = member->grab().toImage();
+  member->setText(text);
+  QRect box;
+  QPoint ink_at;
+  int strongest = 0;
+  for (int y = 0; y < bare.height(); ++y) {
+    for (int x = 0; x < bare.width(); ++x) {
+      const QRgb a = with_text.pixel(x, y), b = bare.pixel(x, y);
+      const int change = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+      if (change == 0) continue;
+      box |= QRect(x, y, 1, 1);
+      if (change > strongest) strongest = change, ink_at = QPoint(x, y);
+    }
+  }
+  ASSERT_FALSE(box.isEmpty());
+  const double ink = Luminance(with_text.pixel(ink_at));
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const double under = Luminance(bare.pixel(x, y));
+      const double contrast = (std::max(ink, under) + 0.05) / (std::min(ink, under) + 0.05);
+      ASSERT_GE(contrast, 4.5) << "at " << x << "," << y;
+    }
   }
 }
 
