@@ -4,7 +4,8 @@
 # - the game's own CPU time over SECONDS of wall time, in per cent of one
 #   core, with the menu idle after the intro (window sizes 1 and 3, no club
 #   reachable and a club on loopback with a saved log-in), and at the table
-#   waiting for the player's move;
+#   waiting for the player's move, and with the menu's window unmapped (as
+#   when it is minimized), where nothing should be drawn at all;
 # - the peak memory of a run that opens the menu, opens five of its windows
 #   and plays a deal.
 # Usage: xvfb-run -a -s -noreset bench/menu_idle.sh [PROGRAM [RUNS [SECONDS]]]
@@ -78,6 +79,21 @@ measure_menu() {
   echo "idle menu CPU, window size $1, $club: median $(echo "$shares" | median) % of one core (runs:$shares)"
 }
 
+measure_unseen_menu() {
+  prepare_home 1 none
+  shares=""
+  for run in $(seq "$runs"); do
+    start_until_shown "$program"
+    end_intro
+    rest_mouse
+    xdotool windowunmap "$main_window"
+    sleep 2
+    shares="$shares $(cpu_share)"
+    stop_game
+  done
+  echo "idle menu CPU, window size 1, its window unmapped: median $(echo "$shares" | median) % of one core (runs:$shares)"
+}
+
 measure_table() {
   prepare_home 1 none
   shares=""
@@ -111,6 +127,7 @@ measure_memory() {
 for size in 1 3; do
   for club in none club; do measure_menu "$size" "$club"; done
 done
+measure_unseen_menu
 echo "start to intro window: median $(echo "$starts" | median) ms (runs:$starts)"
 measure_table
 measure_memory
