@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "ui/notice_box/address_opener.h"
 #include "ui/notice_box/notice_box.h"
 #include "ui/notice_box/notice_box_window.h"
 #include "engine/table_view.h"
@@ -260,6 +261,13 @@ OpenedWindow MatchChoice() {
   return Opened(box.get(), box);
 }
 
+OpenedWindow AddressNotOpened() {
+  std::shared_ptr<QMessageBox> box(
+      dialogs::MakeAddressNotOpenedBox(nullptr, QUrl(QStringLiteral("https://brisknot.example/help/ENG/index.html"))));
+  box->setAttribute(Qt::WA_DeleteOnClose, false);  // the keeper deletes it
+  return Opened(box.get(), box);
+}
+
 }  // namespace
 
 const std::vector<ProgramWindow>& ProgramWindows() {
@@ -282,6 +290,7 @@ const std::vector<ProgramWindow>& ProgramWindows() {
       {QStringLiteral("notice box"), Notice},
       {QStringLiteral("error box"), [] { return MessageBox(dialogs::MakeErrorBox, MessageId::HasIncorrectAttributes); }},
       {QStringLiteral("question box"), [] { return MessageBox(dialogs::MakeQuestionBox, MessageId::AllDataWillBeLost); }},
+      {QStringLiteral("address the desktop could not open"), AddressNotOpened},
       {QStringLiteral("rated or friendly match"), MatchChoice},
       {QStringLiteral("options at size 1"), [] { return Options(settings::WindowSize::kSmall); }},
       {QStringLiteral("options at size 3"), [] { return Options(settings::WindowSize::kMedium1); }},
