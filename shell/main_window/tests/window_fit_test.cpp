@@ -3,7 +3,8 @@
 // screen and once (--dense-screen) on a 4K screen of two device pixels per
 // logical pixel, where full screen is the screen's logical size, not twice it;
 // --real-screen keeps the display it is given (an X server with a window
-// manager, whose title bars and panels the offscreen screens lack).
+// manager, whose title bars and panels the offscreen screens lack; see
+// under_window_manager.sh).
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
