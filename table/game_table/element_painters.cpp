@@ -114,13 +114,11 @@ QImage PaintTurnClock(const ElementContext& c, const QRect& area, int seconds) {
 
 QString FitChatLine(const QString& line, const QFont& font, int max_width) {
   const QFontMetrics metrics(font);
+  if (metrics.horizontalAdvance(line) <= max_width) return line;
+  // The dots count too: a shortened line ends inside the room.
   QString fitted = line;
-  int removed = 0;
-  while (removed < 12 && !fitted.isEmpty() && metrics.horizontalAdvance(fitted) > max_width) {
-    fitted.chop(1);
-    ++removed;
-  }
-  return removed > 0 ? fitted + "..." : fitted;
+  while (!fitted.isEmpty() && metrics.horizontalAdvance(fitted + "...") > max_width) fitted.chop(1);
+  return fitted + "...";
 }
 
 QImage PaintChatMemo(const ElementContext& c, const QRect& area, const std::array<ChatRow, 4>& rows) {
@@ -130,7 +128,7 @@ QImage PaintChatMemo(const ElementContext& c, const QRect& area, const std::arra
   painter.setFont(c.Font(c.serif, c.scale.ScaleK(14), false));
   for (int j = 0; j < 4; ++j) {
     painter.setPen(rows[j].colour);
-    painter.drawText(QRect(c.scale.ScaleK(20), c.scale.ScaleK(14 * j + 3), kWide, kWide), Qt::AlignLeft | Qt::AlignTop,
+    painter.drawText(QRect(c.scale.ScaleK(kChatLeft), c.scale.ScaleK(14 * j + 3), kWide, kWide), Qt::AlignLeft | Qt::AlignTop,
                      rows[j].text);
   }
   return image;

@@ -61,8 +61,12 @@ struct ChatRow {
   QColor colour;
 };
 QImage PaintChatMemo(const ElementContext& c, const QRect& area, const std::array<ChatRow, 4>& rows);
-// Shortens a chat line from its end, at most 12 characters, until it fits the
-// memo; "..." marks a cut.
+// The memo's rows start kChatLeft in and end kChatRight before its frame's
+// right border (unscaled).
+inline constexpr int kChatLeft = 20;
+inline constexpr int kChatRight = 10;
+// Shortens a chat line from its end until it fits `max_width` with the "..."
+// that marks a cut; a line that fits stays whole.
 QString FitChatLine(const QString& line, const QFont& font, int max_width);
 
 // The result panel: label and value lines, or one large line when `lines` has

@@ -271,7 +271,9 @@ void TableScreen::AddChatLine(int seat, const QString& text) {
   static const std::array<QColor, 4> kSeatColours = {QColor(0x80, 0, 0), QColor(0, 0, 0x80), QColor(0, 0x80, 0),
                                                      QColor(0x80, 0x80, 0)};
   const QFont font = Context().Font(look_.serif, look_.scale.ScaleK(14), false);
-  const ChatRow row{FitChatLine(text, font, look_.scale.ScaleK(85)), kSeatColours[std::clamp(seat, 1, 4) - 1]};
+  // A line has the memo's width from its left margin to the frame's right border.
+  const int room = layout_.memo.width() - look_.scale.ScaleK(kChatLeft + kChatRight);
+  const ChatRow row{FitChatLine(text, font, room), kSeatColours[std::clamp(seat, 1, 4) - 1]};
   auto free_row = std::find_if(chat_rows_.begin(), chat_rows_.end(), [](const ChatRow& r) { return r.text.isEmpty(); });
   if (free_row == chat_rows_.end()) {
     std::rotate(chat_rows_.begin(), chat_rows_.begin() + 1, chat_rows_.end());

@@ -257,5 +257,46 @@ TEST(TableScreen, KnockPlaceShowsCanKnockWithItsSoundWhenAKnockIsPossible) {
   EXPECT_TRUE(offered);
 }
 
+// A chat line uses the memo's room up to the frame: a line that fits is
+// shown whole, a longer one is cut with "..." and still ends inside.
+class ChatMemo : public ::testing::TestWithParam<int> {};
+
+TEST_P(ChatMemo, ALineIsShownWholeWhenItFitsAndNeverRunsOverTheFrame) {
+  TableFixture t(GetParam());
+  t.screen.show();
+  const QRect memo = t.screen.Layout().memo;
+  // The memo is the network games' element; shown here by hand.
+  ElementImage* image = nullptr;
+  for (auto* element : t.screen.findChildren<ElementImage*>())
+    if (element->geometry() == memo) image = element;
+  ASSERT_NE(image, nullptr);
+  image->show();
+  const auto& s = t.screen.Look().scale;
+  const QFont font = RoleFont(t.screen.Look().serif, s.ScaleK(14), false);
+  const int room = memo.width() - s.ScaleK(kChatLeft + kChatRight);
+  t.screen.ClearChat();
+  const QImage bare = image->grab().toImage();
+  const auto ink = [&](const QString& line) {
+    t.screen.ClearChat();
+    t.screen.AddChatLine(1, line);
+    const QImage drawn = image->grab().toImage();
+    QRect box;
+    for (int y = 0; y < bare.height(); ++y)
+      for (int x = 0; x < bare.width(); ++x)
+        if (drawn.pixel(x, y) != bare.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+  };
+  // The longest whole line the room takes, then fifteen wide letters.
+  QString fits = QStringLiteral("Good game, see you");
+  while (QFontMetrics(font).horizontalAdvance(fits) > room) fits.chop(1);
+  ASSERT_GE(fits.size(), 12) << "the room takes a chat line of twelve letters";
+  const QRect whole = ink(fits);
+  EXPECT_GE(whole.width(), QFontMetrics(font).horizontalAdvance(fits) - s.ScaleK(4)) << "cut short";
+  const QRect cut = ink(QString(15, 'W'));
+  EXPECT_LE(cut.right(), memo.width() - s.ScaleK(kChatRight) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ChatMemo, ::testing::Values(1, 3, layout::kFullScreen), testing::WindowSizeName);
+
 }  // namespace
 }  // namespace brisknot::table
