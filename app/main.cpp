@@ -15,6 +15,7 @@
 #include "settings/store/settings_store.h"
 #include "shell/main_window/main_window.h"
 #include "ui/button_style/button_style.h"
+#include "ui/hint_balloon/hint_balloon.h"
 #include "resources/runtime/builtin_set.h"
 #include "resources/runtime/library_search.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   media::GameSounds sounds(audio, sources, [&settings] { return settings.Get().soundOn; });
   app::ProgramDialogs dialogs(settings, sources);
   const ui::ButtonStyleFollower buttonStyle(settings);
+  const ui::HintBalloons hints;
   addons::AddonDownloads downloads(club::HttpBase(clubAddresses), *folders);
   shell::TForm1 window(folders->program, settings, sounds, dialogs, sources);
   window.OfferAddonDownloads(downloads);
