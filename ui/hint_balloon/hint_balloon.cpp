@@ -37,7 +37,9 @@ bool HintBalloons::eventFilter(QObject* watched, QEvent* event) {
   if (widget == nullptr || widget == &balloon_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::ToolTip:
-      return true;  // ours instead of Qt's
+      // Ours instead of Qt's; a widget without a hint may show its own (a picture).
+      if (!widget->toolTip().isEmpty()) return true;
+      break;
     case QEvent::Enter:
     case QEvent::MouseMove:
       if (widget != over_ && !widget->toolTip().isEmpty()) {

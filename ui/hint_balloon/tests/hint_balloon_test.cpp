@@ -72,10 +72,25 @@ TEST_F(HintBalloonTest, AHintGoesAfterFiveSecondsOrWhenTheMouseLeaves) {
   EXPECT_FALSE(hints.ShowDelay().isActive()) << "a control without a hint starts none";
 }
 
-TEST_F(HintBalloonTest, QtsOwnTooltipNeverShows) {
-  QHelpEvent help(QEvent::ToolTip, hinted->rect().center(), hinted->mapToGlobal(hinted->rect().center()));
-  QApplication::sendEvent(hinted, &help);
+// Counts the hint requests a widget gets, as one that shows its own picture.
+struct HintRequests : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) ++count;
+    return false;
+  }
+};
+
+TEST_F(HintBalloonTest, QtsOwnTooltipNeverShowsWhileAWidgetWithoutAHintStillHearsTheRequest) {
+  HintRequests requests;
+  hinted->installEventFilter(&requests);
+  plain->installEventFilter(&requests);
+  for (QWidget* widget : {static_cast<QWidget*>(hinted), static_cast<QWidget*>(plain)}) {
+    QHelpEvent help(QEvent::ToolTip, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+    QApplication::sendEvent(widget, &help);
+  }
   EXPECT_FALSE(QToolTip::isVisible());
+  EXPECT_EQ(requests.count, 1);
 }
 
 }  // namespace
