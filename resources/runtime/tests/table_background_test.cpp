@@ -62,6 +62,15 @@ TEST_F(LoadBackgroundTest, LargerWindowsStretchTheLargePictureToTheClientArea) {
   EXPECT_EQ(background_.picture.size(), kClientArea);
 }
 
+// A dense screen takes the large picture even in size 1, at its own pixels.
+TEST_F(LoadBackgroundTest, ADenseScreenStretchesTheLargePictureToItsDevicePixels) {
+  folders_.Put(AddOnLibrary::kBackG03, folders_.ProgramFolder());
+  LoadBackground({5, 4, false, true, kClientArea, 2.0}, folders_.Sources(), background_);
+  EXPECT_TRUE(ShowsFixture(background_.picture, "Fon05B1B"));
+  EXPECT_EQ(background_.picture.size(), kClientArea * 2);
+  EXPECT_EQ(background_.picture.devicePixelRatio(), 2.0);
+}
+
 TEST_F(LoadBackgroundTest, WithoutTheLibraryTheBuiltInBackgroundReplacesTheChoice) {
   folders_.PutBytes(AddOnLibrary::kBackG03, folders_.ProgramFolder(), testing::FixtureBytes("QelBackG03").left(100));
   const BackgroundOutcome outcome = Load(5, 4, false, true);
@@ -152,6 +161,21 @@ TEST_F(PictureOverBackgroundTest, LargerWindowsResizeThePictureToTheElement) {
   opaque.fill(qRgb(10, 20, 30));
   const QImage element = PictureOverBackground(background_, QRect(0, 0, 6, 4), opaque, false);
   EXPECT_EQ(element.pixel(5, 3), qRgb(10, 20, 30));
+}
+
+// On a dense screen the element has two device pixels per logical one, and
+// the background under it is taken from the dense background's own pixels.
+TEST_F(PictureOverBackgroundTest, ADenseElementTakesTheBackgroundsDevicePixels) {
+  QImage dense = background_.picture.scaled(16, 12);  // each pixel doubled
+  dense.setPixel(7, 5, qRgb(1, 2, 3));                 // the lower right quarter of pixel (3, 2)
+  dense.setDevicePixelRatio(2.0);
+  const TableBackground background{dense, QColor(0x008000)};
+  const QImage element = PictureOverBackground(background, QRect(3, 2, 3, 3), QImage(), true, 2.0);
+  ASSERT_EQ(element.size(), QSize(6, 6));
+  EXPECT_EQ(element.devicePixelRatio(), 2.0);
+  EXPECT_EQ(element.pixel(0, 0), qRgb(3 * 30, 2 * 40, 200));
+  EXPECT_EQ(element.pixel(1, 1), qRgb(1, 2, 3));
+  EXPECT_EQ(element.pixel(2, 2), qRgb(4 * 30, 3 * 40, 200));
 }
 
 }  // namespace
