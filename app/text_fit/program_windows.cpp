@@ -61,8 +61,10 @@ struct MainWindowKeeper {
   std::unique_ptr<shell::TForm1> window;
 };
 
-// `fontPercent` scales every font role, as the options' "Fonts" page does.
-std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size, int fontPercent) {
+// `fontPercent` scales every font role, as the options' "Fonts" page does;
+// the purple table design brings the add-on libraries it needs.
+std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size, int fontPercent,
+                                                   settings::Design tableDesign) {
   auto keeper = std::make_shared<MainWindowKeeper>();
   const std::filesystem::path folder = keeper->folder.path().toStdString();
   settings::Settings chosen;
@@ -71,26 +73,31 @@ std::shared_ptr<MainWindowKeeper> MainWindowAtMenu(settings::WindowSize size, in
   for (settings::FontSetting* font : {&chosen.decorativeFont, &chosen.serifFont, &chosen.firstSpecialFont,
                                       &chosen.secondSpecialFont})
     font->scalePercent = fontPercent;
+  chosen.gameTableDesign = tableDesign;
+  const bool purple = tableDesign == settings::Design::kDecorated;
   // Written settings mean a program that has run before: it brings its club files.
   settings::WriteSettings(folder / shell::kSettingsFileName, chosen);
   club_files::InstallInitialClubFiles(folder);
-  keeper->window = std::make_unique<shell::TForm1>(folder, keeper->settings, keeper->sounds, keeper->dialogs,
-                                                         resources::ResourceSources{&resources::BuiltInSet(), {}});
+  keeper->window = std::make_unique<shell::TForm1>(
+      folder, keeper->settings, keeper->sounds, keeper->dialogs,
+      resources::ResourceSources{&resources::BuiltInSet(),
+                                 purple ? resources::LibrarySearchFolders() : std::vector<std::filesystem::path>{}});
   if (!keeper->window->StartUp()) return nullptr;
   keeper->window->EndIntro();
   return keeper;
 }
 
 OpenedWindow Menu(settings::WindowSize size, int fontPercent = 100) {
-  auto keeper = MainWindowAtMenu(size, fontPercent);
+  auto keeper = MainWindowAtMenu(size, fontPercent, settings::Design::kCustomisable);
   if (!keeper) return {};
   return Opened(keeper->window.get(), keeper);
 }
 
 // The table of a new player's match, the captions its main button takes and
 // the end of a lost match.
-OpenedWindow Table(settings::WindowSize size, int fontPercent = 100) {
-  auto keeper = MainWindowAtMenu(size, fontPercent);
+OpenedWindow Table(settings::WindowSize size, int fontPercent = 100,
+                   settings::Design design = settings::Design::kCustomisable) {
+  auto keeper = MainWindowAtMenu(size, fontPercent, design);
   if (!keeper) return {};
   keeper->window->show();
   keeper->window->menu()->NewPlayerButton()->click();
@@ -281,6 +288,10 @@ const std::vector<ProgramWindow>& ProgramWindows() {
       {QStringLiteral("table at size 3"), [] { return Table(settings::WindowSize::kMedium1); }, false},
       {QStringLiteral("table at size 5"), [] { return Table(settings::WindowSize::kLarge); }, false},
       {QStringLiteral("table in full screen"), [] { return Table(settings::WindowSize::kFullScreen); }, false},
+      {QStringLiteral("purple table at size 1"),
+       [] { return Table(settings::WindowSize::kSmall, 100, settings::Design::kDecorated); }, false},
+      {QStringLiteral("purple table at size 3"),
+       [] { return Table(settings::WindowSize::kMedium1, 100, settings::Design::kDecorated); }, false},
       {QStringLiteral("welcome dialog for a new player"), [] { return Welcome(net::TFormPassword::kNewPlayerMode, false); }},
       {QStringLiteral("welcome dialog for a member"), [] { return Welcome(1, false); }},
       {QStringLiteral("welcome dialog of a network game"), [] { return Welcome(net::TFormPassword::kNewPlayerMode, true); }},
