@@ -12,6 +12,7 @@
 #include "dialogs/options_dialog/page_buttons.h"
 #include "dialogs/options_dialog/general_page.h"
 #include "ui/button/qel_cards_button.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/notice_box/fixed_dialog.h"
 #include "ui/text/word_text.h"
@@ -50,6 +51,7 @@ TFormOptions::TFormOptions(OptionsEnvironment environment, QWidget* parent)
   pages_->setGeometry(10, 146, 360, 244);
   flag_->setObjectName("largeFlag");
   flag_->setGeometry(385, 130, 100, 68);
+  ui::ClickEffectFirst({ok_}, environment_.store, environment_.pictures);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   progress_->setObjectName("downloadProgress");
   progress_->setGeometry(385, 320, 100, 16);

@@ -11,6 +11,7 @@
 #include "resources/runtime/library_search.h"
 #include "resources/runtime/resource_sources.h"
 #include "ui/button/picture_focus_mark.h"
+#include "ui/click_effect/click_effect.h"
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
@@ -59,7 +60,7 @@ TFormRadio::TFormRadio(Radio& radio, const ui::DesignHost& host, QWidget* parent
   volume_->setAlignment(Qt::AlignCenter);
   const ui::WindowLook look = ui::WearWindowDesign(*this, ui::WordText(MessageId::QelInternetRadio), kPictures, host,
                                                    kHeightBelowHeader - 240);
-  PlaceControls(ui::HeaderHeight(look) + 10);
+  PlaceControls(ui::HeaderHeight(look) + 10, host);
   FillCountries();
   FillStations();
   ShowState();
@@ -74,7 +75,7 @@ TFormRadio::TFormRadio(Radio& radio, const ui::DesignHost& host, QWidget* parent
   connect(&radio_, &Radio::Changed, this, &TFormRadio::ShowState);
 }
 
-void TFormRadio::PlaceControls(int top) {
+void TFormRadio::PlaceControls(int top, const ui::DesignHost& host) {
   switch_->setGeometry(QRect(QPoint(20, top), kSwitch));
   countries_->setGeometry(20, top + kSwitch.height() + 14, kListWidth, 28);
   stations_->setGeometry(20, top + kSwitch.height() + 48, kListWidth, 170);
@@ -93,11 +94,13 @@ void TFormRadio::PlaceControls(int top) {
   softer->setGeometry(kWidth - kLogoFrame - 20, volumeTop, 34, 30);
   volume_->setGeometry(kWidth - kLogoFrame + 16, volumeTop, kLogoFrame - 72, 30);
   louder->setGeometry(kWidth - 54, volumeTop, 34, 30);
+  ui::ClickEffectFirst({softer, louder}, host.store, host.sources);
   connect(softer, &QPushButton::clicked, &radio_, &Radio::VolumeDown);
   connect(louder, &QPushButton::clicked, &radio_, &Radio::VolumeUp);
   auto* ok = ui::MakeDialogButton(this, "RadioOk", MessageId::Ok, QRect((kWidth - 100) / 2, height() - 45, 100, 32),
                                   Qt::white);
   ok->setDefault(true);
+  ui::ClickEffectFirst({ok}, host.store, host.sources);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

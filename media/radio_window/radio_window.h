@@ -24,7 +24,7 @@ class TFormRadio : public QDialog {
   TFormRadio(Radio& radio, const ui::DesignHost& host, QWidget* parent = nullptr);
 
  private:
-  void PlaceControls(int top);
+  void PlaceControls(int top, const ui::DesignHost& host);
   void FillCountries();
   void FillStations();
   void ShowState();
