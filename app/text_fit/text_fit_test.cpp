@@ -8,6 +8,7 @@
 
 #include "app/text_fit/program_windows.h"
 #include "app/text_fit/text_fit.h"
+#include "shell/main_window/main_window.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "settings/words/words.h"
 #include "ui/button/qel_cards_button.h"
@@ -163,6 +164,36 @@ INSTANTIATE_TEST_SUITE_P(AllLanguages, ProgramWindowTexts,
                          ::testing::Combine(::testing::ValuesIn(AllLanguageValues()),
                                             ::testing::ValuesIn(AllWindowIndices())),
                          CaseName);
+
+// Where the music player's buttons show, at the table they leave the cards,
+// banners, tabs and piles clear.
+TEST(ProgramTable, TheMusicButtonsCoverNoElementOfTheTable) {
+  for (const ProgramWindow& entry : ProgramWindows()) {
+    if (!entry.name.startsWith(QStringLiteral("menu at size")) && entry.name != QStringLiteral("menu in full screen"))
+      continue;
+    SCOPED_TRACE(entry.name.toStdString());
+    const OpenedWindow opened = entry.open();
+    auto* window = static_cast<shell::TForm1*>(opened.window);
+    ASSERT_NE(window->media(), nullptr);
+    std::vector<music::Track> tracks;
+    for (int i = 0; i < 5; ++i) tracks.push_back({QStringLiteral("http://127.0.0.1:9/musik/A~T%1.mp3").arg(i), "A", "T"});
+    window->media()->player().SetPlaylist(tracks);
+    window->menu()->NewPlayerButton()->click();
+    std::vector<QWidget*> buttons;
+    for (const char* name : {"MusicPlay", "MusicNext", "MusicVolume"}) {
+      auto* button = window->findChild<QWidget*>(QString::fromLatin1(name));
+      ASSERT_NE(button, nullptr) << name;
+      if (button->isVisible()) buttons.push_back(button);
+    }
+    if (window->scale().k >= 1.5) EXPECT_EQ(buttons.size(), 3u) << "shown from this size";
+    const table::TableLayout& layout = window->table()->Layout();
+    for (const QWidget* button : buttons) {
+      for (const QRect& element : {layout.hands[0], layout.hands[1], layout.tabs[0], layout.tabs[1], layout.names[0],
+                                   layout.names[1], layout.deal_counter, layout.piles})
+        EXPECT_FALSE(button->geometry().intersects(element)) << button->objectName().toStdString();
+    }
+  }
+}
 
 // Dialogs have one size: the window manager gets no maximise or minimise button for them.
 TEST(ProgramDialogs, OfferNoMaximiseButton) {

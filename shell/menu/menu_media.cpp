@@ -138,8 +138,11 @@ void MenuMedia::Relayout() {
   picture_->setVisible(menuShown_ && scale >= kRadioPictureScale);
   picture_->raise();
   const bool buttons = player_.IsUsed() && !introShown_ && scale >= kMusicButtonsScale;
+  // Along the menu's bottom; at the table the own hand lies there, so the
+  // buttons take the free top left corner.
+  const int top = menuShown_ ? window_.height() - 70 : 10;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
-    buttons_[i]->move(10 + kButtonStep * int(i), window_.height() - 70);
+    buttons_[i]->move(10 + kButtonStep * int(i), top);
     buttons_[i]->setVisible(buttons);
     buttons_[i]->raise();
   }
