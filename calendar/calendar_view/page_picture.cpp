@@ -20,11 +20,13 @@ QImage Picture(const CalendarPictures& pictures, std::string_view name) {
   return pictures.value(QString::fromUtf8(name.data(), qsizetype(name.size())));
 }
 
-QImage BlankPage(const CalendarPictures& pictures) {
-  QImage page(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
+QImage BlankPage(const CalendarPictures& pictures, double deviceRatio) {
+  QImage page(qRound(kPageWidth * deviceRatio), qRound(kPageHeight * deviceRatio), QImage::Format_ARGB32_Premultiplied);
+  page.setDevicePixelRatio(deviceRatio);
   page.fill(Qt::transparent);
   QPainter painter(&page);
-  painter.drawImage(0, 0, Picture(pictures, calendar::kBlankPage));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(0, 0, kPageWidth, kPageHeight), Picture(pictures, calendar::kBlankPage));
   return page;
 }
 
@@ -38,8 +40,9 @@ void DrawCentred(QPainter& painter, const QString& text, QFont font, double poin
 
 }  // namespace
 
-QImage DrawDatePage(const calendar::DayPages& day, const CalendarPictures& pictures, const QFont& font) {
-  QImage page = BlankPage(pictures);
+QImage DrawDatePage(const calendar::DayPages& day, const CalendarPictures& pictures, const QFont& font,
+                    double deviceRatio) {
+  QImage page = BlankPage(pictures, deviceRatio);
   QPainter painter(&page);
   painter.setRenderHint(QPainter::TextAntialiasing);
   DrawCentred(painter, QString::number(day.day), font, kDayPoints, kDayTop, day.sunday ? Qt::red : Qt::black);
@@ -49,8 +52,8 @@ QImage DrawDatePage(const calendar::DayPages& day, const CalendarPictures& pictu
   return page;
 }
 
-QImage DrawPicturePage(const calendar::CalendarPage& page, const CalendarPictures& pictures) {
-  QImage image = BlankPage(pictures);
+QImage DrawPicturePage(const calendar::CalendarPage& page, const CalendarPictures& pictures, double deviceRatio) {
+  QImage image = BlankPage(pictures, deviceRatio);
   QPainter painter(&image);
   painter.drawImage(calendar::kPicturePlace.x, calendar::kPicturePlace.y, Picture(pictures, page.picture));
   return image;

@@ -98,12 +98,12 @@ void TearOffView::TurnPage() {
 }
 
 void TearOffView::ShowLeftPage() {
-  left_->setPixmap(QPixmap::fromImage(DrawDatePage(calendar_.Pages(), pictures_, font_)));
+  left_->setPixmap(QPixmap::fromImage(DrawDatePage(calendar_.Pages(), pictures_, font_, left_->devicePixelRatioF())));
   left_->setToolTip(Text(calendar_.LeftPage().caption));
 }
 
 void TearOffView::ShowRightPage() {
-  right_->setPixmap(QPixmap::fromImage(DrawPicturePage(calendar_.RightPage(), pictures_)));
+  right_->setPixmap(QPixmap::fromImage(DrawPicturePage(calendar_.RightPage(), pictures_, right_->devicePixelRatioF())));
   right_->setToolTip(Text(calendar_.RightPage().caption));
 }
 

@@ -147,5 +147,20 @@ TEST_F(TearOffViewTest, SundayNumberIsRed) {
   EXPECT_EQ(RedPixels(view_.LeftPicture()->pixmap().toImage()), 0);
 }
 
+// On a dense screen the date page is made at the screen's pixels: its day
+// and month are drawn there, not the plain page's pixels doubled.
+TEST(DatePage, ADenseScreenGetsThePageAtItsOwnPixels) {
+  const calendar::DayPages day = calendar::BuildDayPages({2026, 12, 13}, Language::English);
+  const QImage plain = DrawDatePage(day, {}, QFont("Comic Sans MS"));
+  const QImage dense = DrawDatePage(day, {}, QFont("Comic Sans MS"), 2.0);
+  ASSERT_EQ(dense.size(), plain.size() * 2);
+  EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+  const QImage doubled = plain.scaled(dense.size());
+  int differing = 0;
+  for (int y = 0; y < dense.height(); ++y)
+    for (int x = 0; x < dense.width(); ++x) differing += dense.pixel(x, y) != doubled.pixel(x, y);
+  EXPECT_GT(differing, 100) << "the page is the plain one enlarged";
+}
+
 }  // namespace
 }  // namespace brisknot::calendar_view
