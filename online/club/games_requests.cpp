@@ -2,6 +2,7 @@
 
 #include "online/club/record_tokens.h"
 #include "online/club/service_reply.h"
+#include "platform/program_version.h"
 #include "wire/protocol/reply_reader.h"
 #include "wire/protocol/request_body.h"
 
@@ -11,7 +12,6 @@ namespace {
 using protocol::EncodedDirectBody;
 using protocol::ListBody;
 
-constexpr const char* kVersion = "5.7f";
 
 TopTenRead ReadRecords(const Exchange& exchange, int gid) {
   TopTenRead read;
@@ -53,7 +53,7 @@ std::optional<long long> WriteResult(ClubLink& link, const GameResult& r) {
   protocol::Fields fields = {{"gid", std::to_string(r.gid)}, {"nick", r.nick}};
   if (r.gid == kGidAccountResults) fields.emplace_back("pw", r.password);
   fields.insert(fields.end(), {{"city", r.city}, {"country", r.country}, {"score", std::to_string(r.score)},
-                               {"R7", r.r7}, {"R8", kVersion}, {"R9", r.r9}, {"R10", r.r10 + "*"}});
+                               {"R7", r.r7}, {"R8", std::string(platform::ProgramVersion())}, {"R9", r.r9}, {"R10", r.r10 + "*"}});
   return NumberAnswer(link.Post(link.addresses().games, EncodedDirectBody(fields)));
 }
 

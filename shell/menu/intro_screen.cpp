@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/program_version.h"
 #include "ui/button/font_substitution.h"
 #include "shell/menu/intro_title.h"
 #include "shell/menu/builtin_pictures.h"
@@ -20,7 +21,6 @@ constexpr QSize kFigureSize{60, 70};
 constexpr std::array<QRgb, kIntroTitleLetters> kLetterColours{
     0x800080, 0x00FFFF, 0xFF8040, 0x000080, 0xFF0000, 0x008000, 0xFFFF00, 0x0000FF, 0x800000, 0x00FF00};
 
-constexpr const char* kVersion = "V 5.7f";
 // The inner panel, whose middle the text lines are centred on, and the logos in it.
 constexpr int kPanelLeft = 230;
 constexpr int kPanelWidth = 300;
@@ -104,7 +104,7 @@ void IntroScreen::BuildStill() {
   const QString credits = ui::WordText(words::MessageId::IntroCredits);
   centred(240, 0xFF0000, ui::WordText(words::MessageId::ReleaseDate), lineFont);
   centred(265, 0x0000FF, credits, NarrowedFont(lineFont, credits, CreditsRoom(logo.width())));
-  centred(315, 0x006464, kVersion, lineFont);
+  centred(315, 0x006464, "V " + QString::fromUtf8(platform::ProgramVersion()), lineFont);
   painter.drawImage(kLeftLogo, logo);
   painter.drawImage(kRightLogo, logo);
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/program_version.h"
 #include "online/club/tests/club_fixture.h"
 #include "online/news/bulletin_polling.h"
 #include "online/news/chat_room.h"
@@ -71,7 +72,7 @@ TEST_F(ChatRoomTest, TwoPlayersPostingAtOnceGetTwoNumbersAndBothShow) {
   EXPECT_EQ(ShownForm(anna->R10), "Hello world!");
   EXPECT_EQ(ShownForm(boris->R10), "Привет всем");
   EXPECT_EQ(boris->R07, "W");
-  EXPECT_EQ(boris->R08, "5.7f");
+  EXPECT_EQ(boris->R08, platform::ProgramVersion()) << "the chat shows the program's one version";
 }
 
 // Names and texts beyond Windows-1251 come back from the club as written,
