@@ -43,12 +43,12 @@ TEST_P(MenuSpeechTest, EveryMenuButtonAndIconIsAButtonNamedInTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, MenuSpeechTest,
     ::testing::Values(std::pair{words::Language::English,
-                                Spoken{"New Player", "Top Ten", "History", "Options", "Mode", "Exit", "Help",
-                                       "Download", "Statistics", "Play our other games", "Support us!",
+                                Spoken{"New Player", "Top Ten", "History", "Options", "Mode", "Exit", "Online-Help",
+                                       "Download", "World-Statistics", "Play our other games", "Support us!",
                                        "World Top Ten", "Online-Tournament"}},
                       std::pair{words::Language::German,
-                                Spoken{"Neuer Spieler", "Optionen", "Verlauf", "Modus", "Beenden", "Hilfe",
-                                       "Herunterladen", "Statistik", "Online-Turnier"}}));
+                                Spoken{"Neuer Spieler", "Optionen", "Verlauf", "Modus", "Beenden", "Online-Hilfe",
+                                       "Herunterladen", "Welt-Statistik", "Online-Turnier"}}));
 
 }  // namespace
 }  // namespace brisknot::shell
