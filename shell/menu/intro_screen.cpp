@@ -28,6 +28,8 @@ constexpr QPoint kLeftLogo{250, 270};
 constexpr QPoint kRightLogo{445, 270};
 constexpr int kLogoGap = 3;
 constexpr int kSmallestLinePixels = 12;
+// The invitation to go on stands on the black under the outer panel.
+constexpr QRect kContinueLine{20, 462, 720, 26};
 
 void DrawBevel(QPainter& painter, const QRect& outer) {
   const auto edge = [&](const QRect& r, const QColor& light, const QColor& dark) {
@@ -107,6 +109,10 @@ void IntroScreen::BuildStill() {
   centred(315, 0x006464, "V " + QString::fromUtf8(platform::ProgramVersion()), lineFont);
   painter.drawImage(kLeftLogo, logo);
   painter.drawImage(kRightLogo, logo);
+  const QString invitation = ui::WordText(words::MessageId::ClickToContinue);
+  painter.setFont(NarrowedFont(Font("Arial", 20, false), invitation, kContinueLine.width()));
+  painter.setPen(QColor(0xC0C0C0));
+  painter.drawText(kContinueLine, Qt::AlignCenter, invitation);
 }
 
 void IntroScreen::IntroTick() {

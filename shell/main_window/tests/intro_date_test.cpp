@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "settings/words/words.h"
 #include "shell/menu/builtin_pictures.h"
 #include "shell/menu/intro_screen.h"
@@ -52,6 +54,33 @@ TEST(IntroDate, TheCreditsLineStandsBetweenTheLogos) {
     for (int y = clear.top(); y <= clear.bottom(); ++y)
       for (int x = 230; x < 530; ++x) outside += !clear.contains(x, y) && (frame.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
     EXPECT_EQ(outside, 0) << info.code;
+  }
+}
+
+// Under the panel, on black, the intro says how to go on: in every language the
+// whole line is drawn, within the window's width and on the black band alone.
+TEST(IntroDate, TheInvitationToGoOnStandsWholeUnderThePanel) {
+  constexpr QRect kBand(0, 451, 760, 49);
+  QImage english;
+  for (const words::LanguageInfo& info : words::AllLanguages()) {
+    words::SetCurrentLanguage(info.language);
+    const IntroScreen intro(QStringLiteral("Brisknot"));
+    words::SetCurrentLanguage(Language::English);
+    const QImage band = intro.Frame().copy(kBand);
+    const QImage ink = InkOf(band, 0xC0C0C0);
+    int left = band.width(), right = -1, inked = 0;
+    for (int y = 0; y < band.height(); ++y)
+      for (int x = 0; x < band.width(); ++x)
+        if (ink.pixelIndex(x, y)) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          ++inked;
+        }
+    EXPECT_GT(inked, 100) << info.code;
+    EXPECT_GE(left, 10) << info.code << ": the line runs off the left";
+    EXPECT_LE(right, band.width() - 10) << info.code << ": the line runs off the right";
+    if (info.language == Language::English) english = ink;
+    else EXPECT_NE(ink, english) << info.code << " reads the English line";
   }
 }
 
