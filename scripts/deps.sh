@@ -22,7 +22,7 @@ packages=(
   kdegames-card-data-kf5 gnome-cards-data famfamfam-flag-png espeak-ng
   fonts-comic-neue fonts-liberation fonts-terminus fonts-wqy-microhei fonts-dejavu-core
   # looking at the running game
-  xvfb xauth xdotool bc imagemagick
+  xvfb xauth xdotool bc imagemagick openbox
   # the Debian packages and their checks (a fresh root, the server's system user)
   lintian appstream desktop-file-utils curl systemd
 )
