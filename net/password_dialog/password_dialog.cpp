@@ -41,6 +41,7 @@ TFormPassword::TFormPassword(QWidget* parent, int mode, std::string_view memberL
   if (lan_) BuildNetworkControls();
   FitLabelColumn(labels_);
   WearDesign();
+  BuildEmblem();
 
   const QString placeholder = ui::WordText(MessageId::MrX);
   if (mode_ == kNewPlayerMode) {

@@ -97,7 +97,7 @@ class TFormPassword : public QDialog {
   // The look's colours on the controls (password_dialog_look.cpp).
   void WearDesign();
   void DrawHeader(QPainter& painter) const;
-  void DrawEmblem(QPainter& painter) const;
+  void BuildEmblem();
 
   const int mode_;
   const std::string memberLine_;

@@ -13,6 +13,7 @@
 #include "ui/button/qel_cards_button.h"
 #include "ui/dialog_look/dialog_look.h"
 #include "ui/text/word_text.h"
+#include "ui/suit_animation/suit_animation.h"
 
 namespace brisknot::net {
 namespace {
@@ -27,6 +28,7 @@ constexpr QPoint kWideRibbonAt(80, 5);
 constexpr QPoint kSealOnRibbon(0, -9);
 constexpr int kDividerTop[] = {55, 75, 100};  // "Gray concise", "Gray aristocratic", "Gray with red ribbons"
 constexpr QRect kEmblem(245, 115, 180, 100);
+constexpr int kEmblemPixels = 46;
 constexpr int kHeaderTextTop = 10;
 constexpr int kHeaderFontPixels = 34;
 constexpr int kHeaderTextWidth = 230;  // the ribbon's folds take the rest
@@ -92,7 +94,6 @@ void TFormPassword::paintEvent(QPaintEvent* event) {
     DrawHeader(painter);
     painter.fillRect(QRect(5, kDividerTop[int(design_.look)], 430, 6), kDividerColour);
   }
-  DrawEmblem(painter);
 }
 
 void TFormPassword::DrawHeader(QPainter& painter) const {
@@ -120,22 +121,15 @@ void TFormPassword::DrawHeader(QPainter& painter) const {
   painter.drawText(textArea, Qt::AlignHCenter | Qt::AlignVCenter, header);
 }
 
-// Where the key animation of the graphics library plays; the four suits keep
-// the place until it comes.
-void TFormPassword::DrawEmblem(QPainter& painter) const {
-  QFont suitsFont = ui::SerifRoleFont(46);
-  suitsFont.setFamily(QStringLiteral("DejaVu Sans"));
-  painter.setFont(suitsFont);
-  const QString suits[] = {QStringLiteral("\u2660"), QStringLiteral("\u2665"), QStringLiteral("\u2666"),
-                           QStringLiteral("\u2663")};
-  const QColor black = design_.look == WindowLook::kPurple ? kGold : QColor(Qt::black);
-  const QColor colours[] = {black, QColor(0xC0, 0x00, 0x00), QColor(0xC0, 0x00, 0x00), black};
-  const int step = kEmblem.width() / 4;
-  for (int i = 0; i < 4; ++i) {
-    painter.setPen(colours[i]);
-    painter.drawText(QRect(kEmblem.left() + i * step, kEmblem.top(), step, kEmblem.height()), Qt::AlignCenter,
-                     suits[i]);
-  }
+// Where the key animation of the graphics library plays, the four suits take
+// turns, while animated pictures are on.
+void TFormPassword::BuildEmblem() {
+  const bool purple = design_.look == WindowLook::kPurple;
+  auto* suits = new ui::SuitAnimation(this, kEmblem,
+                                      purple ? ui::SuitColours{kGold, QColor(0x70, 0x60, 0x30)}
+                                             : ui::SuitColours{QColor(Qt::black), QColor(0xA0, 0xA0, 0xA0)},
+                                      kEmblemPixels);
+  if (design_.animated) suits->Start();
 }
 
 }  // namespace brisknot::net

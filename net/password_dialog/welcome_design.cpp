@@ -20,6 +20,7 @@ void FallBack(const ui::DesignHost& host) {
 WelcomeDesign LoadWelcomeDesign(const ui::DesignHost& host) {
   WelcomeDesign design;
   design.look = ui::LookOf(host.store.Get());
+  design.animated = host.store.Get().animatedPictures;
   if (design.look == ui::WindowLook::kPurple) {
     if (auto background = FromLibrary("GFormPw", host)) {
       design.background = std::move(*background);

@@ -16,6 +16,7 @@ struct WelcomeDesign {
   QImage ribbon;      // "Gray aristocratic" and "Gray with red ribbons", from the program's own pictures
   QImage header;      // "Gray concise": the title picture; "Gray with red ribbons": the seal on the ribbon
   QImage background;  // the decorated look
+  bool animated = true;  // the animated pictures switch
 };
 
 // The look the settings choose, with its pictures. A decorated look without

@@ -5,6 +5,7 @@
 
 #include "ui/notice_box/fixed_dialog.h"
 #include "ui/dialog_look/dialog_look.h"
+#include "ui/suit_animation/suit_animation.h"
 #include "ui/text/word_text.h"
 #include "ui/button/qel_cards_button.h"
 
@@ -20,7 +21,7 @@ constexpr int kLabelWidth = 245;  // up to the buttons
 constexpr int kLabelTops[] = {5, 20, 35, 50};
 constexpr int kLabelPixels = 16;
 constexpr QRect kAnimation(45, 15, 100, 39);
-constexpr int kAnimationStepMs = 250;
+constexpr int kAnimationPixels = 30;
 const QColor kGold(0xC8, 0xAF, 0x32);
 
 // One size for every line the dialog may show: a long translation shrinks
@@ -56,11 +57,12 @@ TFormWait::TFormWait(LanConnection& connection, const QImage& background, QWidge
   // that still comes within the first second never shows the refusal.
   connect(&timer1_, &QTimer::timeout, this, &TFormWait::Timer1Timer);
   timer1_.start(kPollMs);
-  connect(&animation_, &QTimer::timeout, this, [this] {
-    frame_ = (frame_ + 1) % 4;
-    update(kAnimation);
-  });
-  animation_.start(kAnimationStepMs);
+  const bool decorated = !background_.isNull();
+  animation_ = new ui::SuitAnimation(this, kAnimation,
+                                     decorated ? ui::SuitColours{QColor(0xF0, 0xF0, 0xF0), QColor(0x70, 0x60, 0x30)}
+                                               : ui::SuitColours{QColor(Qt::black), QColor(0xA0, 0xA0, 0xA0)},
+                                     kAnimationPixels);
+  animation_->Start();
 }
 
 void TFormWait::BuildControls(bool decorated) {
@@ -116,7 +118,7 @@ void TFormWait::Timer1Timer() {
 
 void TFormWait::reject() {
   timer1_.stop();
-  animation_.stop();
+  animation_->Stop();
   connection_.Close();
   QDialog::reject();
 }
@@ -125,29 +127,6 @@ void TFormWait::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter painter(this);
   if (!background_.isNull()) painter.drawImage(0, 0, background_);
-  painter.setRenderHint(QPainter::Antialiasing);
-  DrawAnimation(painter);
-}
-
-// Four suits in a row, one after the other lit and lifted: the line is alive.
-void TFormWait::DrawAnimation(QPainter& painter) const {
-  static const QString kSuits[] = {QStringLiteral("\u2660"), QStringLiteral("\u2665"), QStringLiteral("\u2666"),
-                                   QStringLiteral("\u2663")};
-  const bool decorated = !background_.isNull();
-  const QColor red(0xC0, 0x00, 0x00);
-  const QColor black = decorated ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::black);
-  const QColor dim = decorated ? QColor(0x70, 0x60, 0x30) : QColor(0xA0, 0xA0, 0xA0);
-  QFont font = ui::SerifRoleFont(26);
-  font.setFamily(QStringLiteral("DejaVu Sans"));
-  const int step = kAnimation.width() / 4;
-  for (int i = 0; i < 4; ++i) {
-    const bool lit = i == frame_;
-    font.setPixelSize(lit ? 30 : 24);
-    painter.setFont(font);
-    painter.setPen(lit ? (i == 1 || i == 2 ? red : black) : dim);
-    const QRect cell(kAnimation.left() + i * step, kAnimation.top() - (lit ? 4 : 0), step, kAnimation.height());
-    painter.drawText(cell, Qt::AlignCenter, kSuits[i]);
-  }
 }
 
 }  // namespace brisknot::net

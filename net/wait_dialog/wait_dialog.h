@@ -19,6 +19,9 @@ class QLabel;
 namespace brisknot::button {
 class TQelCardsButton;
 }
+namespace brisknot::ui {
+class SuitAnimation;
+}
 
 namespace brisknot::net {
 
@@ -45,7 +48,6 @@ class TFormWait : public QDialog {
   void SetLabel1(words::MessageId text);
   void ShowPeer(bool joined);
   void Timer1Timer();
-  void DrawAnimation(QPainter& painter) const;
 
   LanConnection& connection_;
   const QImage background_;
@@ -53,8 +55,7 @@ class TFormWait : public QDialog {
   button::TQelCardsButton* ok_ = nullptr;
   button::TQelCardsButton* cancel_ = nullptr;
   QTimer timer1_;
-  QTimer animation_;
-  int frame_ = 0;
+  ui::SuitAnimation* animation_ = nullptr;
 };
 
 }  // namespace brisknot::net

@@ -9,6 +9,7 @@
 
 #include "settings/words/words.h"
 #include "club_files/member_line.h"
+#include "ui/suit_animation/suit_animation.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::net {
@@ -129,6 +130,25 @@ TEST_F(PasswordDialogTest, EscapeCancelsWithoutARecord) {
   QTest::keyClick(&Edit("Edit1"), Qt::Key_Escape);
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_FALSE(dialog->Result());
+}
+
+}  // namespace
+}  // namespace brisknot::net
+
+namespace brisknot::net {
+namespace {
+
+// The suits take turns where the key animation plays, only while animated
+// pictures are on.
+TEST(WelcomeSuits, RunWhileAnimatedPicturesAreOn) {
+  for (const bool animated : {true, false}) {
+    WelcomeDesign design;
+    design.animated = animated;
+    TFormPassword dialog(nullptr, TFormPassword::kNewPlayerMode, AnnsLine(), QString(), design, nullptr);
+    auto* suits = dialog.findChild<ui::SuitAnimation*>("SuitAnimation");
+    ASSERT_NE(suits, nullptr);
+    EXPECT_EQ(suits->Step().isActive(), animated);
+  }
 }
 
 }  // namespace
