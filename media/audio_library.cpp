@@ -14,7 +14,7 @@ void PrepareAudioBackend() { qputenv("QT_MEDIA_BACKEND", "gstreamer"); }
 
 namespace {
 
-class SilentStream final : public AudioStream {
+class Silence final : public AudioStream {
  public:
   void SetVolume(int) override {}
   void Play() override {}
@@ -46,6 +46,8 @@ class PlayerStream final : public AudioStream {
 
 }  // namespace
 
+std::unique_ptr<AudioStream> SilentStream() { return std::make_unique<Silence>(); }
+
 AudioLibrary::AudioLibrary() : hasOutputDevice_(!QMediaDevices::audioOutputs().isEmpty()) {}
 
 AudioLibrary::AudioLibrary(WithoutDevice) : hasOutputDevice_(true) {}
@@ -53,7 +55,7 @@ AudioLibrary::AudioLibrary(WithoutDevice) : hasOutputDevice_(true) {}
 AudioLibrary::~AudioLibrary() = default;
 
 std::unique_ptr<AudioStream> AudioLibrary::OpenStream(const QUrl& address) const {
-  if (!hasOutputDevice_ || !address.isValid() || address.isEmpty()) return std::make_unique<SilentStream>();
+  if (!hasOutputDevice_ || !address.isValid() || address.isEmpty()) return SilentStream();
   return std::make_unique<PlayerStream>(address);
 }
 

@@ -40,6 +40,9 @@ class AudioStream {
 // OpenStream, or a stand-in in their tests.
 using StreamOpener = std::function<std::unique_ptr<AudioStream>(const QUrl& address)>;
 
+// A stream that plays nothing: what an address that cannot play gives.
+std::unique_ptr<AudioStream> SilentStream();
+
 class AudioLibrary {
  public:
   // Looks for an output device once; the game does not follow devices

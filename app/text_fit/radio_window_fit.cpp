@@ -3,26 +3,11 @@
 #include <fstream>
 
 namespace brisknot::text_fit {
-namespace {
-
-// Switched on by a key or a click, the radio plays nothing.
-class SilentStream final : public media::AudioStream {
- public:
-  void SetVolume(int) override {}
-  void Play() override {}
-  void Stop() override {}
-  qint64 Position() const override { return 0; }
-  qint64 Length() const override { return 0; }
-  bool HasEnded() const override { return false; }
-};
-
-}  // namespace
-
 FitRadio::FitRadio() {
   const std::filesystem::path list = folder.filePath(radio::kDiskListFile).toStdString();
   std::ofstream(list) << "RUS#BRK0001#Brisknot Lounge#Russian Federation#http://127.0.0.1:9/lounge#RRADIO_LOGO_BRK0001\r\n"
                       << "RUS#BRK0002#Brisknot Night Shuffle#Russian Federation#http://127.0.0.1:9/night#RRADIO_LOGO_BRK0002\r\n";
-  radio = std::make_unique<radio::Radio>([](const QUrl&) { return std::make_unique<SilentStream>(); },
+  radio = std::make_unique<radio::Radio>([](const QUrl&) { return media::SilentStream(); },
                                          folder.path().toStdString(), radio::DefaultRadioState("http://127.0.0.1:8090"));
   radio->Prepare(true, radio::ListSource::kDisk, false);
 }
