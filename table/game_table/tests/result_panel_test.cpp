@@ -69,14 +69,20 @@ ResultLine Blank(const ResultLine& line) { return {" ", line.value.isEmpty() ? Q
 
 class ResultPanel : public ::testing::TestWithParam<int> {};
 
+// What the table's painters are given at window size `size`.
+ElementContext ContextAt(TableFixture& t, TablePictures& pictures, int size) {
+  ElementContext c;
+  c.background = &t.background;
+  c.window_size_one = size == 1;
+  c.scale = t.screen.Look().scale;
+  c.pictures = &pictures;
+  return c;
+}
+
 TEST_P(ResultPanel, EveryTextReadsAgainstThePictureUnderIt) {
   TableFixture t(GetParam());
   TablePictures pictures;
-  ElementContext c;
-  c.background = &t.background;
-  c.window_size_one = GetParam() == 1;
-  c.scale = t.screen.Look().scale;
-  c.pictures = &pictures;
+  ElementContext c = ContextAt(t, pictures, GetParam());
   const QRect area = t.screen.Layout().table_area;
   for (const auto& panel : kPanels) {
     std::vector<ResultLine> blank;
@@ -109,11 +115,7 @@ QRect InkBox(const QImage& with_text, const QImage& bare) {
 TEST_P(ResultPanel, TextsStayInsideTheirFramesAtEveryFontScale) {
   TableFixture t(GetParam());
   TablePictures pictures;
-  ElementContext c;
-  c.background = &t.background;
-  c.window_size_one = GetParam() == 1;
-  c.scale = t.screen.Look().scale;
-  c.pictures = &pictures;
+  ElementContext c = ContextAt(t, pictures, GetParam());
   const auto& s = c.scale;
   const QRect counter(QPoint(0, 0), t.screen.Layout().deal_counter.size());
   const QRect area = t.screen.Layout().table_area;
