@@ -29,8 +29,12 @@ SaveGamesPage::SaveGamesPage(OptionsEnvironment& environment, QWidget* parent)
     : OptionsPage(environment, parent),
       save_(MakeSwitch(this, "saveGames", MessageId::SaveGamesAsGifs, labels_, {6, 6, 338, 22})),
       area_(MakeList(this, "captureArea", kCaptureAreas, labels_)),
-      delay_(new QSpinBox(this)) {
+      delay_(new QSpinBox(this)),
+      sizeReason_(labels_.Add(new QLabel(this), MessageId::GifOnlySmallWindow)) {
   area_->setGeometry(6, 34, 300, 24);
+  sizeReason_->setObjectName("gifSizeReason");
+  sizeReason_->setGeometry(6, 124, 338, 44);
+  sizeReason_->setWordWrap(true);
   auto* delayLabel = labels_.Add(new QLabel(this), MessageId::FrameDelay);
   delayLabel->setGeometry(6, 66, 250, 22);
   delay_->setObjectName("frameDelay");
@@ -47,8 +51,10 @@ SaveGamesPage::SaveGamesPage(OptionsEnvironment& environment, QWidget* parent)
 
 void SaveGamesPage::Fill(const settings::Settings& settings) {
   save_->setChecked(settings.saveGamesAsGif);
-  // Deals are recorded at the small window's size only.
-  save_->setEnabled(settings.windowSize == settings::WindowSize::kSmall);
+  // Deals are recorded at the small window's size only; the player reads why.
+  const bool small = settings.windowSize == settings::WindowSize::kSmall;
+  save_->setEnabled(small);
+  sizeReason_->setVisible(!small);
   area_->setCurrentIndex(int(settings.gifCaptureArea) - 1);
   delay_->setValue(settings.gifFrameDelayMs);
   area_->setEnabled(settings.saveGamesAsGif);

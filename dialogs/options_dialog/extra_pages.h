@@ -4,6 +4,7 @@
 #include "dialogs/options_dialog/options_page.h"
 #include "dialogs/options_dialog/page_controls.h"
 
+class QLabel;
 class QSpinBox;
 
 namespace brisknot::options {
@@ -22,6 +23,7 @@ class SaveGamesPage : public OptionsPage {
   QCheckBox* save_;
   QComboBox* area_;
   QSpinBox* delay_;
+  QLabel* sizeReason_;  // why saving is off at a larger window
 };
 
 // "DLL": the add-on downloads and where the radio station list is read first.

@@ -20,6 +20,7 @@
 #include "resources/runtime/library_search.h"
 #include "dialogs/speed_dialog/speed_dialog.h"
 #include "settings/words/words.h"
+#include "ui/text/word_text.h"
 
 namespace brisknot::options {
 namespace {
@@ -103,6 +104,7 @@ TEST_F(OptionsDialogTest, FullScreenSwitchesSavingGamesOff) {
   Open({1500, 800}, saving);
   OpenPage(6);
   EXPECT_TRUE(Find<QCheckBox>("saveGames")->isEnabled());
+  EXPECT_FALSE(Find<QLabel>("gifSizeReason")->isVisible());
   OpenPage(0);
   auto* list = Find<QComboBox>("windowSizeList");
   list->setCurrentIndex(list->findData(int(WindowSize::kFullScreen)));
@@ -111,6 +113,9 @@ TEST_F(OptionsDialogTest, FullScreenSwitchesSavingGamesOff) {
   OpenPage(6);
   EXPECT_FALSE(Find<QCheckBox>("saveGames")->isEnabled());
   EXPECT_FALSE(Find<QCheckBox>("saveGames")->isChecked());
+  // The greyed switch says why.
+  ASSERT_TRUE(Find<QLabel>("gifSizeReason")->isVisible());
+  EXPECT_EQ(Find<QLabel>("gifSizeReason")->text(), ui::WordText(words::MessageId::GifOnlySmallWindow));
 }
 
 TEST_F(OptionsDialogTest, ARandomBackCollectionTakesTheModificationGroupAndAFixedBackGivesItBack) {
