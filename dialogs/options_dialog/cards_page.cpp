@@ -89,7 +89,10 @@ DecksPage::DecksPage(OptionsEnvironment& environment, DownloadButtons& downloads
       backs_(MakeEntryList(this, "backList", {6, 6, 150, 224})),
       changeDecks_(labels_.Add(new QRadioButton, MessageId::ChangeDecks)),
       alwaysOne_(labels_.Add(new QRadioButton, MessageId::AlwaysOne)),
-      random_(labels_.Add(new QRadioButton, MessageId::RandomChoice)) {
+      random_(labels_.Add(new QRadioButton, MessageId::RandomChoice)),
+      backPreview_(new QLabel(this)) {
+  backPreview_->setObjectName("backPreview");
+  backPreview_->setGeometry(QRect(QPoint(270, 110), resources::kSmallCardPictureSize));
   for (const MessageId entry : BackEntries()) backs_->addItem(Labels::Text(entry));
   connect(backs_, &QListWidget::currentRowChanged, this, &DecksPage::Choose);
   auto* group = new QGroupBox(this);
@@ -118,6 +121,7 @@ void DecksPage::Choose(int back) {
       back, resources::PictureSet::kSmall, resources::CardShape::kWide, environment_.pictures, pictures);
   const int shown = loaded.setting;
   Tell(loaded.message);
+  if (!pictures.backs.empty()) backPreview_->setPixmap(QPixmap::fromImage(pictures.backs.front()));
   // The random collections are always drawn from anew.
   Write([shown](settings::Settings& s) {
     s.backDesign = shown;

@@ -48,6 +48,7 @@ class DecksPage : public OptionsPage {
   QRadioButton* changeDecks_;
   QRadioButton* alwaysOne_;
   QRadioButton* random_;
+  QLabel* backPreview_;  // the first back of the set picked
 };
 
 }  // namespace brisknot::options

@@ -118,6 +118,25 @@ TEST_F(OptionsDialogTest, FullScreenSwitchesSavingGamesOff) {
   EXPECT_EQ(Find<QLabel>("gifSizeReason")->text(), ui::WordText(words::MessageId::GifOnlySmallWindow));
 }
 
+TEST_F(OptionsDialogTest, PickingABackSetShowsItsFirstBack) {
+  Open({1920, 1080});
+  OpenPage(2);
+  auto* backs = Find<QListWidget>("backList");
+  const auto* preview = Find<QLabel>("backPreview");
+  std::vector<QImage> shown;
+  for (const int set : {1, 0}) {
+    ClickRow(backs, set);
+    resources::CardPictures loaded;
+    resources::LoadBacks(set, resources::PictureSet::kSmall, resources::CardShape::kWide,
+                         {&resources::BuiltInSet(), {LIBRARY_DIR}}, loaded);
+    ASSERT_FALSE(loaded.backs.empty());
+    EXPECT_TRUE(preview->isVisible());
+    shown.push_back(preview->pixmap().toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(shown.back(), loaded.backs.front().convertToFormat(QImage::Format_ARGB32)) << set;
+  }
+  EXPECT_NE(shown[0], shown[1]);
+}
+
 TEST_F(OptionsDialogTest, ARandomBackCollectionTakesTheModificationGroupAndAFixedBackGivesItBack) {
   Settings always;
   always.sameBackAlways = true;
