@@ -54,4 +54,13 @@ std::vector<std::string> AddressesToShow(const std::vector<std::string>& interfa
   return shown;
 }
 
+std::optional<std::string> OutsideAddress(std::string_view answer) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = answer.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::string_view address = answer.substr(first, answer.find_last_not_of(kBlanks) - first + 1);
+  if (!HoldsOnlyDigitsAndPoints(address) || !IsServerAddress(address)) return std::nullopt;
+  return std::string(address);
+}
+
 }  // namespace brisknot::net

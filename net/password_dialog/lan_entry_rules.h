@@ -28,6 +28,10 @@ std::optional<std::uint16_t> PortNumber(std::string_view text);
 // addresses without repeats, and last the loopback, which always works for a
 // second copy of the game on the same computer. At most `boxes` entries.
 inline constexpr std::string_view kLoopbackAddress = "127.0.0.1";
+
+// The club's answer to "what is my address", when it is an address: blanks
+// and line ends around it are dropped; anything else is no answer.
+std::optional<std::string> OutsideAddress(std::string_view answer);
 std::vector<std::string> AddressesToShow(const std::vector<std::string>& interfaceAddresses, std::size_t boxes);
 
 }  // namespace brisknot::net

@@ -8,6 +8,8 @@
 // waits in TFormWait until the match can begin.
 
 #include <QDialog>
+
+#include <functional>
 #include <QImage>
 
 #include <array>
@@ -39,6 +41,9 @@ struct LanSetUp {
   std::string address = "127.0.0.1";
   std::string port = "25666";
   QImage waitBackground;  // the waiting dialog's decorated look, when present
+  // This computer's address as the outside world sees it, asked of the club's
+  // web site (with its deadline); empty when unknown.
+  std::function<std::string()> outsideAddress;
 };
 
 class TFormPassword : public QDialog {

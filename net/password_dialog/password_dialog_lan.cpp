@@ -136,14 +136,21 @@ void TFormPassword::FilterPort() {
 }
 
 void TFormPassword::ShowOwnAddresses() {
-  // The address the outside world sees needs the game's web services; without
-  // them this computer's own addresses and the loopback are shown.
-  const std::vector<std::string> shown = AddressesToShow(InterfaceAddresses(), ownAddresses_.size());
+  // The club's answer is shown only when it reads as an address: a dead or
+  // strange site shows nothing.
+  const std::optional<std::string> outside =
+      lan_->outsideAddress ? OutsideAddress(lan_->outsideAddress()) : std::nullopt;
+  std::vector<std::string> shown =
+      AddressesToShow(InterfaceAddresses(), ownAddresses_.size() - (outside ? 1 : 0));
+  if (outside) shown.insert(shown.end() - 1, *outside);  // before the loopback
   for (std::size_t i = 0; i < ownAddresses_.size(); ++i) {
     QLineEdit* box = ownAddresses_[i];
     const bool used = i < shown.size();
     box->setText(used ? QString::fromStdString(shown[i]) : QString());
-    box->setToolTip(used && shown[i] == kLoopbackAddress ? QStringLiteral("Loop") : QString());
+    QString hint;
+    if (used && shown[i] == kLoopbackAddress) hint = QStringLiteral("Loop");
+    if (used && outside && i + 2 == shown.size()) hint = ui::WordText(MessageId::OutsideAddressHint);
+    box->setToolTip(hint);
     box->setVisible(used);
   }
 }

@@ -1,4 +1,5 @@
 #include "net/lan_texts.h"
+#include "online/club/club_pages.h"
 #include "shell/matches/lan_match.h"
 #include "shell/main_window/main_window.h"
 #include "ui/text/word_text.h"
@@ -22,6 +23,7 @@ std::optional<std::pair<PlayerEntry, std::unique_ptr<LanSeat>>> TForm1::AskNetwo
     int slot, const std::string& memberLine) {
   auto connection = std::make_unique<net::LanConnection>();
   net::LanSetUp setUp{connection.get(), settings().networkAddress, settings().networkPort, {}};
+  if (ClubSession* club = clubSession()) setUp.outsideAddress = [club] { return club::FetchOwnAddress(club->link()); };
   auto entry =
       context_.dialogs.AskNetworkPlayer(this, slot, memberLine, QString::fromStdString(settings().playerName), setUp);
   context_.store.Change([&setUp](settings::Settings& s) {

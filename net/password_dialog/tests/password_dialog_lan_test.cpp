@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "net/password_dialog/password_dialog.h"
 #include "net/tests/wait_until.h"
 #include "ui/dialog_look/dialog_look.h"
@@ -163,6 +165,39 @@ TEST_F(NetworkWelcomeTest, OwnAddressesEndWithTheLoopback) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->text(), "127.0.0.1");
   EXPECT_EQ(last->toolTip(), "Loop");
+}
+
+TEST_F(NetworkWelcomeTest, TheClubsAnswerShowsBeforeTheLoopbackOnlyWhenItIsAnAddress) {
+  struct Case {
+    std::string answer;
+    QString shown;  // empty: no outside address
+  };
+  const Case cases[] = {{"203.0.113.7\r\n", "203.0.113.7"},
+                        {"", ""},
+                        {"<html>Not found</html>", ""},
+                        {"203.0.113.7; rm -rf /", ""},
+                        {std::string(100000, '7'), ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.substr(0, 40));
+    lan.outsideAddress = [&c] { return c.answer; };
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    std::vector<QLineEdit*> shown;
+    for (int i = 1; i <= TFormPassword::kOwnAddressBoxes; ++i) {
+      QLineEdit& box = Edit(QStringLiteral("EditIP%1").arg(i).toLatin1());
+      if (box.isVisible()) shown.push_back(&box);
+    }
+    ASSERT_GE(shown.size(), 1u);
+    EXPECT_EQ(shown.back()->text(), "127.0.0.1");
+    const QString hint = ui::WordText(MessageId::OutsideAddressHint);
+    const auto outside = std::find_if(shown.begin(), shown.end(), [&](QLineEdit* box) { return box->toolTip() == hint; });
+    if (c.shown.isEmpty()) {
+      EXPECT_EQ(outside, shown.end());
+    } else {
+      ASSERT_NE(outside, shown.end());
+      EXPECT_EQ(outside + 2, shown.end()) << "just before the loopback";
+      EXPECT_EQ((*outside)->text(), c.shown);
+    }
+  }
 }
 
 TEST_F(NetworkWelcomeTest, TheServerStartsOnceThePlayerHasComeAndOkIsPressed) {
