@@ -28,7 +28,7 @@ AddonDownloadRunner::AddonDownloadRunner(DownloadButtons& buttons, AddonServices
   connect(&services_.downloads, &addons::AddonDownloads::Progress, this,
           [this](addons::Addon, qint64 received, qint64 total) { ShowProgress(received, total); });
   connect(&services_.downloads, &addons::AddonDownloads::Finished, this,
-          [this](addons::Addon, bool ok, const QString&) { Finish(ok); });
+          [this](addons::Addon, bool ok, const QString& reason) { Finish(ok, reason); });
 }
 
 // Closed during a transfer: the download ends on its own, the cursor now.
@@ -40,6 +40,8 @@ void AddonDownloadRunner::Start(const QString& addon) {
   if (store_.Get().buttonClickEffect && services_.clickEffect) services_.clickEffect();
   if (!services_.downloads.Start(*known)) return;
   waiting_ = true;
+  current_ = addon;
+  buttons_.MarkRunning(addon);
   QApplication::setOverrideCursor(services_.waitCursor ? services_.waitCursor() : QCursor(Qt::WaitCursor));
   bar_.setRange(0, 0);
   progressDelay_.start();
@@ -54,13 +56,13 @@ void AddonDownloadRunner::ShowProgress(qint64 received, qint64 total) {
   }
 }
 
-void AddonDownloadRunner::Finish(bool ok) {
+void AddonDownloadRunner::Finish(bool ok, const QString& reason) {
   if (!waiting_) return;
   RestoreCursor();
   progressDelay_.stop();
   bar_.hide();
   if (services_.playSound) services_.playSound(ok ? "WToMenK" : "WWrongs");
-  buttons_.Update();
+  buttons_.MarkFinished(current_, ok, reason);
   if (ok) Q_EMIT Installed();
 }
 

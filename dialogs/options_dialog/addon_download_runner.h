@@ -13,10 +13,10 @@ class QProgressBar;
 namespace brisknot::options {
 
 // Runs what a download button asks for: the click effect when its switch is
-// on, the wait cursor over the whole screen, a progress bar once the transfer
-// has taken a second, then the sound of the outcome and the buttons again.
-// Nothing else is said: a failed download only sounds, and its button stays
-// enabled for another try.
+// on, the wait cursor over the whole screen, the button marked as downloading,
+// a progress bar once the transfer has taken a second, then the sound of the
+// outcome and the button's new state. A failed download's button names the
+// reason in its hint and stays enabled for another try.
 class AddonDownloadRunner : public QObject {
   Q_OBJECT
 
@@ -32,7 +32,7 @@ class AddonDownloadRunner : public QObject {
  private:
   void Start(const QString& addon);
   void ShowProgress(qint64 received, qint64 total);
-  void Finish(bool ok);
+  void Finish(bool ok, const QString& reason);
   void RestoreCursor();
 
   DownloadButtons& buttons_;
@@ -41,6 +41,7 @@ class AddonDownloadRunner : public QObject {
   QProgressBar& bar_;
   QTimer progressDelay_;
   bool waiting_ = false;
+  QString current_;
 };
 
 }  // namespace brisknot::options

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QWidget;
@@ -15,9 +16,12 @@ class TQelCardsButton;
 
 namespace brisknot::options {
 
-// The add-on download buttons of the pages. A click asks for the add-on by
-// its caption ("06A", "Radio", ...); whoever downloads answers the request.
-// Until someone does, the buttons stay disabled, drawn half-way to white.
+// The add-on download buttons of the pages. Each names what its add-on brings
+// ("Decks 1-31", "Backgrounds", ...) and shows its state: a tick once
+// installed, dots while it downloads, a cross after a failure with the reason
+// in its hint. A click asks for the add-on by its code ("06A", "Radio", ...);
+// whoever downloads answers the request. Until someone does, the buttons stay
+// disabled, drawn half-way to white.
 class DownloadButtons : public QObject {
   Q_OBJECT
 
@@ -26,11 +30,13 @@ class DownloadButtons : public QObject {
 
   button::TQelCardsButton* Add(QWidget* page, const QString& addon, const QRect& geometry);
   // Whoever downloads says which add-ons are installed: a button is enabled
-  // exactly while its add-on is missing. Asked again on every Update().
+  // exactly while its add-on is missing and not downloading. Asked again on
+  // every Update(), which also redraws captions in the current language.
   void SetHandled(std::function<bool(const QString& addon)> installed);
   void Update();
-  // The hint names the add-on's file under "Download" in the current language.
-  void Relabel();
+  // A download of `addon` began; it ended, with the reason when it failed.
+  void MarkRunning(const QString& addon);
+  void MarkFinished(const QString& addon, bool ok, const QString& reason);
   const std::vector<button::TQelCardsButton*>& buttons() const { return buttons_; }
 
  Q_SIGNALS:
@@ -41,6 +47,8 @@ class DownloadButtons : public QObject {
 
   std::vector<button::TQelCardsButton*> buttons_;
   std::function<bool(const QString&)> installed_;
+  QString running_;
+  std::map<QString, QString> failures_;  // add-on code -> reason of its last failure
 };
 
 }  // namespace brisknot::options

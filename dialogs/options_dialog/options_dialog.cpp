@@ -109,7 +109,7 @@ void TFormOptions::AddPage(OptionsPage* page, std::optional<MessageId> caption) 
 void TFormOptions::Relabel() {
   WearDesign();
   ok_->setText(ui::WordText(MessageId::Ok));
-  downloads_.Relabel();
+  downloads_.Update();
   for (int i = 0; i < int(pageList_.size()); ++i) {
     const auto& [page, caption] = pageList_[i];
     // The add-on libraries' page reads the same in every language.

@@ -16,6 +16,7 @@
 #include "addons/addon_downloads.h"
 #include "dialogs/options_dialog/options_dialog.h"
 #include "ui/button/qel_cards_button.h"
+#include "ui/text/word_text.h"
 
 namespace brisknot::options {
 namespace {
@@ -60,12 +61,18 @@ class OptionsDownloadTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary).write(body.constData(), body.size());
   }
   button::TQelCardsButton* Button() { return dialog_->findChild<button::TQelCardsButton*>("downloadCGraph1"); }
-  // A click on the button, as the player makes it, until the download ends.
+  // A click on the button, as the player makes it, until the download ends;
+  // keeps how the button looked meanwhile and the reason the download gave.
   bool ClickAndWait() {
     QSignalSpy finished(&*downloads_, &addons::AddonDownloads::Finished);
     QTest::mouseClick(Button(), Qt::LeftButton);
-    return finished.wait(kFinishDeadlineMs);
+    captionWhileRunning_ = Button()->text();
+    enabledWhileRunning_ = Button()->isEnabled();
+    if (!finished.wait(kFinishDeadlineMs)) return false;
+    reason_ = finished.front().at(2).toString();
+    return true;
   }
+  static QString Designs() { return ui::WordText(words::MessageId::AddonDesigns); }
   std::vector<std::string> FamilyFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folders_.family))
@@ -81,14 +88,22 @@ class OptionsDownloadTest : public ::testing::Test {
   std::optional<TFormOptions> dialog_;
   std::vector<std::string> sounds_;
   QStringList notices_;
+  QString captionWhileRunning_;
+  bool enabledWhileRunning_ = true;
+  QString reason_;
 };
 
 TEST_F(OptionsDownloadTest, AGoodLibraryIsInstalledAndItsDesignsMayBeChosenAtOnce) {
   Serve(GraphicsLibrary());
   ASSERT_TRUE(Button()->isEnabled());
 
+  EXPECT_EQ(Button()->text(), Designs());
   ASSERT_TRUE(ClickAndWait());
 
+  EXPECT_EQ(captionWhileRunning_, Designs() + QStringLiteral("\u2026"));
+  EXPECT_FALSE(enabledWhileRunning_);
+  EXPECT_EQ(Button()->text(), QStringLiteral("\u2713 ") + Designs());
+  EXPECT_FALSE(Button()->toolTip().contains(ui::WordText(words::MessageId::DownloadFailed)));
   EXPECT_EQ(sounds_, std::vector<std::string>{"WToMenK"});
   EXPECT_EQ(FamilyFiles(), std::vector<std::string>{"QelCGraph1.dll"});
   EXPECT_FALSE(Button()->isEnabled());
@@ -111,6 +126,12 @@ TEST_P(OptionsBadDownloadTest, LeavesNothingInstalledAndTheButtonReady) {
 
   ASSERT_TRUE(ClickAndWait());
 
+  EXPECT_EQ(captionWhileRunning_, Designs() + QStringLiteral("\u2026"));
+  EXPECT_EQ(Button()->text(), QStringLiteral("\u2717 ") + Designs());
+  ASSERT_FALSE(reason_.isEmpty());
+  EXPECT_TRUE(Button()->toolTip().contains(ui::WordText(words::MessageId::DownloadFailed) + ": " +
+                                           reason_.toHtmlEscaped()))
+      << Button()->toolTip().toStdString();
   EXPECT_EQ(sounds_, std::vector<std::string>{"WWrongs"});
   EXPECT_TRUE(FamilyFiles().empty());
   EXPECT_TRUE(Button()->isEnabled());
@@ -131,6 +152,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadBody{"NotAContainer",
                               [] { return std::optional<QByteArray>("<html>Not here</html>"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OptionsWithoutDownloads, NameWhatEachAddonBrings) {
+  settings::SettingsStore store;
+  TFormOptions dialog(OptionsEnvironment{store, {&resources::BuiltInSet(), {}}, {}, {1920, 1080}, {}});
+  const std::pair<const char*, words::MessageId> cases[] = {
+      {"download06A", words::MessageId::AddonDecks1To31},   {"download06B", words::MessageId::AddonDecks32To39},
+      {"download06C", words::MessageId::AddonDecks40To47},  {"downloadBackG03", words::MessageId::AddonBackgrounds},
+      {"downloadCGraph1", words::MessageId::AddonDesigns},  {"downloadCVoice3", words::MessageId::AddonVoices},
+      {"downloadCalendar01", words::MessageId::AddonCalendar}, {"downloadRadio02", words::MessageId::AddonRadio},
+      {"downloadRadio", words::MessageId::AddonStations}};
+  for (const auto& [name, brings] : cases) {
+    const auto buttons = dialog.findChildren<button::TQelCardsButton*>(name);
+    ASSERT_FALSE(buttons.isEmpty()) << name;
+    for (const button::TQelCardsButton* button : buttons) EXPECT_EQ(button->text(), ui::WordText(brings)) << name;
+  }
+}
 
 TEST(OptionsWithoutDownloads, KeepTheirButtonsDisabledWithTheirHint) {
   settings::SettingsStore store;
