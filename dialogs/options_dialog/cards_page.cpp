@@ -32,7 +32,7 @@ QListWidget* MakeEntryList(QWidget* parent, const char* name, const QRect& geome
 
 CardsPage::CardsPage(OptionsEnvironment& environment, DownloadButtons& downloads, QWidget* parent)
     : OptionsPage(environment, parent),
-      faces_(MakeEntryList(this, "faceList", {6, 108, 256, 124})),
+      faces_(MakeEntryList(this, "faceList", {6, 108, 236, 124})),
       preview_(new QLabel(this)) {
   faces_->setIconSize(QSize(14, 12));
   for (const FaceEntry& entry : FaceEntries()) {
@@ -43,7 +43,7 @@ CardsPage::CardsPage(OptionsEnvironment& environment, DownloadButtons& downloads
   preview_->setGeometry(6, 6, 3 * kPreviewStep + kPreviewCard.width(), kPreviewCard.height());
   int y = 108;
   for (const char* addon : {"06A", "06B", "06C"}) {
-    downloads.Add(this, addon, {270, y, 70, 26});
+    downloads.Add(this, addon, {248, y, 100, 26});
     y += 32;
   }
 }
@@ -111,7 +111,7 @@ DecksPage::DecksPage(OptionsEnvironment& environment, DownloadButtons& downloads
   connect(alwaysOne_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) Write([](settings::Settings& s) { s.sameBackAlways = true; });
   });
-  downloads.Add(this, "06B", {162, 200, 70, 26});
+  downloads.Add(this, "06B", {162, 200, 100, 26});
 }
 
 void DecksPage::Choose(int back) {
