@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "ui/click_effect/click_effect.h"
 #include "ui/notice_box/address_opener.h"
 #include "ui/notice_box/notice_box.h"
 #include "ui/notice_box/notice_box_window.h"
@@ -113,8 +114,16 @@ OpenedWindow Table(settings::WindowSize size, int fontPercent = 100,
   return Opened(keeper->window.get(), keeper, std::move(states));
 }
 
+// What the welcome and waiting dialogs' click effect is drawn from.
+struct ClickEffectHost {
+  settings::SettingsStore store;
+  resources::ResourceSources sources{&resources::BuiltInSet(), resources::LibrarySearchFolders()};
+  ui::ClickEffectGiver Giver() { return ui::GiveClickEffectOver(store, sources); }
+};
+
 struct WelcomeKeeper {
   net::LanConnection connection;
+  ClickEffectHost effect;
   net::LanSetUp lan;
   std::unique_ptr<net::TFormPassword> dialog;
 
@@ -136,8 +145,10 @@ OpenedWindow Welcome(int mode, bool network) {
   auto keeper = std::make_shared<WelcomeKeeper>();
   keeper->lan.connection = &keeper->connection;
   const std::string memberLine = club_files::FormatMemberLine({"Ann", 1.5, 12, 3, "ab"});
-  keeper->dialog = std::make_unique<net::TFormPassword>(nullptr, mode, memberLine, QStringLiteral("Ann"),
-                                                        net::WelcomeDesign{}, network ? &keeper->lan : nullptr);
+  net::WelcomeDesign design;
+  design.clickEffectFirst = keeper->effect.Giver();
+  keeper->dialog = std::make_unique<net::TFormPassword>(nullptr, mode, memberLine, QStringLiteral("Ann"), design,
+                                                        network ? &keeper->lan : nullptr);
   WelcomeKeeper& k = *keeper;
   std::vector<WindowState> states;
   if (mode == net::TFormPassword::kNewPlayerMode) {
@@ -169,13 +180,14 @@ OpenedWindow Welcome(int mode, bool network) {
 
 struct WaitKeeper {
   net::LanConnection connection;
+  ClickEffectHost effect;
   std::unique_ptr<net::TFormWait> dialog;
 };
 
 OpenedWindow WaitingHost() {
   auto keeper = std::make_shared<WaitKeeper>();
   keeper->connection.Host(0);
-  keeper->dialog = std::make_unique<net::TFormWait>(keeper->connection, QImage());
+  keeper->dialog = std::make_unique<net::TFormWait>(keeper->connection, QImage(), nullptr, keeper->effect.Giver());
   return Opened(keeper->dialog.get(), keeper);
 }
 
@@ -188,7 +200,7 @@ OpenedWindow WaitingClient() {
   const quint16 port = closed.serverPort();
   closed.close();
   keeper->connection.Join(QStringLiteral("127.0.0.1"), port);
-  keeper->dialog = std::make_unique<net::TFormWait>(keeper->connection, QImage());
+  keeper->dialog = std::make_unique<net::TFormWait>(keeper->connection, QImage(), nullptr, keeper->effect.Giver());
   WaitKeeper& k = *keeper;
   const WindowState noGames{QStringLiteral("no games"), [&k] {
                               const QString expected = ui::WordText(MessageId::NoAccessibleGames);

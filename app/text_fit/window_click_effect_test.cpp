@@ -38,7 +38,9 @@ TEST(WindowClickEffect, TheWindowsButtonsPlayTheEffectBeforeTheyAct) {
   const EffectButton buttons[] = {{"options", "ok"},
                                   {"radio window", "RadioOk"},
                                   {"radio window", "RadioVolumeUp"},
-                                  {"chat window", "Button1"}};
+                                  {"chat window", "Button1"},
+                                  {"welcome dialog", "Button2"},
+                                  {"waiting dialog", "Button2"}};
   for (const EffectButton& expected : buttons) {
     int windows = 0;
     for (const ProgramWindow& entry : ProgramWindows()) {

@@ -75,6 +75,7 @@ void TFormPassword::BuildControls() {
   cancel_ = ui::MakeDialogButton(this, "Button2", MessageId::Cancel, {340, buttonTop, 90, 30}, Qt::white);
   ok_->setDefault(true);  // Enter in any box confirms
   cancel_->setAutoDefault(false);
+  if (design_.clickEffectFirst) design_.clickEffectFirst({ok_, cancel_});
   connect(ok_, &QPushButton::clicked, this, &TFormPassword::Confirm);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }

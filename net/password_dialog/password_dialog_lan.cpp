@@ -179,7 +179,7 @@ bool TFormPassword::Connect(const CurrentPlayer& player) {
   }
   lan_->port = portText;
   errorLine_->hide();
-  TFormWait wait(connection, lan_->waitBackground, this);
+  TFormWait wait(connection, lan_->waitBackground, this, design_.clickEffectFirst);
   // Cancel closes the connection and leaves this dialog open for another try.
   return wait.exec() == QDialog::Accepted;
 }

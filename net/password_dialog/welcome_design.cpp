@@ -21,6 +21,7 @@ WelcomeDesign LoadWelcomeDesign(const ui::DesignHost& host) {
   WelcomeDesign design;
   design.look = ui::LookOf(host.store.Get());
   design.animated = host.store.Get().animatedPictures;
+  design.clickEffectFirst = ui::GiveClickEffectOver(host.store, host.sources);
   if (design.look == ui::WindowLook::kPurple) {
     if (auto background = FromLibrary("GFormPw", host)) {
       design.background = std::move(*background);

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include "ui/click_effect/click_effect.h"
 #include "ui/window_design/look.h"
 #include "ui/window_design/window_design.h"
 
@@ -17,6 +18,7 @@ struct WelcomeDesign {
   QImage header;      // "Gray concise": the title picture; "Gray with red ribbons": the seal on the ribbon
   QImage background;  // the decorated look
   bool animated = true;  // the animated pictures switch
+  ui::ClickEffectGiver clickEffectFirst;  // the buttons' click effect; none when unset
 };
 
 // The look the settings choose, with its pictures. A decorated look without

@@ -37,13 +37,14 @@ QFont LabelFont() {
 
 }  // namespace
 
-TFormWait::TFormWait(LanConnection& connection, const QImage& background, QWidget* parent)
+TFormWait::TFormWait(LanConnection& connection, const QImage& background, QWidget* parent,
+                     const ui::ClickEffectGiver& clickEffectFirst)
     : QDialog(parent), connection_(connection), background_(background) {
   setObjectName(QStringLiteral("FormWait"));
   setWindowTitle(ui::WordText(MessageId::PleaseWait));
   dialogs::WithoutResizeButtons(*this);
   setFixedSize(kClientSize);
-  BuildControls(!background_.isNull());
+  BuildControls(!background_.isNull(), clickEffectFirst);
 
   const bool host = connection_.role() == engine::LanRole::Host;
   SetLabel1(host ? MessageId::WaitingForPlayers : MessageId::WaitingForGame);
@@ -65,7 +66,7 @@ TFormWait::TFormWait(LanConnection& connection, const QImage& background, QWidge
   animation_->Start();
 }
 
-void TFormWait::BuildControls(bool decorated) {
+void TFormWait::BuildControls(bool decorated, const ui::ClickEffectGiver& clickEffectFirst) {
   const QColor labelColour = decorated ? QColor(Qt::yellow) : QColor(Qt::black);
   const QFont font = LabelFont();
   for (std::size_t i = 0; i < labels_.size(); ++i) {
@@ -91,6 +92,7 @@ void TFormWait::BuildControls(bool decorated) {
     if (decorated) button->SetColorSB(button::TColorSB::DCards);
     button->setAutoDefault(false);
   }
+  if (clickEffectFirst) clickEffectFirst({ok_, cancel_});
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &TFormWait::reject);
   if (decorated) {

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "net/lan_connection.h"
+#include "ui/click_effect/click_effect.h"
 #include "settings/words/message_id.h"
 
 class QLabel;
@@ -32,7 +33,8 @@ class TFormWait : public QDialog {
   // Opens over a connection that has just started to host or to join.
   // `background` is the decorated look's picture; without one the dialog
   // keeps the plain look.
-  TFormWait(LanConnection& connection, const QImage& background, QWidget* parent = nullptr);
+  TFormWait(LanConnection& connection, const QImage& background, QWidget* parent = nullptr,
+            const ui::ClickEffectGiver& clickEffectFirst = {});
 
   // Cancel, Escape and the close box alike: the connection closes and the
   // welcome dialog gets the player back for another attempt.
@@ -44,7 +46,8 @@ class TFormWait : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void BuildControls(bool decorated);
+  // The buttons play the click effect before they act, where one is given.
+  void BuildControls(bool decorated, const ui::ClickEffectGiver& clickEffectFirst);
   void SetLabel1(words::MessageId text);
   void ShowPeer(bool joined);
   void Timer1Timer();

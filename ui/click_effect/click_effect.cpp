@@ -45,4 +45,10 @@ void ClickEffectFirst(std::initializer_list<QAbstractButton*> buttons, settings:
   }
 }
 
+ClickEffectGiver GiveClickEffectOver(settings::SettingsStore& store, const resources::ResourceSources& sources) {
+  return [&store, &sources](std::initializer_list<QAbstractButton*> buttons) {
+    ClickEffectFirst(buttons, store, sources);
+  };
+}
+
 }  // namespace brisknot::ui

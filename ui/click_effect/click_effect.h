@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 
 #include "resources/runtime/resource_sources.h"
@@ -21,5 +22,10 @@ void PlayClickEffect(QWidget& window, const resources::ResourceSources& sources)
 // connected, so the effect is seen before the window acts or closes.
 void ClickEffectFirst(std::initializer_list<QAbstractButton*> buttons, settings::SettingsStore& store,
                       const resources::ResourceSources& sources);
+
+// ClickEffectFirst over a store and pictures the program holds, handed to
+// windows that are built without them.
+using ClickEffectGiver = std::function<void(std::initializer_list<QAbstractButton*>)>;
+ClickEffectGiver GiveClickEffectOver(settings::SettingsStore& store, const resources::ResourceSources& sources);
 
 }  // namespace brisknot::ui
