@@ -17,7 +17,8 @@ namespace brisknot::ui {
 // shows as before. Nothing happens without the graphics library.
 void PlayClickEffect(QWidget& window, const resources::ResourceSources& sources);
 
-// A click on each button first plays the click effect over its window while
+// A click on each button first plays the click effect over its window, from
+// the mouse when it is over the button and from the button's middle if not, while
 // the buttons' effect is on. Given before the buttons' own actions are
 // connected, so the effect is seen before the window acts or closes.
 void ClickEffectFirst(std::initializer_list<QAbstractButton*> buttons, settings::SettingsStore& store,
