@@ -20,7 +20,8 @@ chmod 0755 "$work"  # the database runs as another user
 pids=""
 trap stop_club EXIT
 
-pg_port=$(( (($$ % 1000) + 55000) ))
+# Below the ephemeral range, where a connection's own port could take one.
+pg_port=$(( ($$ % 1000) * 10 + 20000 ))
 start_postgres "$work/pg" "$pg_port"
 database() {
   as_postgres "$pg_bin/createdb" -h "$work/pg" -p "$pg_port" -U postgres "$1"
@@ -31,7 +32,6 @@ sql() { as_postgres "$pg_bin/psql" -h "$work/pg" -p "$pg_port" -U postgres -d "$
 # for the database, so they get more: BENCH_PG_THREADS (8) on the machine,
 # shared by its instances (16 served about as much, with twice the p99).
 pg_threads() { echo "http_threads = $((${BENCH_PG_THREADS:-8} / $1))"; }
-behind_proxy="trusted_proxy = 127.0.0.1\nhttp_connections_per_address = 0"
 
 start_nginx $((pg_port + 1))
 pids="$pids $nginx_pid"
@@ -54,16 +54,21 @@ create_bench_account "http://127.0.0.1:$instance_port"
 measure_cpu pg1 "$instance_pid" "$db_pid" "" "http://127.0.0.1:$instance_port" -s "$here/mix.lua"
 kill "$instance_pid"
 
-# two_behind_haproxy NAME: two instances on a fresh database behind haproxy;
-# sets first_pid, first_port, second_pid, instance_port (the second's),
-# proxy_url and stats_url.
-two_behind_haproxy() {
-  config="$(database "$1")\n$(pg_threads 2)\n$behind_proxy"
+# two_instances NAME CONFIG: two instances on a fresh database; sets
+# first_pid, first_port, second_pid and instance_port (the second's).
+two_instances() {
+  config="$(database "$1")\n$(pg_threads 2)\n$2"
   instance "$1-a" "$config"
   first_port=$instance_port
   first_pid=$instance_pid
   instance "$1-b" "$config"
   second_pid=$instance_pid
+}
+
+# two_behind_haproxy NAME: two instances behind haproxy; sets what
+# two_instances does, proxy_url and stats_url.
+two_behind_haproxy() {
+  two_instances "$1" "$behind_haproxy"
   proxy_port=$((pg_port + 2 + $(echo "$pids" | wc -w)))
   start_haproxy "$work/$1-haproxy" "$proxy_port" $((proxy_port + 100)) "$first_port" "$instance_port"
   pids="$pids $haproxy_pid"
@@ -79,14 +84,15 @@ kill "$first_pid" "$second_pid" "$haproxy_pid"
 # Two more on a fresh database (every run starts empty: the first results
 # of each player are all kept, later ones seldom), half the connections
 # straight to each: what a second instance costs apart from the proxy.
-two_behind_haproxy direct
+two_instances direct "http_connections_per_address = 0"
+create_bench_account "http://127.0.0.1:$first_port"
 measure_cpu direct "$first_pid $second_pid" "$db_pid" "" \
   "http://127.0.0.1:$first_port http://127.0.0.1:$instance_port" -s "$here/mix.lua"
-kill "$first_pid" "$second_pid" "$haproxy_pid"
+kill "$first_pid" "$second_pid"
 
 measure nginx "$static_url"
 
-# Served requests per instance and its state, from haproxy's statistics.
+# Connections each instance took and its state, from haproxy's statistics.
 served() { curl -s "$stats_url" | awk -F, '$1 == "instances" && $2 ~ /^instance/ {printf "%s %s %s; ", $2, $8, $18}'; }
 two_behind_haproxy kill
 ( sleep $((seconds / 2)); kill -9 "$second_pid"; served > "$work/at-kill.txt" ) &

@@ -79,6 +79,7 @@ const std::map<std::string, Setter>& Setters() {
       {"http_reply_deadline_ms", Number(&ServerConfig::http_reply_deadline_ms, 100, 3600000)},
       {"http_connections_per_address", Number(&ServerConfig::http_connections_per_address, 0, 1000000)},
       {"trusted_proxy", Text(&ServerConfig::trusted_proxy)},
+      {"proxy_protocol", Flag(&ServerConfig::proxy_protocol)},
       {"full_sync", Flag(&ServerConfig::full_sync)},
       {"storage", Text(&ServerConfig::storage)},
       {"relay", Flag(&ServerConfig::relay)},

@@ -49,6 +49,7 @@ struct ServerConfig {
   int http_reply_deadline_ms = 60000;         // writing one reply
   int http_connections_per_address = 64;      // 0: no cap
   std::string trusted_proxy;                  // "": none; its X-Real-IP names the player
+  bool proxy_protocol = false;                // the trusted proxy names the player in a PROXY header instead
   bool full_sync = false;
   std::string storage = "sqlite";  // or a PostgreSQL connection string shared by several instances
   bool relay = true;               // exactly one instance of a shared database runs the relay

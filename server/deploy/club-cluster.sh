@@ -50,9 +50,18 @@ start_instance() {
   [ -n "$instance_port" ] || { cat "$dir/err" >&2; return 1; }
 }
 
+# What an instance behind start_haproxy's proxy needs in its configuration:
+# the proxy names each player in a PROXY protocol header, and every
+# connection is the proxy's.
+behind_haproxy="trusted_proxy = 127.0.0.1\nproxy_protocol = yes\nhttp_connections_per_address = 0"
+
 # start_haproxy DIR PORT STATS_PORT HTTP_PORT...: haproxy on 127.0.0.1:PORT
-# spreading requests over the instances' HTTP ports, its statistics as CSV
-# on http://127.0.0.1:STATS_PORT/stats;csv. Sets haproxy_pid.
+# spreading connections over the instances' HTTP ports, its statistics as
+# CSV on http://127.0.0.1:STATS_PORT/stats;csv. Sets haproxy_pid.
+# It forwards bare TCP (mode tcp), naming the player to the instance in a
+# PROXY header (send-proxy-v2): it reads no HTTP, which costs it a third
+# less a request than mode http, and one thread costs less than two on
+# cores it shares with the instances and the database.
 start_haproxy() {
   local dir=$1 port=$2 stats=$3 n=0 backend
   shift 3
@@ -61,34 +70,32 @@ start_haproxy() {
     cat <<CONF
 global
     maxconn 4096
+    nbthread 1
 defaults
-    mode http
+    mode tcp
     timeout connect 2s
     timeout client 30s
     timeout server 30s
-    timeout http-request 5s
-    timeout http-keep-alive 5s
-    # A request that never reached an instance goes to another one; one an
-    # instance received is never sent twice (it may have been written).
+    # A connection that never reached an instance goes to another one; a
+    # request an instance received is never sent twice (it may have been
+    # written): the player's connection ends with the instance.
     retries 3
     option redispatch
-    retry-on conn-failure
 frontend club
     bind 127.0.0.1:$port
-    http-request set-header X-Real-IP %[src]
     default_backend instances
 frontend statistics
+    mode http
     bind 127.0.0.1:$stats
     stats enable
     stats uri /stats
 backend instances
-    balance roundrobin
-    http-reuse always
+    balance leastconn
     option httpchk GET /get_ip.php
 CONF
     for backend in "$@"; do
       n=$((n + 1))
-      echo "    server instance$n 127.0.0.1:$backend check inter 500ms fall 2 rise 2"
+      echo "    server instance$n 127.0.0.1:$backend send-proxy-v2 check check-send-proxy inter 500ms fall 2 rise 2"
     done
   } > "$dir/haproxy.cfg"
   haproxy -f "$dir/haproxy.cfg" -db > "$dir/log" 2>&1 &

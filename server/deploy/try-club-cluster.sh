@@ -18,8 +18,7 @@ trap 'exit 0' INT TERM
 start_postgres "$work/pg" $((port + 1000))
 shared="storage = host=127.0.0.1 port=$((port + 1000)) dbname=brisknot user=postgres
 http_bind_address = 127.0.0.1
-trusted_proxy = 127.0.0.1
-http_connections_per_address = 0
+$behind_haproxy
 public_http_port = $port
 http_threads = 4"
 start_instance "$server" "$work/instance1" "$shared\nrelay = yes"

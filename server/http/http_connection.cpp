@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "server/http/byte_range.h"
+#include "server/http/proxy_header.h"
 #include "server/http/reply_head.h"
 #include "server/http/url_path.h"
 
@@ -27,8 +28,8 @@ std::string_view View(beast::string_view text) { return {text.data(), text.size(
 
 // The player's address: the socket's peer, or the one a trusted proxy names.
 std::string CallerAddress(const http::request<http::string_body>& message, const std::string& peer,
-                          const std::string& trusted_proxy) {
-  if (peer != trusted_proxy) return peer;
+                          bool proxy_names_player) {
+  if (!proxy_names_player) return peer;
   boost::system::error_code error;
   const auto named = asio::ip::make_address(View(message["X-Real-IP"]), error);
   return error ? peer : named.to_string();
@@ -43,7 +44,41 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
   HttpConnection(asio::ip::tcp::socket socket, std::string peer, std::unique_ptr<AddressCap::Ticket> ticket,
                  const ConnectionServices& services)
-      : stream_(std::move(socket)), peer_(std::move(peer)), ticket_(std::move(ticket)), services_(services) {}
+      : stream_(std::move(socket)),
+        peer_(std::move(peer)),
+        ticket_(std::move(ticket)),
+        services_(services),
+        from_proxy_(peer_ == services.settings.trusted_proxy) {}
+
+  void Start() {
+    if (!from_proxy_ || !services_.settings.proxy_protocol) return ReadRequest();
+    stream_.expires_after(services_.settings.request_deadline);
+    ReadProxyHeader();
+  }
+
+ private:
+  // Within the request deadline, and never more than a header's worth of
+  // bytes: a malformed, endless or slow header closes the connection.
+  void ReadProxyHeader() {
+    const std::size_t room = kMaxProxyHeaderBytes - std::min(buffer_.size(), kMaxProxyHeaderBytes);
+    stream_.async_read_some(buffer_.prepare(room),
+                            [self = shared_from_this()](beast::error_code error, std::size_t got) {
+                              if (error) return;
+                              self->buffer_.commit(got);
+                              self->OnProxyBytes();
+                            });
+  }
+
+  void OnProxyBytes() {
+    const ProxyHeader header =
+        server::ReadProxyHeader({static_cast<const char*>(buffer_.data().data()), buffer_.size()});
+    if (header.state == ProxyHeader::State::kMalformed) return;
+    if (header.state == ProxyHeader::State::kIncomplete) return ReadProxyHeader();
+    // What followed the header is the first request's beginning.
+    buffer_.consume(header.length);
+    if (!header.caller.empty()) peer_ = header.caller;
+    ReadRequest();
+  }
 
   void ReadRequest() {
     parser_.emplace();
@@ -56,7 +91,10 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
                             });
   }
 
- private:
+  // A proxy that names the player in a PROXY header passes on the request
+  // as the player sent it, X-Real-IP and all.
+  bool TrustsRealIp() const { return from_proxy_ && !services_.settings.proxy_protocol; }
+
   void OnHeader() {
     if (!beast::iequals(parser_->get()[http::field::expect], "100-continue")) return ReadBody();
     asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
@@ -94,7 +132,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     // after the reply, though the reply's headers are those of any other.
     const Manner manner{close, close || !message.keep_alive(), message.method() == http::verb::head};
     HttpRequest request{std::string(View(message.method_string())), UrlPath(View(message.target())),
-                        std::move(message.body()), CallerAddress(message, peer_, services_.settings.trusted_proxy),
+                        std::move(message.body()), CallerAddress(message, peer_, TrustsRealIp()),
                         std::string(View(message[http::field::range])), {}};
     asio::post(services_.workers, [self = shared_from_this(), request = std::move(request), manner]() mutable {
       self->Answer(request, manner);
@@ -159,6 +197,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   std::string peer_;
   std::unique_ptr<AddressCap::Ticket> ticket_;
   const ConnectionServices& services_;
+  const bool from_proxy_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::size_t served_ = 0;
@@ -172,7 +211,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
 void ServeConnection(asio::ip::tcp::socket socket, std::string peer, std::unique_ptr<AddressCap::Ticket> ticket,
                      const ConnectionServices& services) {
-  std::make_shared<HttpConnection>(std::move(socket), std::move(peer), std::move(ticket), services)->ReadRequest();
+  std::make_shared<HttpConnection>(std::move(socket), std::move(peer), std::move(ticket), services)->Start();
 }
 
 }  // namespace brisknot::server

@@ -24,6 +24,10 @@ struct ConnectionSettings {
   // A reverse proxy's address: its requests' X-Real-IP header names the
   // player, for the caller's address the services see. "" trusts none.
   std::string trusted_proxy;
+  // The proxy forwards bare TCP and names the player in a PROXY protocol
+  // header before the first request instead (X-Real-IP is then the
+  // player's own, and ignored).
+  bool proxy_protocol = false;
 };
 
 // What every connection shares: the routes, the threads that run them and

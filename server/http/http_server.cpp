@@ -29,7 +29,8 @@ ConnectionSettings SettingsOf(const ServerConfig& config) {
   return {std::chrono::milliseconds(config.http_request_deadline_ms),
           std::chrono::milliseconds(config.http_reply_deadline_ms), protocol::FormBody::kMaxBodyBytes, kKeepAliveRequests,
           "timeout=" + std::to_string(idle_seconds) + ", max=" + std::to_string(kKeepAliveRequests),
-          config.trusted_proxy};
+          config.trusted_proxy,
+          config.proxy_protocol};
 }
 
 }  // namespace

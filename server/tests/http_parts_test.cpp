@@ -3,6 +3,7 @@
 #include "server/http/address_cap.h"
 #include "server/http/byte_range.h"
 #include "server/http/path_pattern.h"
+#include "server/http/proxy_header.h"
 #include "server/http/reply_head.h"
 #include "server/http/url_path.h"
 
@@ -147,6 +148,74 @@ TEST(AddressCapTest, EachAddressHoldsAtMostItsCapUntilATicketIsGivenBack) {
   std::vector<std::unique_ptr<AddressCap::Ticket>> tickets;
   for (int i = 0; i < 100; ++i) tickets.push_back(uncapped.Admit("10.0.0.1"));
   EXPECT_TRUE(tickets.back());
+}
+
+// Version 2's fixed part: signature, version and command, family, length.
+std::string BinaryHeader(char command, char family, std::string_view addresses) {
+  std::string header("\r\n\r\n\0\r\nQUIT\n", 12);
+  header += static_cast<char>(0x20 | command);
+  header += family;
+  header += static_cast<char>(addresses.size() >> 8);
+  header += static_cast<char>(addresses.size() & 0xFF);
+  return header.append(addresses);
+}
+
+const std::string kFourAddresses("\xCB\x00\x71\x07\x7F\x00\x00\x01\x1F\x90\x1F\x91", 12);
+const std::string kExtension("\x04\x00\x01z", 4);  // one type-length-value
+const std::string kSixAddresses = std::string(15, '\0') + '\x01' + std::string(15, '\0') + '\x01' + "\x1F\x90\x1F\x91";
+
+struct ProxyHeaderCase {
+  const char* name;
+  std::string bytes;
+  ProxyHeader::State state;
+  std::size_t length;
+  const char* caller;
+};
+
+class ProxyHeaderTest : public ::testing::TestWithParam<ProxyHeaderCase> {};
+
+TEST_P(ProxyHeaderTest, NamesTheCallerOfAWholeHeaderOnly) {
+  const ProxyHeader header = ReadProxyHeader(GetParam().bytes);
+  EXPECT_EQ(header.state, GetParam().state);
+  EXPECT_EQ(header.length, GetParam().length);
+  EXPECT_EQ(header.caller, GetParam().caller);
+}
+
+using State = ProxyHeader::State;
+const std::string kTextFour = "PROXY TCP4 203.0.113.7 127.0.0.1 40000 8090\r\n";
+const std::string kRequest = "GET / HTTP/1.1\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, ProxyHeaderTest,
+    ::testing::Values(
+        ProxyHeaderCase{"TextFour", kTextFour + kRequest, State::kComplete, kTextFour.size(), "203.0.113.7"},
+        ProxyHeaderCase{"TextSix", "PROXY TCP6 2001:db8::7 ::1 40000 8090\r\n", State::kComplete, 39, "2001:db8::7"},
+        ProxyHeaderCase{"TextUnknown", "PROXY UNKNOWN\r\n", State::kComplete, 15, ""},
+        ProxyHeaderCase{"TextCut", kTextFour.substr(0, 30), State::kIncomplete, 0, ""},
+        ProxyHeaderCase{"TextSignatureCut", "PRO", State::kIncomplete, 0, ""},
+        ProxyHeaderCase{"TextFamilyMismatch", "PROXY TCP4 2001:db8::7 ::1 40000 8090\r\n", State::kMalformed, 0, ""},
+        ProxyHeaderCase{"TextBadAddress", "PROXY TCP4 203.0.113.999 127.0.0.1 1 2\r\n", State::kMalformed, 0, ""},
+        ProxyHeaderCase{"TextBadPort", "PROXY TCP4 203.0.113.7 127.0.0.1 1 65536\r\n", State::kMalformed, 0, ""},
+        ProxyHeaderCase{"TextMissingWord", "PROXY TCP4 203.0.113.7 127.0.0.1 1\r\n", State::kMalformed, 0, ""},
+        ProxyHeaderCase{"TextEndless", "PROXY TCP4 " + std::string(200, '1'), State::kMalformed, 0, ""},
+        ProxyHeaderCase{"PlainHttp", kRequest, State::kMalformed, 0, ""},
+        ProxyHeaderCase{"BinaryFour", BinaryHeader(1, 0x11, kFourAddresses) + kRequest, State::kComplete, 28,
+                        "203.0.113.7"},
+        ProxyHeaderCase{"BinarySix", BinaryHeader(1, 0x21, kSixAddresses), State::kComplete, 52, "::1"},
+        ProxyHeaderCase{"BinaryLocal", BinaryHeader(0, 0x00, ""), State::kComplete, 16, ""},
+        ProxyHeaderCase{"BinaryWithExtension", BinaryHeader(1, 0x11, kFourAddresses + kExtension), State::kComplete, 32,
+                        "203.0.113.7"},
+        ProxyHeaderCase{"BinaryCut", BinaryHeader(1, 0x11, kFourAddresses).substr(0, 20), State::kIncomplete, 0, ""},
+        ProxyHeaderCase{"BinaryShortAddresses", BinaryHeader(1, 0x11, "\x01\x02"), State::kMalformed, 0, ""},
+        ProxyHeaderCase{"BinaryUnknownCommand", BinaryHeader(2, 0x11, kFourAddresses), State::kMalformed, 0, ""},
+        ProxyHeaderCase{"BinaryOversized", BinaryHeader(1, 0x11, std::string(kMaxProxyHeaderBytes, 'x')),
+                        State::kMalformed, 0, ""}),
+    [](const ::testing::TestParamInfo<ProxyHeaderCase>& info) { return std::string(info.param.name); });
+
+TEST(ProxyHeaderTest, AWrongVersionIsMalformed) {
+  std::string header = BinaryHeader(1, 0x11, kFourAddresses);
+  header[12] = 0x11;
+  EXPECT_EQ(ReadProxyHeader(header).state, State::kMalformed);
 }
 
 }  // namespace
