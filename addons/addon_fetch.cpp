@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "online/club/bounded_transfer.h"
+#include "online/club/connect_probe.h"
 
 namespace brisknot::addons {
 
@@ -15,6 +16,8 @@ FetchResult FetchToFile(const FetchRequest& request, const FetchProgress& progre
   if (!file.open(QIODevice::WriteOnly)) {
     return {false, "cannot write " + request.target.parent_path().string() + ": " + file.errorString().toStdString()};
   }
+  club::Reach reach = club::ReachBeforeCurl(request.url, request.bounds.connect);
+  if (!reach.problem.empty()) return {false, reach.problem};
   const club::CurlHandle curl = club::NewCurl();
   if (!curl) return {false, "cannot start a transfer"};
   curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
@@ -33,7 +36,7 @@ FetchResult FetchToFile(const FetchRequest& request, const FetchProgress& progre
                          if (!writeFailed) body.append(piece.data(), length);
                          return !writeFailed;
                        },
-                       progress);
+                       progress, std::move(reach.connection));
   if (writeFailed) return {false, "cannot write " + target};
   if (!end.done) return {false, end.problem};
   if (end.status != 200) return {false, "the server answered " + std::to_string(end.status)};

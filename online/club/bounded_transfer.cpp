@@ -82,8 +82,9 @@ CurlHandle NewCurl() {
 }
 
 TransferEnd RunBounded(CURL* curl, const std::string& url, const TransferBounds& bounds, const BodySink& sink,
-                       const TransferProgress& progress) {
+                       const TransferProgress& progress, FirstConnection connection) {
   Watch watch{bounds, sink, progress};
+  connection.HandOver(curl);
   char error[CURL_ERROR_SIZE] = "";
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_PROXY, "");

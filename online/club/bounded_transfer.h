@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "online/club/connect_probe.h"
 #include "online/club/transfer_bounds.h"
 
 // The one place where a libcurl transfer of the game gets its bounds: the
@@ -39,8 +40,9 @@ struct TransferEnd {
 // within `bounds`: a reply that announces more than the cap is refused, one
 // that grows past it is cut at the cap (the sink never sees more), and one
 // that stalls or runs past the total deadline is ended. Only http, https and
-// ftp addresses are followed.
+// ftp addresses are followed. A `connection` made already to the club
+// (ReachBeforeCurl) is the transfer's first.
 TransferEnd RunBounded(CURL* curl, const std::string& url, const TransferBounds& bounds, const BodySink& sink,
-                       const TransferProgress& progress = {});
+                       const TransferProgress& progress = {}, FirstConnection connection = {});
 
 }  // namespace brisknot::club
