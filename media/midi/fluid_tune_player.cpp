@@ -23,13 +23,14 @@ struct FluidTunePlayer::Synth {
   }
 };
 
-FluidTunePlayer::FluidTunePlayer(std::filesystem::path soundfont, Output output)
-    : soundfont_(std::move(soundfont)), output_(output) {}
+FluidTunePlayer::FluidTunePlayer(std::filesystem::path soundfont, Output output, AudioPlaces places)
+    : soundfont_(std::move(soundfont)), output_(output), places_(std::move(places)) {}
 
 FluidTunePlayer::~FluidTunePlayer() = default;
 
 bool FluidTunePlayer::Open() {
   tried_ = true;
+  if (output_ == Output::kSoundServer && !MayHaveAudioOutput(places_)) return false;
   // FluidSynth reports a missing sound server on stderr; a machine without
   // one simply hears nothing.
   fluid_set_log_function(FLUID_ERR, nullptr, nullptr);

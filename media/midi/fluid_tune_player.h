@@ -3,18 +3,22 @@
 #include <filesystem>
 #include <memory>
 
+#include "media/midi/audio_output_places.h"
+
 namespace brisknot::midi {
 
 // Plays a MIDI file through FluidSynth and its own audio output thread,
 // with the General MIDI soundfont the game depends on. Without a soundfont
-// or an audio output it plays nothing and says so through IsUsable().
+// or an audio output it plays nothing and says so through IsUsable();
+// without an audio output in sight (`places`) FluidSynth is not loaded.
 class FluidTunePlayer {
  public:
   // Where the sound goes: the desktop's sound, or nowhere at the pace of a
   // sound card (for measuring what the synthesizer costs).
   enum class Output { kSoundServer, kDiscarded };
 
-  explicit FluidTunePlayer(std::filesystem::path soundfont, Output output = Output::kSoundServer);
+  explicit FluidTunePlayer(std::filesystem::path soundfont, Output output = Output::kSoundServer,
+                           AudioPlaces places = SystemAudioPlaces());
   ~FluidTunePlayer();
   FluidTunePlayer(const FluidTunePlayer&) = delete;
   FluidTunePlayer& operator=(const FluidTunePlayer&) = delete;
@@ -34,6 +38,7 @@ class FluidTunePlayer {
 
   std::filesystem::path soundfont_;
   Output output_;
+  AudioPlaces places_;
   std::unique_ptr<Synth> synth_;
   bool tried_ = false;
 };
