@@ -7,6 +7,7 @@
 #include "server/storage/pg_game_records.h"
 #include "server/storage/pg_values.h"
 #include "server/storage/pg_schema.h"
+#include "server/storage/result_change.h"
 
 namespace brisknot::server {
 
@@ -45,8 +46,14 @@ void PgStorage::Heard(std::string_view change) {
     result = gid_end == std::string_view::npos ? std::string_view() : change.substr(gid_end + 1);
     std::from_chars(topic.data() + kResultsKind.size(), topic.data() + topic.size(), gid);
     places_.Heard(gid, result);
+    // Most results rank below every kept list of the best: those lists stay.
+    const auto parsed = ParseResultChange(result);
+    top_lists_.ForgetWhere(topic, [&](const ListKey& key, const std::vector<RankedResult>& list) {
+      return !parsed || ChangesTopList(list, static_cast<std::size_t>(key.second), *parsed);
+    });
+  } else {
+    top_lists_.Forget(topic);
   }
-  top_lists_.Forget(topic);
   newest_lists_.Forget(topic);
   stats_.Forget(topic);
   accounts_.Forget(topic);

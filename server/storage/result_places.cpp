@@ -1,24 +1,8 @@
 #include "server/storage/result_places.h"
 
-#include <charconv>
-#include <optional>
+#include "server/storage/result_change.h"
 
 namespace brisknot::server {
-namespace {
-
-// "+score:id" or "-score:id".
-std::optional<std::pair<bool, std::pair<long long, long long>>> ParseChange(std::string_view change) {
-  if (change.size() < 4 || (change[0] != '+' && change[0] != '-')) return std::nullopt;
-  long long score = 0, id = 0;
-  const char* end = change.data() + change.size();
-  const auto [after_score, score_error] = std::from_chars(change.data() + 1, end, score);
-  if (score_error != std::errc() || after_score == end || *after_score != ':') return std::nullopt;
-  const auto [after_id, id_error] = std::from_chars(after_score + 1, end, id);
-  if (id_error != std::errc() || after_id != end) return std::nullopt;
-  return std::pair{change[0] == '+', std::pair{-score, id}};
-}
-
-}  // namespace
 
 long long ResultPlaces::Place(int gid, long long score, long long id, const Load& load) {
   const Key key{-score, id};
@@ -54,13 +38,16 @@ void ResultPlaces::Heard(int gid, std::string_view change) {
   const auto found = copies_.find(gid);
   if (found == copies_.end()) return;
   Copy& copy = found->second;
-  const auto parsed = ParseChange(change);
+  const auto parsed = ParseResultChange(change);
   if (!parsed) {
     copy = Copy{.version = copy.version + 1};
-  } else if (copy.held) {
-    Apply(copy.results, parsed->first, parsed->second);
+    return;
+  }
+  const std::pair<bool, Key> keyed{parsed->added, {-parsed->score, parsed->id}};
+  if (copy.held) {
+    Apply(copy.results, keyed.first, keyed.second);
   } else if (copy.collecting) {
-    copy.aside.push_back(*parsed);
+    copy.aside.push_back(keyed);
   }
 }
 

@@ -40,12 +40,17 @@ class TopicCache {
   }
 
   void Forget(std::string_view topic) {
+    ForgetWhere(topic, [](const Key&, const Value&) { return true; });
+  }
+
+  // Forgets the topic's copies that `stale(key, value)` finds changed.
+  template <class Stale>
+  void ForgetWhere(std::string_view topic, Stale&& stale) {
     std::lock_guard lock(mutex_);
     ++epoch_;
     const auto found = topics_.find(topic);
     if (found == topics_.end()) return;
-    size_ -= found->second.size();
-    topics_.erase(found);
+    size_ -= std::erase_if(found->second, [&](const auto& copy) { return stale(copy.first, copy.second); });
   }
 
   void ForgetAll() {

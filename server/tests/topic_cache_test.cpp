@@ -66,5 +66,27 @@ TEST_F(TopicCacheTest, OneCopyOverTheCapacityStartsAfresh) {
   EXPECT_EQ(loads_, 5);
 }
 
+// Only the copies a change touches are read again; the others stay, but a
+// value read while the change was heard is still not kept.
+TEST_F(TopicCacheTest, ForgettingWhereAChangeTouchesKeepsTheOtherCopies) {
+  Read("results 810", 10);
+  Read("results 810", 5);
+  Read("results 910", 5);
+  stored_ = "second";
+  cache_.ForgetWhere("results 810", [](int key, const std::string&) { return key == 10; });
+  EXPECT_EQ(Read("results 810", 10), "second");
+  EXPECT_EQ(Read("results 810", 5), "first");
+  EXPECT_EQ(Read("results 910", 5), "first");
+  EXPECT_EQ(loads_, 4);
+
+  cache_.ForgetAll();
+  const std::string read = cache_.Get("results 810", 1, [&] {
+    cache_.ForgetWhere("results 810", [](int, const std::string&) { return false; });
+    return std::string("during the change");
+  });
+  EXPECT_EQ(read, "during the change");
+  EXPECT_EQ(Read("results 810", 1), "second");
+}
+
 }  // namespace
 }  // namespace brisknot::server
