@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include "app/club_service_addresses.h"
 #include "app/program_icon.h"
 #include "app/qt_translations.h"
@@ -21,6 +23,10 @@
 
 int main(int argc, char** argv) {
   using namespace brisknot;
+  // Window-sized pictures come and go: each gets pages of its own, handed back
+  // when it goes, instead of heap that glibc would keep (it otherwise raises
+  // this threshold to the largest picture freed).
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // The audio backend is chosen before the application exists.
   media::PrepareAudioBackend();
   QApplication application(argc, argv);
