@@ -29,9 +29,10 @@ database() {
 }
 sql() { as_postgres "$pg_bin/psql" -h "$work/pg" -p "$pg_port" -U postgres -d "$1" -Atc "$2"; }
 # As run.sh: the defaults, 4 request threads. Instances on PostgreSQL wait
-# for the database, so they get more: BENCH_PG_THREADS (8) on the machine,
-# shared by its instances (16 served about as much, with twice the p99).
-pg_threads() { echo "http_threads = $((${BENCH_PG_THREADS:-8} / $1))"; }
+# for the database, so they get more: BENCH_PG_THREADS (12) on the machine,
+# shared by its instances (two with 6 each served a quarter more than with
+# 4 each, at a little more p99; one with 12 about a tenth more than with 8).
+pg_threads() { echo "http_threads = $((${BENCH_PG_THREADS:-12} / $1))"; }
 
 start_nginx $((pg_port + 1))
 pids="$pids $nginx_pid"

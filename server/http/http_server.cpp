@@ -4,7 +4,6 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 
 #include "server/http/address_cap.h"
@@ -90,7 +89,9 @@ class HttpServer::Impl {
   }
 
   void Accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [this](boost::system::error_code error, tcp::socket socket) {
+    // One thread runs io_, so a connection's handlers never overlap and
+    // need no strand of their own.
+    acceptor_.async_accept(io_, [this](boost::system::error_code error, tcp::socket socket) {
       if (error == asio::error::operation_aborted) return;
       if (error) return PauseAccepting();
       Admit(std::move(socket));
