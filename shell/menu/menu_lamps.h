@@ -9,7 +9,6 @@ namespace brisknot::shell {
 // 0 off, 1 red, 2 orange, 3 yellow, 4 green, 5 blue.
 inline constexpr int kLampPhases = 6;
 inline constexpr int kLampsPerSide = 3;
-inline constexpr int kLampPictures = 6;
 
 struct LampOffset {
   int x;

@@ -31,18 +31,25 @@ void SidePicture::SetBackground(const QPixmap& piece) {
 }
 
 void SidePicture::ComposeLamps() {
-  for (int lamp = 0; lamp < kLampsPerSide; ++lamp) {
-    for (int shown = 0; shown < kLampPictures; ++shown) {
-      QPixmap& lit = lit_[lamp][shown];
-      lit = composed_.copy(LampArea(lamp));
-      QPainter painter(&lit);
-      painter.drawPixmap(0, 0, lamps_, shown * kLampSize.width(), 0, kLampSize.width(), kLampSize.height());
+  const QRect band = LampBand();
+  for (int phase = 0; phase < kLampPhases; ++phase) {
+    bands_[phase] = composed_.copy(band);
+    QPainter painter(&bands_[phase]);
+    for (int lamp = 0; lamp < kLampsPerSide; ++lamp) {
+      const QPoint place = LampArea(lamp).topLeft() - band.topLeft();
+      painter.drawPixmap(place, lamps_, QRect(QPoint(pattern_[phase][lamp] * kLampSize.width(), 0), kLampSize));
     }
   }
 }
 
 QRect SidePicture::LampArea(int lamp) {
   return QRect(QPoint(kLampOffsets[lamp].x, kLampOffsets[lamp].y), kLampSize);
+}
+
+QRect SidePicture::LampBand() {
+  QRect band;
+  for (int lamp = 0; lamp < kLampsPerSide; ++lamp) band |= LampArea(lamp);
+  return band;
 }
 
 void SidePicture::ShowPhase(int phase) {
@@ -60,13 +67,10 @@ void SidePicture::ShowPhase(int phase) {
 
 void SidePicture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  QRegion rest = event->region();
-  for (int i = 0; i < kLampsPerSide; ++i) {
-    if (!rest.intersects(LampArea(i))) continue;
-    painter.drawPixmap(LampArea(i).topLeft(), lit_[i][pattern_[phase_][i]]);
-    rest -= LampArea(i);
-  }
-  for (const QRect& area : rest) painter.drawPixmap(area, composed_, area);
+  const QRect band = LampBand();
+  // A lamp step asks for a piece of the strip alone: one picture to draw.
+  if (!band.contains(event->rect())) painter.drawPixmap(event->rect(), composed_, event->rect());
+  painter.drawPixmap(band.topLeft(), bands_[phase_]);
 }
 
 }  // namespace brisknot::shell

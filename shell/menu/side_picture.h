@@ -10,8 +10,8 @@
 namespace brisknot::shell {
 
 // A decorative side picture of the menu with its three lamps. A lamp step
-// repaints only the lamps whose picture changes, each from a piece of the
-// picture that already wears that lamp picture.
+// repaints only the lamps whose picture changes, from a piece of the picture
+// that already wears all three lamps of the phase.
 class SidePicture : public QWidget {
  public:
   SidePicture(const QImage& picture, const std::array<LampRow, kLampPhases>& pattern, QWidget* parent);
@@ -27,13 +27,15 @@ class SidePicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Every lamp picture over every lamp's piece of the composed picture.
+  // The strip of the picture that holds the three lamps.
+  static QRect LampBand();
+  // The lamp strip of the composed picture as every phase lights it.
   void ComposeLamps();
 
   QImage picture_;
   QPixmap composed_;
   QPixmap lamps_;
-  std::array<std::array<QPixmap, kLampPictures>, kLampsPerSide> lit_;
+  std::array<QPixmap, kLampPhases> bands_;
   const std::array<LampRow, kLampPhases>& pattern_;
   int phase_ = 0;
 };

@@ -2,12 +2,14 @@
 // picture changes and the pixels of an animation frame that differ.
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "shell/menu/builtin_pictures.h"
 #include "shell/menu/menu_animation.h"
 #include "shell/menu/menu_bulletins.h"
 #include "shell/menu/siren_pictures.h"
@@ -84,6 +86,26 @@ TEST(SidePicturePaint, RepaintsOnlyAroundTheLampsWhosePictureChanges) {
     } else {
       EXPECT_EQ(log.painted[&picture], QRegion(expected)) << step.from << " to " << step.to;
     }
+  }
+}
+
+// Every phase shows each lamp's own piece of the lamp strip over the picture.
+TEST(SidePicturePaint, EveryPhaseShowsItsLampsOverThePicture) {
+  QImage plain(100, 200, QImage::Format_RGB32);
+  plain.fill(Qt::darkCyan);
+  SidePicture picture(plain, kSteadyLamps, nullptr);
+  const QImage strip = BuiltInPicture("ImageList2");
+  ASSERT_FALSE(strip.isNull());
+  for (int phase : {3, 0, 5, 1, 4, 2}) {
+    picture.ShowPhase(phase);
+    QImage expected = plain.copy();
+    QPainter painter(&expected);
+    for (int lamp = 0; lamp < kLampsPerSide; ++lamp) {
+      const QRect area = SidePicture::LampArea(lamp);
+      painter.drawImage(area.topLeft(), strip, QRect(QPoint(kSteadyLamps[phase][lamp] * area.width(), 0), area.size()));
+    }
+    painter.end();
+    EXPECT_EQ(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), expected) << "phase " << phase;
   }
 }
 
