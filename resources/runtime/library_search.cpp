@@ -1,7 +1,5 @@
 #include "resources/runtime/library_search.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <system_error>
 
@@ -44,11 +42,10 @@ std::vector<fs::path> LibrarySearchFolders() {
 }
 
 std::optional<ResourceContainer> OpenLibraryFile(const fs::path& file) {
-  QFile input(QString::fromStdString(file.string()));
-  if (!input.open(QIODevice::ReadOnly) || input.size() > kMaxLibraryBytes) return std::nullopt;
-  QByteArray bytes = input.readAll();
-  if (bytes.size() != input.size()) return std::nullopt;  // shrank while we read it
-  return ResourceContainer::FromBytes(std::move(bytes));
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  if (error || size > std::uintmax_t(kMaxLibraryBytes)) return std::nullopt;
+  return ResourceContainer::FromFile(file);
 }
 
 std::optional<ResourceContainer> OpenLibrary(AddOnLibrary library, const std::vector<fs::path>& folders) {

@@ -24,9 +24,10 @@ std::vector<std::filesystem::path> LibrarySearchFolders(const platform::ProgramF
 std::vector<std::filesystem::path> LibrarySearchFolders();
 
 // Opens the first readable, well-formed copy of the library along the folders.
-// A damaged or truncated file counts as missing, like no file at all. The
-// library is read whole and holds no file open: the caller copies out what it
-// needs and drops it, so a library may be replaced while the program runs.
+// A damaged or truncated file counts as missing, like no file at all. Only
+// the library's index is read at once, its entries when they are read; the
+// file stays open while the container lives, and one replaced meanwhile (as
+// a download does) is read as it was when opened.
 std::optional<ResourceContainer> OpenLibrary(AddOnLibrary library,
                                              const std::vector<std::filesystem::path>& folders);
 

@@ -2,7 +2,9 @@
 
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,18 @@
 #include <vector>
 
 namespace brisknot::resources {
+
+// An open container file; closed when the last container reading it goes.
+struct ContainerFile {
+  ContainerFile(int descriptor, qint64 size) : descriptor(descriptor), size(size) {}
+  ContainerFile(const ContainerFile&) = delete;
+  ContainerFile& operator=(const ContainerFile&) = delete;
+  ~ContainerFile() { close(descriptor); }
+
+  const int descriptor;
+  const qint64 size;  // when it was opened
+};
+
 namespace {
 
 // The binary resource format of Qt's rcc: a header, then the data, names and
@@ -26,33 +40,53 @@ constexpr quint16 kDirectory = 0x02;
 // damage, and refusing it keeps a damaged length from reserving gigabytes.
 constexpr qint64 kMaxDeflateRatio = 1032;
 
-// Reads big-endian numbers and tells when a read would leave the file.
+// Reads big-endian numbers and tells when a read would leave the file. The
+// bytes held in memory are read there; a container opened from a file reads
+// the rest from it.
 class Reader {
  public:
-  explicit Reader(const QByteArray& bytes) : bytes_(bytes) {}
+  Reader(const QByteArray& bytes, qint64 bytesAt, const ContainerFile* file)
+      : bytes_(bytes), bytesAt_(bytesAt), file_(file) {}
 
+  qint64 Size() const { return file_ ? file_->size : bytes_.size(); }
   bool Fits(qint64 position, qint64 length) const {
-    return position >= 0 && length >= 0 && position <= bytes_.size() && length <= bytes_.size() - position;
+    return position >= 0 && length >= 0 && position <= Size() && length <= Size() - position;
+  }
+  // The `length` bytes at `position`, valid until the next read; nothing when
+  // they leave the file, or the file has shrunk since it was opened.
+  const char* At(qint64 position, qint64 length) const {
+    if (!Fits(position, length)) return nullptr;
+    if (position >= bytesAt_ && position - bytesAt_ <= bytes_.size() - length)
+      return bytes_.constData() + (position - bytesAt_);
+    if (!file_) return nullptr;
+    buffer_.resize(length);
+    return pread(file_->descriptor, buffer_.data(), length, position) == length ? buffer_.constData() : nullptr;
   }
   std::optional<quint16> U16(qint64 position) const {
-    if (!Fits(position, 2)) return std::nullopt;
-    return qFromBigEndian<quint16>(bytes_.constData() + position);
+    const char* at = At(position, 2);
+    if (!at) return std::nullopt;
+    return qFromBigEndian<quint16>(at);
   }
   std::optional<quint32> U32(qint64 position) const {
-    if (!Fits(position, 4)) return std::nullopt;
-    return qFromBigEndian<quint32>(bytes_.constData() + position);
+    const char* at = At(position, 4);
+    if (!at) return std::nullopt;
+    return qFromBigEndian<quint32>(at);
   }
   std::optional<QString> Name(qint64 position) const {
     const std::optional<quint16> length = U16(position);
     const qint64 textStart = position + 6;  // after the length and the name's hash
-    if (!length || !Fits(textStart, 2 * qint64(*length))) return std::nullopt;
+    const char* text = length ? At(textStart, 2 * qint64(*length)) : nullptr;
+    if (!text) return std::nullopt;
     QString name(*length, Qt::Uninitialized);
-    for (int i = 0; i < *length; ++i) name[i] = QChar(qFromBigEndian<quint16>(bytes_.constData() + textStart + 2 * i));
+    for (int i = 0; i < *length; ++i) name[i] = QChar(qFromBigEndian<quint16>(text + 2 * i));
     return name;
   }
 
  private:
   const QByteArray& bytes_;
+  qint64 bytesAt_;
+  const ContainerFile* file_;
+  mutable QByteArray buffer_;
 };
 
 // Where an entry's stored bytes lie, after their length; nothing when they
@@ -87,8 +121,9 @@ struct Areas {
   int nodeSize;
 };
 
-std::optional<Areas> ReadHeader(const Reader& reader, const QByteArray& bytes) {
-  if (!bytes.startsWith("qres")) return std::nullopt;
+std::optional<Areas> ReadHeader(const Reader& reader) {
+  const char* magic = reader.At(0, 4);
+  if (!magic || QByteArrayView(magic, 4) != "qres") return std::nullopt;
   const std::optional<quint32> version = reader.U32(4);
   if (!version || *version < 1 || *version > 3) return std::nullopt;
   const qint64 headerSize = *version >= 3 ? kFormatVersion3HeaderSize : kFormatVersion1HeaderSize;
@@ -112,26 +147,50 @@ QString ResourceKey(const QString& name) {
   return (dot > slash ? name.left(dot) : name).toLower();
 }
 
-std::optional<ResourceContainer> ResourceContainer::FromBytes(QByteArray bytes) { return Open(std::move(bytes), true); }
+std::optional<ResourceContainer> ResourceContainer::FromBytes(QByteArray bytes) {
+  return Index(ResourceContainer(std::move(bytes)), true);
+}
 
 std::optional<ResourceContainer> ResourceContainer::FromProgramBytes(QByteArray bytes) {
-  return Open(std::move(bytes), false);
+  return Index(ResourceContainer(std::move(bytes)), false);
 }
 
 std::optional<ResourceContainer> ResourceContainer::FromLinkedBytes(std::span<const std::byte> bytes) {
-  std::optional<ResourceContainer> container =
-      Open(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), false);
+  std::optional<ResourceContainer> container = Index(
+      ResourceContainer(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))),
+      false);
   if (container) container->releaseRead_ = true;
   return container;
 }
 
-std::optional<ResourceContainer> ResourceContainer::Open(QByteArray bytes, bool checkData) {
-  ResourceContainer container(std::move(bytes));
-  const QByteArray& file = container.bytes_;
-  const Reader reader(file);
-  const std::optional<Areas> areas = ReadHeader(reader, file);
+std::optional<ResourceContainer> ResourceContainer::FromFile(const std::filesystem::path& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  struct stat status {};
+  const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  ResourceContainer container{QByteArray()};
+  container.file_ = std::make_shared<const ContainerFile>(descriptor, regular ? qint64(status.st_size) : 0);
+  if (!regular) return std::nullopt;
+  const Reader reader(container.bytes_, 0, container.file_.get());
+  const std::optional<Areas> areas = ReadHeader(reader);
+  if (!areas) return std::nullopt;
+  // rcc writes the data first, then the names and the tree: those two are
+  // read now, in one piece, and an entry's data when it is asked for.
+  const qint64 indexAt = std::min(areas->names, areas->tree);
+  if (indexAt >= areas->data && reader.Fits(indexAt, reader.Size() - indexAt)) {
+    QByteArray index(reader.Size() - indexAt, Qt::Uninitialized);
+    if (pread(descriptor, index.data(), index.size(), indexAt) != index.size()) return std::nullopt;
+    container.bytes_ = std::move(index);
+    container.bytesAt_ = indexAt;
+  }
+  return Index(std::move(container), true);
+}
+
+std::optional<ResourceContainer> ResourceContainer::Index(ResourceContainer container, bool checkData) {
+  const Reader reader(container.bytes_, container.bytesAt_, container.file_.get());
+  const std::optional<Areas> areas = ReadHeader(reader);
   if (!areas || !reader.Fits(areas->tree, areas->nodeSize)) return std::nullopt;
-  const qint64 nodeCount = (file.size() - areas->tree) / areas->nodeSize;
+  const qint64 nodeCount = (reader.Size() - areas->tree) / areas->nodeSize;
 
   // Children always follow their folder in the tree, so walking only forward
   // and visiting each node once ends on any input.
@@ -192,10 +251,12 @@ std::optional<QString> ResourceContainer::FileNameOf(const QString& resourceName
 std::optional<QByteArray> ResourceContainer::Data(const QString& resourceName) const {
   const auto found = entries_.constFind(ResourceKey(resourceName));
   if (found == entries_.constEnd()) return std::nullopt;
-  const std::optional<Stored> where = StoredData(Reader(bytes_), found->dataOffset, found->compressed);
-  if (!where) return std::nullopt;
+  const Reader reader(bytes_, bytesAt_, file_.get());
+  const std::optional<Stored> where = StoredData(reader, found->dataOffset, found->compressed);
+  const char* at = where ? reader.At(where->at, where->length) : nullptr;
+  if (!at) return std::nullopt;
   // A copy, whatever bytes_ holds: its pages may go back below.
-  const QByteArray stored(bytes_.constData() + where->at, where->length);
+  const QByteArray stored(at, where->length);
   // The whole set, not the entry alone: a read maps the pages around it too.
   if (releaseRead_) ReleaseFilePages(bytes_.constData(), bytes_.size());
   if (!found->compressed) return stored;

@@ -6,10 +6,14 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 
 namespace brisknot::resources {
+
+struct ContainerFile;
 
 // One container of named resources: the built-in set or an add-on library.
 // Both are binary Qt resource files (rcc --binary). We read them ourselves
@@ -34,6 +38,12 @@ class ResourceContainer {
   // so that a picture read once does not stay in memory twice. The program
   // file gives them again should an entry be read once more.
   static std::optional<ResourceContainer> FromLinkedBytes(std::span<const std::byte> bytes);
+  // An add-on library on disk, checked as FromBytes checks one, but only its
+  // names and tree are read now and an entry's bytes when they are asked for,
+  // so that an open library costs memory for what is read from it. The file
+  // stays open while the container or a copy lives: a file replaced meanwhile
+  // is read as it was opened, one cut short reads as damaged.
+  static std::optional<ResourceContainer> FromFile(const std::filesystem::path& path);
 
   // Stored file names ("Ch02.png"), sorted case-insensitively.
   QStringList FileNames() const;
@@ -46,7 +56,8 @@ class ResourceContainer {
   std::optional<QByteArray> Data(const QString& resourceName) const;
 
  private:
-  static std::optional<ResourceContainer> Open(QByteArray bytes, bool checkData);
+  // Reads the tree; with `checkData` every entry's stored length is checked too.
+  static std::optional<ResourceContainer> Index(ResourceContainer container, bool checkData);
 
   struct Entry {
     QString fileName;
@@ -56,7 +67,9 @@ class ResourceContainer {
 
   explicit ResourceContainer(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
-  QByteArray bytes_;
+  QByteArray bytes_;  // the whole container, or from a file the part from bytesAt_ on
+  qint64 bytesAt_ = 0;
+  std::shared_ptr<const ContainerFile> file_;  // reads what bytes_ does not hold
   bool releaseRead_ = false;  // bytes_ lies in the program's read-only file
   QHash<QString, Entry> entries_;  // by lower-case name without extension
 };

@@ -1,6 +1,8 @@
 #include "resources/runtime/resource_container.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,15 @@ namespace {
 
 using testing::FixtureBytes;
 using testing::ShowsFixture;
+
+// Writes the bytes to a new file in the folder.
+std::filesystem::path WrittenFile(const QTemporaryDir& folder, const QByteArray& bytes) {
+  static int count = 0;
+  const QString path = folder.filePath(QStringLiteral("library%1.dll").arg(++count));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+  return path.toStdString();
+}
 
 TEST(ResourceContainer, FindsNamesWhateverTheirCaseAndExtension) {
   const std::optional<ResourceContainer> library = ResourceContainer::FromBytes(FixtureBytes("QelCards06A"));
@@ -123,6 +134,7 @@ TEST(ResourceContainer, SurvivesThousandsOfDamagedLibraries) {
   const QByteArray original = FixtureBytes("QelBackG03");
   ASSERT_FALSE(original.isEmpty());
   std::mt19937 random(20240601);
+  QTemporaryDir files;
   int opened = 0;
   for (int round = 0; round < 3000; ++round) {
     QByteArray bytes = original;
@@ -156,8 +168,45 @@ TEST(ResourceContainer, SurvivesThousandsOfDamagedLibraries) {
       for (const QString& name : container->FileNames())
         if (const std::optional<QByteArray> data = container->Data(name)) (void)QImage::fromData(*data);
     }
+    // A library read from its file, a piece at a time, says the same as one read whole.
+    const std::optional<ResourceContainer> whole = ResourceContainer::FromBytes(bytes);
+    const std::optional<ResourceContainer> fromFile = ResourceContainer::FromFile(WrittenFile(files, bytes));
+    ASSERT_EQ(fromFile.has_value(), whole.has_value()) << round;
+    if (!whole) continue;
+    ASSERT_EQ(fromFile->FileNames(), whole->FileNames()) << round;
+    for (const QString& name : whole->FileNames()) ASSERT_EQ(fromFile->Data(name), whole->Data(name)) << round;
   }
   EXPECT_GT(opened, 0);  // some damage (inside a picture) leaves the structure intact
+}
+
+// An open library reads as it was opened when a download puts a new file in
+// its place, and reads nothing past its end when it is cut short in place.
+TEST(ResourceContainer, ALibraryFileChangedWhileOpenReadsAsOpenedOrNotAtAll) {
+  QTemporaryDir files;
+  const QByteArray original = FixtureBytes("QelCards06A");
+  const std::optional<ResourceContainer> whole = ResourceContainer::FromBytes(original);
+  ASSERT_TRUE(whole);
+
+  const std::filesystem::path replacedPath = WrittenFile(files, original);
+  const std::optional<ResourceContainer> replaced = ResourceContainer::FromFile(replacedPath);
+  ASSERT_TRUE(replaced);
+  std::filesystem::rename(WrittenFile(files, FixtureBytes("QelBackG03")), replacedPath);
+  for (const QString& name : whole->FileNames()) EXPECT_EQ(replaced->Data(name), whole->Data(name)) << name.toStdString();
+
+  const std::filesystem::path cutPath = WrittenFile(files, original);
+  const std::optional<ResourceContainer> cut = ResourceContainer::FromFile(cutPath);
+  ASSERT_TRUE(cut);
+  ASSERT_TRUE(QFile::resize(QString::fromStdString(cutPath.string()), original.size() / 2));
+  int lost = 0;
+  for (const QString& name : whole->FileNames()) {
+    const std::optional<QByteArray> data = cut->Data(name);
+    if (data) {
+      EXPECT_EQ(data, whole->Data(name)) << name.toStdString();
+    }
+    lost += !data;
+  }
+  EXPECT_GT(lost, 0);
+  EXPECT_LT(lost, whole->FileNames().size());
 }
 
 // A damaged entry keeps a library from opening; in the program's own set it
