@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "card_set.h"
+#include "gin_race.h"
 #include "imagined_deals.h"
 #include "playout_totals.h"
 #include "sight_dice.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr double kKnockBonus = 20;
 // Points a card the other seat would surely take from the pile costs.
 constexpr double kFeedingCost = 5;
+// Where only gin ends the deal, what the other seat takes is a step nearer its
+// gin; it weighs little beside the race itself.
+constexpr double kRaceFeedingCost = 2;
 // The most promising discards are weighed two draws ahead, and after the
 // first of them the best few discards are tried.
 constexpr int kDiscardsLookedDeeper = 4;
@@ -162,12 +166,41 @@ Decision ChooseDiscard(const SeatSight& sight, CardSet own, const Outlook& outlo
   return {Decision::Kind::Discard, SlotHolding(sight.hand, discard_bit)};
 }
 
+// Where only gin ends the deal a hand's deadwood says little of how near it
+// is to gin: the race to gin decides what to take and what to give up.
+Decision RaceMove(const SeatSight& sight, CardSet own, CardSet unseen) {
+  SightDice dice(sight);
+  const CardSet discarded = sight.record.discarded[0] | sight.record.discarded[1];
+  if (!sight.ToDiscard()) {
+    if (sight.pile.count == 0) return {Decision::Kind::TakeStock};
+    const GinRace race(unseen, discarded, sight.stock_count / 2 - 1, dice);
+    const bool pile = race.Holding(own | BitOf(sight.pile.Top().code)) > race.Drawing(own);
+    return {pile ? Decision::Kind::TakePile : Decision::Kind::TakeStock};
+  }
+  const LeastDeadwood least = LeastDeadwoodDiscard(own);
+  if (least.deadwood == 0) return {Decision::Kind::Knock, SlotHolding(sight.hand, least.bit)};
+  const GinRace race(unseen, discarded, (sight.stock_count - 1) / 2, dice);
+  const std::array<double, 64> taken = TakeChances(sight, own, dice);
+  int best = -1;
+  double best_points = 0;
+  for (CardSet rest = own; rest != 0; rest &= rest - 1) {
+    const int bit = LowestBit(rest);
+    const double points = race.Waiting(Without(own, bit)) - kRaceFeedingCost * taken[bit];
+    if (best < 0 || points > best_points) {
+      best = bit;
+      best_points = points;
+    }
+  }
+  return {Decision::Kind::Discard, SlotHolding(sight.hand, best)};
+}
+
 }  // namespace
 
 Decision ExpertPlayer::Decide(const SeatSight& sight) {
   const CardSet own = CardsOf(sight.hand);
   CardSet seen = own | sight.record.known_held[SeatIndex(OtherSeat(sight.seat))];
   for (int i = 0; i < sight.pile.count; ++i) seen |= BitOf(sight.pile.cards[i].code);
+  if (sight.knock_limit == 0) return RaceMove(sight, own, kWholeDeck & ~seen);
   const Outlook outlook(sight, kWholeDeck & ~seen);
   return sight.ToDiscard() ? ChooseDiscard(sight, own, outlook) : ChooseTake(sight, own, outlook);
 }

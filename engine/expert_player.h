@@ -11,7 +11,9 @@ namespace brisknot::engine {
 // draws), counting a knock as worth more than its deadwood, and holding back
 // a card the other seat would likely take. It goes gin at once; a knock it
 // weighs against going on by playing both out over deals it imagines from
-// what it has seen. Its guesses come from a generator seeded by the sight,
+// what it has seen. Where only gin ends the deal it races to gin instead,
+// weighing hands by how soon they gin and what they pay should the other
+// seat gin first. Its guesses come from a generator seeded by the sight,
 // so the same sight always gets the same move.
 class ExpertPlayer : public DecisionMaker {
  public:

@@ -10,8 +10,9 @@ bool StandardTakesPile(CardSet ten, CardSet top) {
   return top != 0 && CardCount(Arrange(ten | top).melded) > CardCount(Arrange(ten).melded);
 }
 
-int StandardDiscard(CardSet eleven, CardSet discarded) {
-  const Arrangement arrangement = Arrange(eleven);
+int StandardDiscard(CardSet eleven, CardSet discarded) { return StandardDiscard(eleven, Arrange(eleven), discarded); }
+
+int StandardDiscard(CardSet eleven, const Arrangement& arrangement, CardSet discarded) {
   const CardSet deadwood = eleven & ~arrangement.melded;
   if (deadwood == 0) return LeastDeadwoodDiscard(eleven).bit;
   const LiveCount live(deadwood, arrangement.melded, discarded, RankCountsOf(discarded));

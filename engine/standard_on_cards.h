@@ -14,5 +14,7 @@ bool StandardTakesPile(CardSet ten, CardSet top);
 // The card it gives up from eleven, given the cards discarded so far: the
 // highest deadwood card with the fewest live cards still to draw to it.
 int StandardDiscard(CardSet eleven, CardSet discarded);
+// The same on the eleven cards' arrangement, found already.
+int StandardDiscard(CardSet eleven, const Arrangement& arrangement, CardSet discarded);
 
 }  // namespace brisknot::engine

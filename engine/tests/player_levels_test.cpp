@@ -115,6 +115,13 @@ TEST(PlayerLevelsTest, ExpertKnocksWithinTheLimitEarlyInTheDeal) {
   EXPECT_EQ(Move(PlayerLevel::Expert, SightOf(hand, nullptr, 0)), "discard KS") << "Straight waits for gin";
 }
 
+TEST(PlayerLevelsTest, ExpertRacesToGinWhereOnlyGinEndsTheDeal) {
+  const std::string hand = "AH 2H 3H 7C 8C 9C TC KS KH 6D 4S";
+  const std::string straight = Move(PlayerLevel::Expert, SightOf(hand, nullptr, 0));
+  EXPECT_TRUE(straight == "discard 6D" || straight == "discard 4S") << straight << ": a third king makes gin";
+  EXPECT_EQ(Move(PlayerLevel::Expert, SightOf(hand, nullptr, 10)), "discard KS") << "a knock counts deadwood";
+}
+
 TEST(PlayerLevelsTest, ExpertGoesOnRatherThanKnockIntoALikelyUndercut) {
   SeatSight sight = SightOf("AH 2H 3H 4C 4D 4S 7C 8C 9C 8S KS", nullptr, 10);
   // The other seat took nine cards that meld: its tenth card alone is deadwood.
