@@ -8,6 +8,7 @@
 #include "media/midi/audio_output_places.h"
 #include "media/midi/fluid_tune_player.h"
 #include "media/midi/menu_tune.h"
+#include "platform/testing/mapped_files.h"
 
 // FluidSynth is opened when the tune first plays to an output, not at start:
 // a machine with no audio output never maps it. The tests run in this order,
@@ -17,14 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Mapped(const std::string& name) {
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line)) {
-    if (line.find(name) != std::string::npos) return true;
-  }
-  return false;
-}
+using platform::testing::Mapped;
 
 class FluidOnDemandTest : public ::testing::Test {
  protected:

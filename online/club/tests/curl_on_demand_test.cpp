@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "addons/tests/misbehaving_peer.h"
@@ -8,6 +7,7 @@
 #include "online/club/curl_library.h"
 #include "online/club/tests/club_fixture.h"
 #include "platform/shared_library.h"
+#include "platform/testing/mapped_files.h"
 
 // libcurl is opened by the first transfer that goes out, not at start: a run
 // whose club is out of reach never maps it. The tests run in this order, each
@@ -18,14 +18,7 @@ namespace {
 using addons::testing::ClosedPort;
 using addons::testing::MisbehavingPeer;
 
-bool Mapped(const std::string& name) {
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line)) {
-    if (line.find(name) != std::string::npos) return true;
-  }
-  return false;
-}
+using platform::testing::Mapped;
 
 TEST(CurlOnDemandTest, ClubOutOfReachLeavesLibcurlUnmapped) {
   ASSERT_FALSE(Mapped("libcurl")) << "libcurl is mapped at start";
