@@ -27,6 +27,9 @@ constexpr int kDiscardsTriedAfterADraw = 3;
 // Deals imagined to weigh a knock against going on: both are played out on
 // the same ones, so that their totals differ by the choice alone.
 constexpr int kImaginedDeals = 128;
+// In Oklahoma, up to this knock limit the race to end the deal decides takes
+// and discards; above it a hand's deadwood is the better guide.
+constexpr int kRacesUpToLimit = 6;
 
 // What the seat weighs a ten-card hand by, and the cards it may still draw.
 class Outlook {
@@ -132,7 +135,9 @@ int BestDiscard(const SeatSight& sight, CardSet own, const Outlook& outlook, Sig
 // Gin at once; any other knock only when, played out over imagined deals, it
 // scores at least as well as going on with the best discard: a knock risks
 // an undercut, and a higher limit or a doubled deal changes what it is worth.
-Decision ChooseDiscard(const SeatSight& sight, CardSet own, const Outlook& outlook) {
+// `discard` picks the card to give up when the seat goes on.
+template <typename PickDiscard>
+Decision ChooseDiscard(const SeatSight& sight, CardSet own, PickDiscard discard) {
   int knock_bit = -1, least = 1000;
   for (CardSet rest = own; rest != 0; rest &= rest - 1) {
     const int bit = LowestBit(rest);
@@ -144,7 +149,7 @@ Decision ChooseDiscard(const SeatSight& sight, CardSet own, const Outlook& outlo
   }
   if (least == 0) return {Decision::Kind::Knock, SlotHolding(sight.hand, knock_bit)};
   SightDice dice(sight);
-  const int discard_bit = BestDiscard(sight, own, outlook, dice);
+  const int discard_bit = discard(dice);
   if (least > sight.knock_limit) return {Decision::Kind::Discard, SlotHolding(sight.hand, discard_bit)};
 
   const std::vector<PlayoutDeal> deals = ImagineDeals(sight, kImaginedDeals, dice);
@@ -166,32 +171,33 @@ Decision ChooseDiscard(const SeatSight& sight, CardSet own, const Outlook& outlo
   return {Decision::Kind::Discard, SlotHolding(sight.hand, discard_bit)};
 }
 
-// Where only gin ends the deal a hand's deadwood says little of how near it
-// is to gin: the race to gin decides what to take and what to give up.
+// Where the knock limit is low or only gin ends the deal, a hand's deadwood
+// says little of how soon it ends the deal: the race to the end decides what
+// to take and what to give up.
 Decision RaceMove(const SeatSight& sight, CardSet own, CardSet unseen) {
-  SightDice dice(sight);
   const CardSet discarded = sight.record.discarded[0] | sight.record.discarded[1];
   if (!sight.ToDiscard()) {
     if (sight.pile.count == 0) return {Decision::Kind::TakeStock};
-    const GinRace race(unseen, discarded, sight.stock_count / 2 - 1, dice);
+    SightDice dice(sight);
+    const GinRace race(unseen, discarded, sight.stock_count / 2 - 1, dice, sight.knock_limit);
     const bool pile = race.Holding(own | BitOf(sight.pile.Top().code)) > race.Drawing(own);
     return {pile ? Decision::Kind::TakePile : Decision::Kind::TakeStock};
   }
-  const LeastDeadwood least = LeastDeadwoodDiscard(own);
-  if (least.deadwood == 0) return {Decision::Kind::Knock, SlotHolding(sight.hand, least.bit)};
-  const GinRace race(unseen, discarded, (sight.stock_count - 1) / 2, dice);
-  const std::array<double, 64> taken = TakeChances(sight, own, dice);
-  int best = -1;
-  double best_points = 0;
-  for (CardSet rest = own; rest != 0; rest &= rest - 1) {
-    const int bit = LowestBit(rest);
-    const double points = race.Waiting(Without(own, bit)) - kRaceFeedingCost * taken[bit];
-    if (best < 0 || points > best_points) {
-      best = bit;
-      best_points = points;
+  return ChooseDiscard(sight, own, [&](SightDice& dice) {
+    const GinRace race(unseen, discarded, (sight.stock_count - 1) / 2, dice, sight.knock_limit);
+    const std::array<double, 64> taken = TakeChances(sight, own, dice);
+    int best = -1;
+    double best_points = 0;
+    for (CardSet rest = own; rest != 0; rest &= rest - 1) {
+      const int bit = LowestBit(rest);
+      const double points = race.Waiting(Without(own, bit)) - kRaceFeedingCost * taken[bit];
+      if (best < 0 || points > best_points) {
+        best = bit;
+        best_points = points;
+      }
     }
-  }
-  return {Decision::Kind::Discard, SlotHolding(sight.hand, best)};
+    return best;
+  });
 }
 
 }  // namespace
@@ -200,9 +206,12 @@ Decision ExpertPlayer::Decide(const SeatSight& sight) {
   const CardSet own = CardsOf(sight.hand);
   CardSet seen = own | sight.record.known_held[SeatIndex(OtherSeat(sight.seat))];
   for (int i = 0; i < sight.pile.count; ++i) seen |= BitOf(sight.pile.cards[i].code);
-  if (sight.knock_limit == 0) return RaceMove(sight, own, kWholeDeck & ~seen);
+  const bool races = sight.knock_limit == 0 ||
+                     (sight.variant == RulesVariant::Oklahoma && sight.knock_limit <= kRacesUpToLimit);
+  if (races) return RaceMove(sight, own, kWholeDeck & ~seen);
   const Outlook outlook(sight, kWholeDeck & ~seen);
-  return sight.ToDiscard() ? ChooseDiscard(sight, own, outlook) : ChooseTake(sight, own, outlook);
+  if (!sight.ToDiscard()) return ChooseTake(sight, own, outlook);
+  return ChooseDiscard(sight, own, [&](SightDice& dice) { return BestDiscard(sight, own, outlook, dice); });
 }
 
 }  // namespace brisknot::engine

@@ -17,6 +17,11 @@ constexpr double kOtherGins = 0.1;
 constexpr double kOtherDeadwood = 20;
 constexpr double kGinBonus = 25;
 constexpr double kGinWorth = kGinBonus + kOtherDeadwood;
+// Each point of knock limit makes the other seat's end come sooner.
+constexpr double kOtherKnocksPerLimitPoint = 0.01;
+constexpr double kUndercutBonus = 25;
+// Each point a knock keeps in deadwood risks this much in undercuts.
+constexpr double kUndercutRiskPerPoint = 1;
 
 // Eleven cards go gin when at most one of them is left out of melds.
 bool Gin(CardSet eleven, const Arrangement& arrangement) { return CardCount(eleven & ~arrangement.melded) <= 1; }
@@ -25,7 +30,10 @@ int MeldCards(CardSet cards) { return CardCount(Arrange(cards).melded); }
 
 }  // namespace
 
-GinRace::GinRace(CardSet unseen, CardSet discarded, int draws_left, SightDice& dice) : discarded_(discarded) {
+GinRace::GinRace(CardSet unseen, CardSet discarded, int draws_left, SightDice& dice, int knock_limit)
+    : discarded_(discarded),
+      knock_limit_(knock_limit),
+      other_ends_(kOtherGins + kOtherKnocksPerLimitPoint * knock_limit) {
   std::array<int, kDeckSize> cards{};
   int count = 0;
   for (CardSet rest = unseen; rest != 0; rest &= rest - 1) cards[count++] = LowestBit(rest);
@@ -39,6 +47,21 @@ GinRace::GinRace(CardSet unseen, CardSet discarded, int draws_left, SightDice& d
   }
 }
 
+double GinRace::Knocking(int deadwood) const {
+  if (deadwood == 0) return kGinWorth;
+  return kOtherDeadwood - (1 + kUndercutRiskPerPoint) * deadwood;
+}
+
+// The other seat gins, or knocks with about half the limit: this seat pays
+// its deadwood over that, or wins the undercut when it holds no more.
+double GinRace::OtherEnds(int deadwood) const {
+  if (knock_limit_ == 0) return -(kGinBonus + deadwood);
+  const double gins = kOtherGins / other_ends_;
+  const double knocker = knock_limit_ / 2.0;
+  const double knocked = deadwood > knocker ? knocker - deadwood : kUndercutBonus + knocker - deadwood;
+  return -gins * (kGinBonus + deadwood) + (1 - gins) * knocked;
+}
+
 double GinRace::PlayOn(CardSet ten, const std::int8_t* run) const {
   double points = 0, going_on = 1;
   int melded = MeldCards(ten);
@@ -50,10 +73,11 @@ double GinRace::PlayOn(CardSet ten, const std::int8_t* run) const {
     if (Gin(eleven, arrangement)) return points + going_on * kGinWorth;
     const int bit = StandardDiscard(eleven, arrangement, discarded_);
     const int deadwood = arrangement.deadwood - BitPoints(bit);
+    if (deadwood <= knock_limit_) return points + going_on * Knocking(deadwood);
     ten = eleven & ~(CardSet{1} << bit);
     melded = CardCount(arrangement.melded);  // the card given up is deadwood
-    points -= going_on * kOtherGins * (kGinBonus + deadwood);
-    going_on *= 1 - kOtherGins;
+    points += going_on * other_ends_ * OtherEnds(deadwood);
+    going_on *= 1 - other_ends_;
   }
   return points;
 }
@@ -66,14 +90,18 @@ double GinRace::Drawing(CardSet ten) const {
 }
 
 double GinRace::Waiting(CardSet ten) const {
-  return -kOtherGins * (kGinBonus + Arrange(ten).deadwood) + (1 - kOtherGins) * Drawing(ten);
+  return other_ends_ * OtherEnds(Arrange(ten).deadwood) + (1 - other_ends_) * Drawing(ten);
 }
 
 double GinRace::Holding(CardSet eleven) const {
   const Arrangement arrangement = Arrange(eleven);
   if (Gin(eleven, arrangement)) return kGinWorth;
   double best = -kGinWorth - kDeckSize * 10;
-  for (CardSet rest = eleven; rest != 0; rest &= rest - 1) best = std::max(best, Waiting(eleven & ~(rest & -rest)));
+  for (CardSet rest = eleven; rest != 0; rest &= rest - 1) {
+    const CardSet ten = eleven & ~(rest & -rest);
+    const int deadwood = Arrange(ten).deadwood;
+    best = std::max(best, deadwood <= knock_limit_ ? Knocking(deadwood) : Waiting(ten));
+  }
   return best;
 }
 

@@ -18,10 +18,10 @@ CardSet Cards(const std::string& cards) {
 }
 
 // The race with every card not in `held` still to come.
-GinRace RaceAround(const std::string& held, int draws_left) {
+GinRace RaceAround(const std::string& held, int draws_left, int knock_limit = 0) {
   const SeatSight sight;
   SightDice dice(sight);
-  return GinRace(kWholeDeck & ~Cards(held), 0, draws_left, dice);
+  return GinRace(kWholeDeck & ~Cards(held), 0, draws_left, dice, knock_limit);
 }
 
 TEST(GinRaceTest, GinIsWorthMoreThanAnyHandThatMustDrawOn) {
@@ -54,6 +54,27 @@ TEST(GinRaceTest, WithNoDrawLeftOnlyTheDeadwoodPaidCounts) {
   EXPECT_EQ(race.Drawing(Cards("AH 2H 3H 4C 4D 4S 7C 8C 9C KS")), 0);
   EXPECT_GT(race.Waiting(Cards("AH 2H 3H 4C 4D 4S 7C 8C 9C 2D")), race.Waiting(Cards("AH 2H 3H 4C 4D 4S 7C 8C 9C KS")));
   EXPECT_GT(race.Holding(Cards("AH 2H 3H 4C 4D 4S 7C 8C 9C KS 2D")), race.Waiting(Cards("AH 2H 3H 4C 4D 4S 7C 8C 9C KS")));
+}
+
+// Each row: eleven cards that knock with little deadwood, eleven that knock
+// with more, and eleven that cannot knock yet.
+TEST(GinRaceTest, AKnockWithinTheLimitEndsTheRaceAndLessDeadwoodIsWorthMore) {
+  const struct {
+    int limit;
+    const char* low;
+    const char* high;
+    const char* over;
+  } rows[] = {
+      {3, "AH 2H 3H 4C 4D 4S 7C 8C 9C AD KS", "AH 2H 3H 4C 4D 4S 7C 8C 9C 3D KS", "AH 2H 3H 4C 4D 4S 7C 8C 9C 8D KS"},
+      {10, "AH 2H 3H 4C 4D 4S 7C 8C 9C 2D KS", "AH 2H 3H 4C 4D 4S 7C 8C 9C 8D KS", "AH 2H 3H 4C 4D 4S 7C 8C 3D 8D KS"},
+  };
+  const std::string kHeld = "AH 2H 3H 4C 4D 4S 7C 8C 9C AD 2D 3D 8D KS";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.limit);
+    const GinRace race = RaceAround(kHeld, 10, row.limit);
+    EXPECT_GT(race.Holding(Cards(row.low)), race.Holding(Cards(row.high)));
+    EXPECT_GT(race.Holding(Cards(row.high)), race.Holding(Cards(row.over)));
+  }
 }
 
 }  // namespace
