@@ -74,8 +74,8 @@ TForm1::TForm1(std::filesystem::path programFolder, settings::SettingsStore& set
   connect(screens_.table, &table::TableScreen::ExitToMenuPressed, this, &TForm1::FinishMatch);
   connect(screens_.table, &table::TableScreen::LeaveAsked, this, &TForm1::QuitToMenu);
   connect(screens_.table, &table::TableScreen::HelpAsked, this, [this] { OnPopupAction(PopupAction::kHelp); });
-  connect(screens_.table, &table::TableScreen::CardClicked, this, [this] {
-    if (this->settings().cardClickEffect) ui::PlayClickEffect(*this, context_.sources);
+  connect(screens_.table, &table::TableScreen::CardClicked, this, [this](QPoint at) {
+    if (this->settings().cardClickEffect) ui::PlayClickEffectAt(*this, screens_.table->mapTo(this, at), context_.sources);
   });
   connect(screens_.menu, &MenuScreen::MemberClicked, this, &TForm1::ChooseMember);
   connect(screens_.menu, &MenuScreen::ActionChosen, this, &TForm1::OnMenuAction);

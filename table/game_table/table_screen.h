@@ -114,9 +114,9 @@ class TableScreen : public QWidget {
   void HelpAsked();
   // Escape while the match runs: the way back to the menu, with its question.
   void LeaveAsked();
-  // A click on a card of the own hand or on the stock acted: the window
-  // shows the cards' click effect at the mouse.
-  void CardClicked();
+  // A click on a card of the own hand or on the stock acted, at `at` (in this
+  // screen's coordinates): the window shows the cards' click effect there.
+  void CardClicked(QPoint at);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

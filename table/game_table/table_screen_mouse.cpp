@@ -42,7 +42,7 @@ void TableScreen::HandReleased(Seat seat, QPoint at, Qt::MouseButton button) {
   if (button != Qt::LeftButton || seat != Seat::Local) return;
   const int selected = selected_slot_;
   ToggleSelection(slot);
-  if (selected_slot_ != selected) Q_EMIT CardClicked();
+  if (selected_slot_ != selected) Q_EMIT CardClicked(hand_images_[engine::SeatIndex(seat)]->mapTo(this, at));
 }
 
 // A card of the local hand is chosen, or chosen no more, while the player is
@@ -119,7 +119,7 @@ void TableScreen::PilesReleased(QPoint at, Qt::MouseButton button) {
   if (on_stock) {
     const int stock = table.stock.count;
     StockChosen();
-    if (State().table.stock.count != stock) Q_EMIT CardClicked();
+    if (State().table.stock.count != stock) Q_EMIT CardClicked(piles_image_->mapTo(this, at));
     return;
   }
   if (on_knock) KnockWithSelected();

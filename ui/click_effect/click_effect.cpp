@@ -13,6 +13,8 @@ constexpr int kFrames = 30;
 constexpr int kFrameSize = 100;
 constexpr int kFramePauseMs = 12;
 
+}  // namespace
+
 void PlayClickEffectAt(QWidget& window, QPoint centre, const resources::ResourceSources& sources) {
   const auto strip = resources::LoadLibraryPicture("GTouch", resources::AddOnLibrary::kCGraph1, sources);
   if (!strip || strip->width() < kFrames * kFrameSize) return;
@@ -37,8 +39,6 @@ void PlayClickEffectAt(QWidget& window, QPoint centre, const resources::Resource
     QThread::msleep(kFramePauseMs);
   }
 }
-
-}  // namespace
 
 void PlayClickEffect(QWidget& window, const resources::ResourceSources& sources) {
   PlayClickEffectAt(window, window.mapFromGlobal(QCursor::pos()), sources);

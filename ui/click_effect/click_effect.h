@@ -16,6 +16,8 @@ namespace brisknot::ui {
 // own window (never of the screen) in 30 frames 12 ms apart; then the window
 // shows as before. Nothing happens without the graphics library.
 void PlayClickEffect(QWidget& window, const resources::ResourceSources& sources);
+// The same from a point of the window: where a click was.
+void PlayClickEffectAt(QWidget& window, QPoint centre, const resources::ResourceSources& sources);
 
 // A click on each button first plays the click effect over its window, from
 // the mouse when it is over the button and from the button's middle if not, while
