@@ -7,6 +7,9 @@
 #include <QMediaPlayer>
 
 #include <algorithm>
+#include <utility>
+
+#include "media/midi/audio_output_places.h"
 
 namespace brisknot::media {
 
@@ -48,14 +51,24 @@ class PlayerStream final : public AudioStream {
 
 std::unique_ptr<AudioStream> SilentStream() { return std::make_unique<Silence>(); }
 
-AudioLibrary::AudioLibrary() : hasOutputDevice_(!QMediaDevices::audioOutputs().isEmpty()) {}
+AudioLibrary::AudioLibrary()
+    : AudioLibrary([] {
+        return midi::MayHaveAudioOutput(midi::SystemAudioPlaces()) && !QMediaDevices::audioOutputs().isEmpty();
+      }) {}
+
+AudioLibrary::AudioLibrary(std::function<bool()> findOutputDevice) : findOutputDevice_(std::move(findOutputDevice)) {}
 
 AudioLibrary::AudioLibrary(WithoutDevice) : hasOutputDevice_(true) {}
 
 AudioLibrary::~AudioLibrary() = default;
 
+bool AudioLibrary::HasOutputDevice() const {
+  if (!hasOutputDevice_) hasOutputDevice_ = findOutputDevice_();
+  return *hasOutputDevice_;
+}
+
 std::unique_ptr<AudioStream> AudioLibrary::OpenStream(const QUrl& address) const {
-  if (!hasOutputDevice_ || !address.isValid() || address.isEmpty()) return SilentStream();
+  if (!address.isValid() || address.isEmpty() || !HasOutputDevice()) return SilentStream();
   return std::make_unique<PlayerStream>(address);
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace brisknot::media {
 
@@ -45,9 +46,13 @@ std::unique_ptr<AudioStream> SilentStream();
 
 class AudioLibrary {
  public:
-  // Looks for an output device once; the game does not follow devices
+  // Looks for an output device once, when first asked: Qt Multimedia's
+  // device list is read only then, and only when a sound server or an ALSA
+  // playback device is there at all. The game does not follow devices
   // plugged in later.
   AudioLibrary();
+  // With the caller's own look for a device, made at most once.
+  explicit AudioLibrary(std::function<bool()> findOutputDevice);
   // Plays streams even without a device, into GStreamer's stand-in sink that
   // keeps time as a device would: for tests of what plays.
   struct WithoutDevice {};
@@ -56,13 +61,14 @@ class AudioLibrary {
   AudioLibrary(const AudioLibrary&) = delete;
   AudioLibrary& operator=(const AudioLibrary&) = delete;
 
-  bool HasOutputDevice() const { return hasOutputDevice_; }
+  bool HasOutputDevice() const;
 
   // An HTTP address or a local file; the stream is ready but not started.
   std::unique_ptr<AudioStream> OpenStream(const QUrl& address) const;
 
  private:
-  bool hasOutputDevice_ = false;
+  std::function<bool()> findOutputDevice_;
+  mutable std::optional<bool> hasOutputDevice_;
 };
 
 // "http://host/a.mp3" as given, a plain path as a file address.

@@ -49,11 +49,34 @@ class SoundEffectClipPlayer final : public ClipPlayer {
   std::unordered_map<QString, std::unique_ptr<QSoundEffect>> effects_;
 };
 
+// Looks for the output device at the first clip, so that Qt Multimedia loads
+// when a sound first plays, not at start.
+class FirstClipPlayer final : public ClipPlayer {
+ public:
+  explicit FirstClipPlayer(const AudioLibrary& library) : library_(library) {}
+
+  void Play(const QString& name, const QByteArray& wav) override { Player().Play(name, wav); }
+  void Stop(const QString& name) override {
+    if (player_) player_->Stop(name);
+  }
+
+ private:
+  ClipPlayer& Player() {
+    if (!player_) {
+      player_ = library_.HasOutputDevice() ? std::unique_ptr<ClipPlayer>(std::make_unique<SoundEffectClipPlayer>())
+                                           : std::make_unique<SilentClipPlayer>();
+    }
+    return *player_;
+  }
+
+  const AudioLibrary& library_;
+  std::unique_ptr<ClipPlayer> player_;
+};
+
 }  // namespace
 
 std::unique_ptr<ClipPlayer> MakeClipPlayer(const AudioLibrary& library) {
-  if (!library.HasOutputDevice()) return std::make_unique<SilentClipPlayer>();
-  return std::make_unique<SoundEffectClipPlayer>();
+  return std::make_unique<FirstClipPlayer>(library);
 }
 
 }  // namespace brisknot::media

@@ -23,7 +23,8 @@ class ClipPlayer {
 };
 
 // A low-latency player on the default output device, or a silent one when the
-// machine has none.
+// machine has none; the library is asked which at the first clip, and must
+// outlive the player.
 std::unique_ptr<ClipPlayer> MakeClipPlayer(const AudioLibrary& library);
 
 }  // namespace brisknot::media

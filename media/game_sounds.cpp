@@ -14,7 +14,7 @@ namespace brisknot::media {
 GameSounds::GameSounds(AudioLibrary& library, const resources::ResourceSources& sources,
                        std::function<bool()> soundOn)
     : GameSounds(MakeClipPlayer(library), sources, std::move(soundOn)) {
-  audible_ = library.HasOutputDevice();
+  audible_ = [&library] { return library.HasOutputDevice(); };
 }
 
 GameSounds::GameSounds(std::unique_ptr<ClipPlayer> player, const resources::ResourceSources& sources,
@@ -35,7 +35,7 @@ void GameSounds::PlayEffect(std::string_view name) {
 
 void GameSounds::PlayEffectToEnd(std::string_view name, std::function<void()> ended) {
   const QString effectName = QString::fromLatin1(name.data(), qsizetype(name.size()));
-  std::optional<QByteArray> wav = soundOn_() && audible_ ? Effect(effectName) : std::nullopt;
+  std::optional<QByteArray> wav = soundOn_() && audible_() ? Effect(effectName) : std::nullopt;
   if (!wav) return ended();
   Waiting effect{effectName, std::move(*wav), std::move(ended)};
   if (heldEnd_.isActive()) return waiting_.push_back(std::move(effect));

@@ -63,7 +63,8 @@ class GameSounds : public SoundOutput {
   resources::ResourceSources sources_;
   std::function<bool()> soundOn_;
   // Without an output device nothing is heard, so nothing holds play up.
-  bool audible_ = true;
+  // Asked at the first effect heard to its end, not at start.
+  std::function<bool()> audible_ = [] { return true; };
   QHash<QString, QByteArray> effects_;
   QString lastEffect_;
   // Runs while an effect is heard to its end; then tells who waits for that.

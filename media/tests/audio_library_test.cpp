@@ -27,6 +27,13 @@ class QtWarnings {
   QtMessageHandler previous_;
 };
 
+// The fixture's built-in set, with the effects WOpenFo and WHodsDo.
+resources::ResourceContainer FixtureBuiltIn() {
+  QFile file(QStringLiteral(FIXTURE_LIBRARIES "/builtin.dll"));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return *resources::ResourceContainer::FromBytes(file.readAll());
+}
+
 TEST(AudioLibrary, PreparingTheBackendChoosesGStreamer) {
   PrepareAudioBackend();
   EXPECT_EQ(qgetenv("QT_MEDIA_BACKEND"), "gstreamer");
@@ -44,9 +51,7 @@ TEST(AudioLibrary, WithoutADeviceEverythingIsSilentAndQuiet) {
   EXPECT_EQ(stream->Position(), 0);
   stream->Stop();
 
-  QFile builtInFile(QStringLiteral(FIXTURE_LIBRARIES "/builtin.dll"));
-  ASSERT_TRUE(builtInFile.open(QIODevice::ReadOnly));
-  const resources::ResourceContainer builtIn = *resources::ResourceContainer::FromBytes(builtInFile.readAll());
+  const resources::ResourceContainer builtIn = FixtureBuiltIn();
   GameSounds sounds(library, {&builtIn, {FIXTURE_LIBRARIES}}, [] { return true; });
   sounds.PlayEffect("WOpenFo");
   sounds.SpeakCard(*engine::FromAscii("QS"));
@@ -54,6 +59,41 @@ TEST(AudioLibrary, WithoutADeviceEverythingIsSilentAndQuiet) {
   sounds.PlayEffectToEnd("WHodsDo", [&ended] { ended = true; });
   EXPECT_TRUE(ended) << "a sound nobody hears holds nothing up";
   EXPECT_TRUE(QtWarnings::Seen().isEmpty()) << QtWarnings::Seen().join('\n').toStdString();
+}
+
+// Qt Multimedia loads when its device list is read: not at start, and once.
+TEST(AudioLibrary, LooksForADeviceWhenASoundFirstPlaysAndOnlyThen) {
+  int looks = 0;
+  AudioLibrary library([&looks] {
+    ++looks;
+    return false;
+  });
+  const resources::ResourceContainer builtIn = FixtureBuiltIn();
+  GameSounds sounds(library, {&builtIn, {FIXTURE_LIBRARIES}}, [] { return true; });
+  EXPECT_EQ(looks, 0) << "looked before any sound";
+
+  sounds.PlayEffect("WOpenFo");
+  EXPECT_EQ(looks, 1);
+  bool ended = false;
+  sounds.PlayEffectToEnd("WHodsDo", [&ended] { ended = true; });
+  EXPECT_TRUE(ended) << "the device found missing holds nothing up";
+  EXPECT_FALSE(library.HasOutputDevice());
+  library.OpenStream(StreamAddress("http://127.0.0.1:9/none.mp3"))->Play();
+  EXPECT_EQ(looks, 1);
+}
+
+TEST(AudioLibrary, AnEffectHeardToItsEndLooksForTheDeviceToo) {
+  int looks = 0;
+  AudioLibrary library([&looks] {
+    ++looks;
+    return false;
+  });
+  const resources::ResourceContainer builtIn = FixtureBuiltIn();
+  GameSounds sounds(library, {&builtIn, {FIXTURE_LIBRARIES}}, [] { return true; });
+  bool ended = false;
+  sounds.PlayEffectToEnd("WHodsDo", [&ended] { ended = true; });
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(looks, 1);
 }
 
 TEST(AudioLibrary, StreamAddressesKeepTheirSchemeAndPathsBecomeFiles) {
