@@ -7,6 +7,7 @@
 #include "dialogs/options_dialog/option_entries.h"
 #include "dialogs/speed_dialog/speed_dialog.h"
 #include "settings/words/relabel.h"
+#include "ui/button/font_substitution.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::options {
@@ -66,11 +67,14 @@ void GeneralPage::BuildLanguages() {
   languages_->setObjectName("languageList");
   languages_->setGeometry(6, 6, 150, 156);
   languages_->setIconSize(QSize(14, 12));
+  QStringList names;
   for (const words::LanguageInfo& info : words::AllLanguages()) {
-    auto* item = new QListWidgetItem(SmallFlag(info.language, environment_.pictures),
-                                     QString::fromUtf8(info.listEntry.data(), qsizetype(info.listEntry.size())));
-    languages_->addItem(item);
+    names << QString::fromUtf8(info.listEntry.data(), qsizetype(info.listEntry.size()));
+    languages_->addItem(new QListWidgetItem(SmallFlag(info.language, environment_.pictures), names.back()));
   }
+  // Before the window's pictures load, so that the CJK font's measuring
+  // adds nothing to them.
+  fonts::PrepareCjkText(languages_->font(), names);
   connect(languages_, &QListWidget::currentRowChanged, this, [this](int row) {
     const auto language = words::LanguageFromIndex(row);
     if (!language || showing()) return;

@@ -1,9 +1,18 @@
 #include "ui/button/font_substitution.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <sys/mman.h>
 
 #include <array>
+#include <cstdint>
+#include <fstream>
 #include <mutex>
+#include <sstream>
+#include <string>
 
 namespace brisknot::fonts {
 namespace {
@@ -15,6 +24,7 @@ struct Substitute {
 };
 
 const QString kCjkFallback = QStringLiteral("WenQuanYi Micro Hei");
+const char* const kCjkFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 const std::array<Substitute, 6>& Substitutes() {
   static const std::array<Substitute, 6> table = {{
@@ -44,7 +54,7 @@ const std::array<Substitute, 6>& Substitutes() {
         "/usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf"}},
       // fontconfig lists the scalable Terminus as "Terminus (TTF)", the bitmap one as "Terminus".
       {"Fixedsys", {"Terminus (TTF)", "Terminus"}, {"/usr/share/fonts/truetype/terminus/TerminusTTF-4.46.0.ttf"}},
-      {"WenQuanYi Micro Hei", {"WenQuanYi Micro Hei"}, {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}},
+      {"WenQuanYi Micro Hei", {"WenQuanYi Micro Hei"}, {kCjkFallbackFile}},
   }};
   return table;
 }
@@ -61,6 +71,24 @@ bool AnyFamilyKnown(const QStringList& families) {
     if (QFontDatabase::hasFamily(family)) return true;
   }
   return false;
+}
+
+// Unmaps the pages of every mapping of the file; FreeType maps font files
+// read-only and private, so a later read maps them again from the page cache.
+void ReleaseMappedPages(const std::string& file) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.size() < file.size() || line.compare(line.size() - file.size(), file.size(), file) != 0) continue;
+    std::istringstream fields(line);
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    char dash = 0;
+    std::string permissions;
+    fields >> std::hex >> start >> dash >> end >> permissions;
+    if (!fields || permissions.rfind("r--p", 0) != 0) continue;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  }
 }
 
 }  // namespace
@@ -87,6 +115,18 @@ void EnsureSubstituteFontsLoaded() {
       for (const QString& file : substitute.debianFiles) QFontDatabase::addApplicationFont(file);
     }
   });
+}
+
+void PrepareCjkText(const QFont& font, const QStringList& texts) {
+  const QFontMetrics metrics(font);
+  QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+  for (const QString& text : texts) {
+    scratch = QImage(metrics.horizontalAdvance(text) + 1, metrics.height(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    painter.drawText(0, metrics.ascent(), text);
+  }
+  ReleaseMappedPages(kCjkFallbackFile);
 }
 
 }  // namespace brisknot::fonts

@@ -22,4 +22,12 @@ QFont DrawingFont(const QFont& stored);
 // family, its Debian font files are loaded by path. Cheap after the first call.
 void EnsureSubstituteFontsLoaded();
 
+// Draws `texts` in `font` once, off screen, and hands back the pages of the
+// CJK fallback's file that this read. FreeType's light hinting measures a
+// face the first time it draws a script, reading a hundred sample glyphs
+// spread over the 5 MB file: called before a window first shows Chinese,
+// Japanese or Korean text, those 3 MB leave memory at once, and the window
+// then draws the glyphs from Qt's cache instead of reading the file again.
+void PrepareCjkText(const QFont& font, const QStringList& texts);
+
 }  // namespace brisknot::fonts

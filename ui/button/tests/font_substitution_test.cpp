@@ -1,8 +1,16 @@
 #include "ui/button/font_substitution.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace brisknot::fonts {
 namespace {
@@ -48,6 +56,60 @@ TEST(FontSubstitution, DrawingFontKeepsSizeAndStyleAndResolvesToAnInstalledFont)
     EXPECT_TRUE(drawn.bold());
     EXPECT_EQ(QFontInfo(drawn).family(), c.resolved) << c.stored;
   }
+}
+
+// Kilobytes of the file's mappings present in memory.
+int ResidentKilobytes(const std::string& file) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool inFile = false;
+  int kilobytes = 0;
+  while (std::getline(smaps, line)) {
+    if (line.rfind("Rss:", 0) == 0) {
+      if (inFile) kilobytes += std::stoi(line.substr(4));
+    } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+               !std::isupper(static_cast<unsigned char>(line[0]))) {  // a mapping's own line, not a field
+      inFile = line.size() >= file.size() && line.compare(line.size() - file.size(), file.size(), file) == 0;
+    }
+  }
+  return kilobytes;
+}
+
+QImage Drawn(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 4, metrics.height(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.drawText(2, metrics.ascent(), text);
+  return image;
+}
+
+class PreparedCjkText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(file_)) GTEST_SKIP() << "no " << file_;
+    font_.setPixelSize(13);
+  }
+
+  const std::string file_ = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  QFont font_ = DrawingFont(QFont("Arial"));
+  const QStringList names_ = {QString::fromUtf8("中文"), QString::fromUtf8("日本"), QString::fromUtf8("한국인")};
+};
+
+// Each test runs in a process of its own under ctest, where the face has not
+// been drawn before: drawn first, it reads about 3 MB of the file.
+TEST_F(PreparedCjkText, LeavesTheFontFileOutOfMemoryAndDrawsFromTheCache) {
+  PrepareCjkText(font_, names_);
+  EXPECT_EQ(ResidentKilobytes(file_), 0);
+  for (const QString& name : names_) Drawn(font_, name);
+  EXPECT_LT(ResidentKilobytes(file_), 512) << "drawing the names read the file again";
+}
+
+TEST_F(PreparedCjkText, DrawsAsBefore) {
+  const QImage before = Drawn(font_, names_.join(' '));
+  PrepareCjkText(font_, names_);
+  EXPECT_EQ(Drawn(font_, names_.join(' ')), before);
 }
 
 }  // namespace
