@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "dialogs/options_dialog/page_buttons.h"
@@ -20,6 +21,7 @@
 #include "resources/runtime/library_search.h"
 #include "dialogs/speed_dialog/speed_dialog.h"
 #include "settings/words/words.h"
+#include "ui/button/tests/font_substitution_residency.h"
 #include "ui/text/word_text.h"
 
 namespace brisknot::options {
@@ -206,6 +208,17 @@ TEST_F(OptionsDialogTest, ALanguageSwitchRelabelsTheListsAndKeepsTheirSelections
   EXPECT_EQ(dialog_->pages()->tabText(7), "DLL");
   EXPECT_EQ(store_.Get().windowSize, WindowSize::kMedium1);
   EXPECT_EQ(store_.Get().backgroundDesign, 4);
+}
+
+// Under ctest the test has a process of its own, in which the CJK font is
+// first drawn by the list.
+TEST_F(OptionsDialogTest, TheLanguageListShowsItsCjkNamesWithoutKeepingTheirFontFileInMemory) {
+  if (!std::filesystem::exists(fonts::testing::kCjkFontFile)) GTEST_SKIP() << "no CJK font";
+  Open({1920, 1080});
+  auto* languages = Find<QListWidget>("languageList");
+  languages->grab();  // drawn as on the screen
+  EXPECT_EQ(languages->item(int(words::Language::Chinese))->text(), QString::fromUtf8("中文"));
+  EXPECT_LT(fonts::testing::ResidentKilobytes(fonts::testing::kCjkFontFile), 512);
 }
 
 TEST_F(OptionsDialogTest, StaysOpenWhileItTakesANewLanguageOrDesign) {

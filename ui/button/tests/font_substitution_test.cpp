@@ -7,13 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <string>
+
+#include "ui/button/tests/font_substitution_residency.h"
 
 namespace brisknot::fonts {
 namespace {
+
+using testing::kCjkFontFile;
+using testing::ResidentKilobytes;
 
 TEST(FontSubstitution, WindowsFamiliesBecomeTheirFreeCounterparts) {
   struct Case {
@@ -58,23 +60,6 @@ TEST(FontSubstitution, DrawingFontKeepsSizeAndStyleAndResolvesToAnInstalledFont)
   }
 }
 
-// Kilobytes of the file's mappings present in memory.
-int ResidentKilobytes(const std::string& file) {
-  std::ifstream smaps("/proc/self/smaps");
-  std::string line;
-  bool inFile = false;
-  int kilobytes = 0;
-  while (std::getline(smaps, line)) {
-    if (line.rfind("Rss:", 0) == 0) {
-      if (inFile) kilobytes += std::stoi(line.substr(4));
-    } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
-               !std::isupper(static_cast<unsigned char>(line[0]))) {  // a mapping's own line, not a field
-      inFile = line.size() >= file.size() && line.compare(line.size() - file.size(), file.size(), file) == 0;
-    }
-  }
-  return kilobytes;
-}
-
 QImage Drawn(const QFont& font, const QString& text) {
   const QFontMetrics metrics(font);
   QImage image(metrics.horizontalAdvance(text) + 4, metrics.height(), QImage::Format_ARGB32_Premultiplied);
@@ -88,11 +73,10 @@ QImage Drawn(const QFont& font, const QString& text) {
 class PreparedCjkText : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(file_)) GTEST_SKIP() << "no " << file_;
+    if (!std::filesystem::exists(kCjkFontFile)) GTEST_SKIP() << "no " << kCjkFontFile;
     font_.setPixelSize(13);
   }
 
-  const std::string file_ = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
   QFont font_ = DrawingFont(QFont("Arial"));
   const QStringList names_ = {QString::fromUtf8("中文"), QString::fromUtf8("日本"), QString::fromUtf8("한국인")};
 };
@@ -101,9 +85,9 @@ class PreparedCjkText : public ::testing::Test {
 // been drawn before: drawn first, it reads about 3 MB of the file.
 TEST_F(PreparedCjkText, LeavesTheFontFileOutOfMemoryAndDrawsFromTheCache) {
   PrepareCjkText(font_, names_);
-  EXPECT_EQ(ResidentKilobytes(file_), 0);
+  EXPECT_EQ(ResidentKilobytes(kCjkFontFile), 0);
   for (const QString& name : names_) Drawn(font_, name);
-  EXPECT_LT(ResidentKilobytes(file_), 512) << "drawing the names read the file again";
+  EXPECT_LT(ResidentKilobytes(kCjkFontFile), 512) << "drawing the names read the file again";
 }
 
 TEST_F(PreparedCjkText, DrawsAsBefore) {
