@@ -25,7 +25,8 @@ GameSounds::GameSounds(std::unique_ptr<ClipPlayer> player, const resources::Reso
 }
 
 void GameSounds::PlayEffect(std::string_view name) {
-  if (!soundOn_()) return;
+  // Without an output device the effect is not even read.
+  if (!soundOn_() || !audible_()) return;
   const QString effectName = QString::fromLatin1(name.data(), qsizetype(name.size()));
   std::optional<QByteArray> wav = Effect(effectName);
   if (!wav) return;
@@ -81,6 +82,7 @@ std::optional<QByteArray> GameSounds::Effect(const QString& name) {
 }
 
 void GameSounds::SpeakCard(engine::CardCode card) {
+  if (!audible_()) return;
   const words::Language language = words::CurrentLanguage();
   const std::optional<QString> clip = VoiceClipFor(card, language);
   if (!clip || !LoadVoices(language)) return;

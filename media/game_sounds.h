@@ -63,7 +63,7 @@ class GameSounds : public SoundOutput {
   resources::ResourceSources sources_;
   std::function<bool()> soundOn_;
   // Without an output device nothing is heard, so nothing holds play up.
-  // Asked at the first effect heard to its end, not at start.
+  // Asked at the first effect, not at start.
   std::function<bool()> audible_ = [] { return true; };
   QHash<QString, QByteArray> effects_;
   QString lastEffect_;

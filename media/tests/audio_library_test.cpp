@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "media/game_sounds.h"
 
 namespace brisknot::media {
@@ -61,39 +64,34 @@ TEST(AudioLibrary, WithoutADeviceEverythingIsSilentAndQuiet) {
   EXPECT_TRUE(QtWarnings::Seen().isEmpty()) << QtWarnings::Seen().join('\n').toStdString();
 }
 
-// Qt Multimedia loads when its device list is read: not at start, and once.
+// Qt Multimedia loads when its device list is read: not at start, and once,
+// whichever sound comes first.
 TEST(AudioLibrary, LooksForADeviceWhenASoundFirstPlaysAndOnlyThen) {
-  int looks = 0;
-  AudioLibrary library([&looks] {
-    ++looks;
-    return false;
-  });
+  const std::pair<const char*, std::function<void(GameSounds&)>> firstSounds[] = {
+      {"effect", [](GameSounds& sounds) { sounds.PlayEffect("WOpenFo"); }},
+      {"effect heard to its end", [](GameSounds& sounds) { sounds.PlayEffectToEnd("WHodsDo", [] {}); }},
+      {"card name", [](GameSounds& sounds) { sounds.SpeakCard(*engine::FromAscii("QS")); }},
+  };
   const resources::ResourceContainer builtIn = FixtureBuiltIn();
-  GameSounds sounds(library, {&builtIn, {FIXTURE_LIBRARIES}}, [] { return true; });
-  EXPECT_EQ(looks, 0) << "looked before any sound";
+  for (const auto& [first, play] : firstSounds) {
+    int looks = 0;
+    AudioLibrary library([&looks] {
+      ++looks;
+      return false;
+    });
+    GameSounds sounds(library, {&builtIn, {FIXTURE_LIBRARIES}}, [] { return true; });
+    EXPECT_EQ(looks, 0) << "looked before any sound";
+    play(sounds);
+    EXPECT_EQ(looks, 1) << first;
 
-  sounds.PlayEffect("WOpenFo");
-  EXPECT_EQ(looks, 1);
-  bool ended = false;
-  sounds.PlayEffectToEnd("WHodsDo", [&ended] { ended = true; });
-  EXPECT_TRUE(ended) << "the device found missing holds nothing up";
-  EXPECT_FALSE(library.HasOutputDevice());
-  library.OpenStream(StreamAddress("http://127.0.0.1:9/none.mp3"))->Play();
-  EXPECT_EQ(looks, 1);
-}
-
-TEST(AudioLibrary, AnEffectHeardToItsEndLooksForTheDeviceToo) {
-  int looks = 0;
-  AudioLibrary library([&looks] {
-    ++looks;
-    return false;
-  });
-  const resources::ResourceContainer builtIn = FixtureBuiltIn();
-  GameSounds sounds(library, {&builtIn, {FIXTURE_LIBRARIES}}, [] { return true; });
-  bool ended = false;
-  sounds.PlayEffectToEnd("WHodsDo", [&ended] { ended = true; });
-  EXPECT_TRUE(ended);
-  EXPECT_EQ(looks, 1);
+    sounds.PlayEffect("WOpenFo");
+    bool ended = false;
+    sounds.PlayEffectToEnd("WHodsDo", [&ended] { ended = true; });
+    EXPECT_TRUE(ended) << "the device found missing holds nothing up";
+    sounds.SpeakCard(*engine::FromAscii("AH"));
+    library.OpenStream(StreamAddress("http://127.0.0.1:9/none.mp3"))->Play();
+    EXPECT_EQ(looks, 1) << first;
+  }
 }
 
 TEST(AudioLibrary, StreamAddressesKeepTheirSchemeAndPathsBecomeFiles) {
