@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
@@ -131,21 +132,32 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     // An HTTP/1.0 peer that did not ask to keep the connection is left
     // after the reply, though the reply's headers are those of any other.
     const Manner manner{close, close || !message.keep_alive(), message.method() == http::verb::head};
-    HttpRequest request{std::string(View(message.method_string())), UrlPath(View(message.target())),
-                        std::move(message.body()), CallerAddress(message, peer_, TrustsRealIp()),
-                        std::string(View(message[http::field::range])), {}};
-    asio::post(services_.workers, [self = shared_from_this(), request = std::move(request), manner]() mutable {
-      self->Answer(request, manner);
-    });
+    request_ = HttpRequest{std::string(View(message.method_string())), UrlPath(View(message.target())),
+                           std::move(message.body()), CallerAddress(message, peer_, TrustsRealIp()),
+                           std::string(View(message[http::field::range])), {}};
+    const auto answered = [self = shared_from_this(), manner](std::optional<HttpReply> reply) {
+      asio::dispatch(self->stream_.get_executor(), [self, manner, reply = std::move(reply)]() mutable {
+        reply ? self->SendAnswer(std::move(*reply), manner) : self->ToWorker(manner);
+      });
+    };
+    if (!services_.shortcut || !services_.shortcut(request_, answered)) ToWorker(manner);
+  }
+
+  void ToWorker(Manner manner) {
+    asio::post(services_.workers, [self = shared_from_this(), manner] { self->Answer(manner); });
   }
 
   // On a worker thread; the reply goes back to the connection's own.
-  void Answer(HttpRequest& request, Manner manner) {
-    HttpReply reply = services_.router.Answer(request);
-    ApplyRange(reply, request.range);
+  void Answer(Manner manner) {
+    HttpReply reply = services_.router.Answer(request_);
     asio::post(stream_.get_executor(), [self = shared_from_this(), reply = std::move(reply), manner]() mutable {
-      self->Send(std::move(reply), manner);
+      self->SendAnswer(std::move(reply), manner);
     });
+  }
+
+  void SendAnswer(HttpReply reply, Manner manner) {
+    ApplyRange(reply, request_.range);
+    Send(std::move(reply), manner);
   }
 
   // One deadline for the whole reply, however many pieces its file takes.
@@ -201,6 +213,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::size_t served_ = 0;
+  HttpRequest request_;  // the one being answered
   std::string head_;
   std::string body_;
   FileBody file_;       // what is left of the reply's file

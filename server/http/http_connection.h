@@ -4,7 +4,9 @@
 #include <boost/asio/thread_pool.hpp>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/http/address_cap.h"
@@ -30,17 +32,25 @@ struct ConnectionSettings {
   bool proxy_protocol = false;
 };
 
-// What every connection shares: the routes, the threads that run them and
-// the settings.
+// Answers some requests without a worker: takes the request and calls
+// `done` later, on any thread, with the reply, or with none when a worker
+// must answer it after all. False for a request it does not take.
+using Shortcut =
+    std::function<bool(const HttpRequest& request, std::function<void(std::optional<HttpReply> reply)> done)>;
+
+// What every connection shares: the routes, the threads that run them, the
+// shortcut past them and the settings.
 struct ConnectionServices {
   const HttpRouter& router;
   boost::asio::thread_pool& workers;
+  const Shortcut& shortcut;
   const ConnectionSettings& settings;
 };
 
 // Serves requests on the socket until the peer leaves, a deadline passes or
 // a reply closes it. Reading and writing never wait on a thread: only the
-// routes run on the workers, in the order their requests arrived whole.
+// routes run on the workers, in the order their requests arrived whole,
+// unless the shortcut answers.
 void ServeConnection(boost::asio::ip::tcp::socket socket, std::string peer, std::unique_ptr<AddressCap::Ticket> ticket,
                      const ConnectionServices& services);
 

@@ -5,6 +5,9 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 
 #include "server/http/address_cap.h"
 #include "server/http/http_connection.h"
@@ -31,6 +34,29 @@ ConnectionSettings SettingsOf(const ServerConfig& config) {
           config.trusted_proxy,
           config.proxy_protocol};
 }
+
+// Counts what runs on other threads and refers to the server, so that the
+// server outlives it.
+class ReadsUnderWay {
+ public:
+  ~ReadsUnderWay() {
+    std::unique_lock lock(mutex_);
+    ended_.wait(lock, [&] { return count_ == 0; });
+  }
+  void Begin() {
+    std::lock_guard lock(mutex_);
+    ++count_;
+  }
+  void End() {
+    std::lock_guard lock(mutex_);
+    if (--count_ == 0) ended_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  int count_ = 0;
+};
 
 }  // namespace
 
@@ -81,6 +107,31 @@ class HttpServer::Impl {
   void Stop() { io_.stop(); }
 
  private:
+  // Reads of copies the store keeps in memory are answered once it has
+  // caught up, on whatever thread that happens, and go to a worker only
+  // when no copy is kept.
+  bool AnswerFromMemory(const HttpRequest& request, std::function<void(std::optional<HttpReply>)> done) {
+    if (request.method != "POST") return false;
+    const auto reader = memory_reads_.find(request.path);
+    if (reader == memory_reads_.end()) return false;
+    const auto form = protocol::FormBody::Parse(request.body);
+    MemoryRead read = form ? reader->second(context_, *form) : MemoryRead();
+    if (!read) return false;
+    reads_.Begin();
+    context_.storage.WhenCurrent([this, read = std::move(read), done = std::move(done)](bool current) mutable {
+      std::optional<HttpReply> reply;
+      try {
+        if (const auto text = current ? read() : std::nullopt) reply = HttpReply{200, kReplyType, *text, {}, {}};
+      } catch (const std::exception&) {
+        // The worker's answer tells what went wrong.
+      }
+      // The connection `done` holds goes before the server may.
+      std::exchange(done, {})(std::move(reply));
+      reads_.End();
+    });
+    return true;
+  }
+
   void AddService(const char* path, ServiceHandler handler) {
     router_.Post(path, [handler = std::move(handler)](const HttpRequest& request) {
       const auto form = protocol::FormBody::Parse(request.body);
@@ -128,7 +179,14 @@ class HttpServer::Impl {
   asio::steady_timer accept_pause_{io_};
   // Joined first on destruction: its jobs post their replies to io_.
   asio::thread_pool workers_;
-  const ConnectionServices services_{router_, workers_, settings_};
+  const std::map<std::string, MemoryRead (*)(ServiceContext&, const protocol::FormBody&), std::less<>> memory_reads_{
+      {paths::kGames, GamesMemoryRead}, {paths::kStatistics, StatisticsMemoryRead}};
+  const Shortcut shortcut_ = [this](const HttpRequest& request, auto done) {
+    return AnswerFromMemory(request, std::move(done));
+  };
+  // Waited for before the rest goes: the reads hold connections of io_.
+  ReadsUnderWay reads_;
+  const ConnectionServices services_{router_, workers_, shortcut_, settings_};
 };
 
 HttpServer::HttpServer(ServiceContext& context) : impl_(std::make_unique<Impl>(context)) {}

@@ -101,4 +101,18 @@ std::string HandleGamesRequest(ServiceContext& context, const protocol::FormBody
   return List(context.storage.TopResults(id, kTopTen));
 }
 
+MemoryRead GamesMemoryRead(ServiceContext& context, const protocol::FormBody& form) {
+  const auto gid = protocol::ParseInteger(form.Value("gid"), 1, 99999);
+  if (form.Has("rgid") || form.Has("score") || form.Has("nick") || !gid || !IsKnownGid(static_cast<int>(*gid))) {
+    return {};
+  }
+  const int id = static_cast<int>(*gid);
+  return [&context, id]() -> std::optional<std::string> {
+    const auto kept = id == kChatGid ? context.storage.KeptNewestMessages(id, kTopTen)
+                                     : context.storage.KeptTopResults(id, kTopTen);
+    if (!kept) return std::nullopt;
+    return List(*kept);
+  };
+}
+
 }  // namespace brisknot::server

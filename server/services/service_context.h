@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ struct ServiceContext {
 // is the text the game reads.
 using ServiceHandler = std::function<std::string(const protocol::FormBody& form, const std::string& peer)>;
 
+// A read the store may answer from its copies in memory (see
+// Storage::WhenCurrent): the reply from them, or nothing when none is kept.
+using MemoryRead = std::function<std::optional<std::string>()>;
+
 // The game ids the games and statistics services keep.
 inline constexpr int kChatGid = 100;
 inline constexpr int kWindowsGid = 810;
@@ -43,5 +48,9 @@ std::string HandleAccountRequest(ServiceContext& context, const protocol::FormBo
 std::string HandleGamesRequest(ServiceContext& context, const protocol::FormBody& form, std::string_view peer);
 std::string HandleStatisticsRequest(ServiceContext& context, const protocol::FormBody& form);
 std::string HandleTournamentRequest(ServiceContext& context, const protocol::FormBody& form, const std::string& peer);
+
+// The request's memory read, or none when it is not such a read.
+MemoryRead GamesMemoryRead(ServiceContext& context, const protocol::FormBody& form);
+MemoryRead StatisticsMemoryRead(ServiceContext& context, const protocol::FormBody& form);
 
 }  // namespace brisknot::server

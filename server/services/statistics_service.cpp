@@ -20,8 +20,7 @@ std::optional<long long> ZeroOrOne(const protocol::FormBody& form, std::string_v
   return protocol::ParseInteger(form.Value(name), 0, 1);
 }
 
-std::string ReadStats(ServiceContext& context, int gid) {
-  const Stats s = context.storage.ReadStats(gid);
+std::string StatsReply(const Stats& s) {
   std::vector<std::string> tokens = {std::to_string(s.stat1), std::to_string(s.stat2), std::to_string(s.stat3),
                                      ToToken(s.stat4)};
   for (long long value : s.extra) tokens.push_back(std::to_string(value));
@@ -60,17 +59,30 @@ std::optional<StatsDelta> ReadReport(const protocol::FormBody& form) {
   return delta;
 }
 
+bool IsReport(const protocol::FormBody& form) { return form.Has("stat1") || form.Has("stat3") || form.Has("R1"); }
+
 }  // namespace
 
 std::string HandleStatisticsRequest(ServiceContext& context, const protocol::FormBody& form) {
   const auto gid = protocol::ParseInteger(form.Value("gid"), 1, 99999);
   if (!gid || !IsKnownGid(static_cast<int>(*gid))) return std::string(kRefused);
   const int id = static_cast<int>(*gid);
-  if (!form.Has("stat1") && !form.Has("stat3") && !form.Has("R1")) return ReadStats(context, id);
+  if (!IsReport(form)) return StatsReply(context.storage.ReadStats(id));
   const auto delta = ReadReport(form);
   if (!delta) return std::string(kRefused);
   context.storage.AddStats(id, *delta);
   return std::string(kOk);
+}
+
+MemoryRead StatisticsMemoryRead(ServiceContext& context, const protocol::FormBody& form) {
+  const auto gid = protocol::ParseInteger(form.Value("gid"), 1, 99999);
+  if (IsReport(form) || !gid || !IsKnownGid(static_cast<int>(*gid))) return {};
+  const int id = static_cast<int>(*gid);
+  return [&context, id]() -> std::optional<std::string> {
+    const auto kept = context.storage.KeptStats(id);
+    if (!kept) return std::nullopt;
+    return StatsReply(*kept);
+  };
 }
 
 }  // namespace brisknot::server

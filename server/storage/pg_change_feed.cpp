@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <future>
+#include <memory>
+#include <utility>
 
 namespace brisknot::server::pg {
 namespace {
@@ -34,9 +37,9 @@ bool AwaitInput(pg_conn* conn) {
 }  // namespace
 
 ChangeFeed::ChangeFeed(std::string conninfo, int batch, Heard heard)
-    : conninfo_(std::move(conninfo)), batch_(std::max(1, batch)), heard_(std::move(heard)) {
-  drainer_ = std::thread([this] { DrainWhileIdle(); });
-  pthread_setname_np(drainer_.native_handle(), "change-feed");
+    : conninfo_(std::move(conninfo)), batch_(static_cast<std::size_t>(std::max(1, batch))), heard_(std::move(heard)) {
+  thread_ = std::thread([this] { Run(); });
+  pthread_setname_np(thread_.native_handle(), "change-feed");
 }
 
 ChangeFeed::~ChangeFeed() {
@@ -44,42 +47,62 @@ ChangeFeed::~ChangeFeed() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  stop_.notify_all();
-  gathered_.notify_all();
-  drainer_.join();
+  wake_.notify_all();
+  thread_.join();
   PQfinish(conn_);
 }
 
-bool ChangeFeed::CatchUp() {
+void ChangeFeed::AfterCatchUp(Then then) {
   std::unique_lock lock(mutex_);
-  if (Clock::now() < retry_after_) return false;
-  const std::uint64_t wanted = started_ + 1;
-  if (++waiting_ == batch_) gathered_.notify_one();
-  while (done_ < wanted && failed_ < wanted) {
-    if (leading_) {
-      answered_.wait(lock);
+  if (stopping_ || Clock::now() < retry_after_) {
+    lock.unlock();
+    return then(false);
+  }
+  waiting_.push_back(std::move(then));
+  // The thread waits for a first caller, then for a batch of them: no
+  // other caller needs to wake it.
+  if (waiting_.size() == 1 || waiting_.size() == batch_) wake_.notify_one();
+}
+
+bool ChangeFeed::CatchUp() {
+  // Shared, as the feed's thread may still be in set_value when get returns.
+  auto caught_up = std::make_shared<std::promise<bool>>();
+  auto current = caught_up->get_future();
+  AfterCatchUp([caught_up](bool answered) { caught_up->set_value(answered); });
+  return current.get();
+}
+
+void ChangeFeed::Run() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    if (waiting_.empty()) {
+      if (!wake_.wait_for(lock, kDrainInterval, [&] { return stopping_ || !waiting_.empty(); })) {
+        lock.unlock();
+        Drain();
+        lock.lock();
+      }
       continue;
     }
-    leading_ = true;
     // Under load the callers of a little while share one round trip.
-    gathered_.wait_until(lock, last_trip_ + kTripSpacing, [&] { return stopping_ || waiting_ >= batch_; });
-    const std::uint64_t trip = ++started_;
-    waiting_ = 0;
+    wake_.wait_until(lock, last_trip_ + kTripSpacing, [&] { return stopping_ || waiting_.size() >= batch_; });
+    if (stopping_) break;
+    std::vector<Then> callers = std::exchange(waiting_, {});
     last_trip_ = Clock::now();
     lock.unlock();
     const Trip outcome = RoundTrip();
+    if (outcome == Trip::Unreachable) {
+      std::lock_guard retry(mutex_);
+      retry_after_ = Clock::now() + kRetryPause;
+    }
+    for (Then& then : callers) then(outcome == Trip::Answered);
     lock.lock();
-    leading_ = false;
-    last_end_ = Clock::now();
-    (outcome == Trip::Answered ? done_ : failed_) = trip;
-    if (outcome == Trip::Unreachable) retry_after_ = last_end_ + kRetryPause;
-    answered_.notify_all();
   }
-  return done_ >= wanted;
+  std::vector<Then> callers = std::exchange(waiting_, {});
+  lock.unlock();
+  for (Then& then : callers) then(false);
 }
 
 ChangeFeed::Trip ChangeFeed::RoundTrip() {
-  std::lock_guard connection(connection_mutex_);
   if (!conn_ && !Connect()) return Trip::Unreachable;
   bool answered = false;
   if (PQsendQuery(conn_, "") == 1) {
@@ -90,19 +113,9 @@ ChangeFeed::Trip ChangeFeed::RoundTrip() {
   return answered ? Trip::Answered : Trip::Lost;
 }
 
-void ChangeFeed::DrainWhileIdle() {
-  std::unique_lock lock(mutex_);
-  while (!stopping_) {
-    stop_.wait_for(lock, kDrainInterval);
-    if (stopping_ || leading_ || Clock::now() - last_end_ < kDrainInterval) continue;
-    lock.unlock();
-    {
-      std::lock_guard connection(connection_mutex_);
-      bool answered = false;
-      if (conn_ && !Receive(answered)) Lose();
-    }
-    lock.lock();
-  }
+void ChangeFeed::Drain() {
+  bool answered = false;
+  if (conn_ && !Receive(answered)) Lose();
 }
 
 bool ChangeFeed::Connect() {

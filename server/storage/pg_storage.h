@@ -18,10 +18,9 @@ namespace brisknot::server {
 // memory, kept current by the changes every instance announces.
 class PgStorage : public Storage {
  public:
-  // `conninfo`: a libpq connection string; `callers`: the threads that
-  // call at once. Creates or updates the tables; throws when the database
-  // cannot be reached.
-  PgStorage(const std::string& conninfo, int callers);
+  // `conninfo`: a libpq connection string. Creates or updates the tables;
+  // throws when the database cannot be reached.
+  explicit PgStorage(const std::string& conninfo);
 
   Created CreateAccount(const Account& account) override;
   std::optional<Account> FindAccount(std::string_view nick) override;
@@ -53,6 +52,11 @@ class PgStorage : public Storage {
 
   void AddStats(int gid, const StatsDelta& delta) override;
   Stats ReadStats(int gid) override;
+
+  void WhenCurrent(Then then) override;
+  std::optional<std::vector<RankedResult>> KeptTopResults(int gid, int limit) override;
+  std::optional<std::vector<RankedResult>> KeptNewestMessages(int gid, int limit) override;
+  std::optional<Stats> KeptStats(int gid) override;
 
   SeatTaken TakeSeat(int table, int seat, const SeatHolder& holder, long long now_ms) override;
   void FreeSeat(int table, int seat) override;

@@ -166,4 +166,16 @@ Stats PgStorage::ReadStats(int gid) {
   return stats_.Get(pg::StatsTopic(gid), gid, load);
 }
 
+void PgStorage::WhenCurrent(Then then) { feed_.AfterCatchUp(std::move(then)); }
+
+std::optional<std::vector<RankedResult>> PgStorage::KeptTopResults(int gid, int limit) {
+  return top_lists_.Find(pg::ResultsTopic(gid), {gid, limit});
+}
+
+std::optional<std::vector<RankedResult>> PgStorage::KeptNewestMessages(int gid, int limit) {
+  return newest_lists_.Find(pg::ResultsTopic(gid), {gid, limit});
+}
+
+std::optional<Stats> PgStorage::KeptStats(int gid) { return stats_.Find(pg::StatsTopic(gid), gid); }
+
 }  // namespace brisknot::server

@@ -74,6 +74,19 @@ class Storage {
   virtual void AddStats(int gid, const StatsDelta& delta) = 0;
   virtual Stats ReadStats(int gid) = 0;
 
+  // Reads a store may answer from copies in memory, without waiting:
+  // `then(true)` once every change committed before the call, through any
+  // instance, is known here, when the Kept reads answer as of then (or
+  // nothing, for a copy not kept); `then(false)` when none may be served.
+  // `then` runs on any thread and must not wait.
+  using Then = std::function<void(bool current)>;
+  virtual void WhenCurrent(Then then) { then(false); }
+  virtual std::optional<std::vector<RankedResult>> KeptTopResults(int /*gid*/, int /*limit*/) { return std::nullopt; }
+  virtual std::optional<std::vector<RankedResult>> KeptNewestMessages(int /*gid*/, int /*limit*/) {
+    return std::nullopt;
+  }
+  virtual std::optional<Stats> KeptStats(int /*gid*/) { return std::nullopt; }
+
   // Tournament seats (tables 1..10, seats 1 and 2).
   enum class SeatTaken { Ok, Occupied, Refused };
   // Refused when the nick already holds a seat or seat 1 is still empty

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,7 @@ class TopicCache {
     std::uint64_t epoch;
     {
       std::lock_guard lock(mutex_);
-      const auto found = topics_.find(topic);
-      if (found != topics_.end()) {
-        const auto value = found->second.find(key);
-        if (value != found->second.end()) return value->second;
-      }
+      if (const Value* kept = Kept(topic, key)) return *kept;
       epoch = epoch_;
     }
     Value value = load();
@@ -37,6 +34,13 @@ class TopicCache {
     if (size_ == capacity_) Clear();
     if (topics_[topic].insert_or_assign(key, value).second) ++size_;
     return value;
+  }
+
+  // The kept copy, if any, without reading.
+  std::optional<Value> Find(std::string_view topic, const Key& key) {
+    std::lock_guard lock(mutex_);
+    const Value* kept = Kept(topic, key);
+    return kept ? std::optional<Value>(*kept) : std::nullopt;
   }
 
   void Forget(std::string_view topic) {
@@ -59,6 +63,13 @@ class TopicCache {
   }
 
  private:
+  const Value* Kept(std::string_view topic, const Key& key) const {
+    const auto found = topics_.find(topic);
+    if (found == topics_.end()) return nullptr;
+    const auto value = found->second.find(key);
+    return value == found->second.end() ? nullptr : &value->second;
+  }
+
   void Clear() {
     ++epoch_;
     topics_.clear();

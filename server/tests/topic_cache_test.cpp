@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "server/storage/topic_cache.h"
@@ -23,13 +24,17 @@ class TopicCacheTest : public ::testing::Test {
 };
 
 TEST_F(TopicCacheTest, AKeptCopyIsServedUntilItsTopicChanges) {
+  EXPECT_EQ(cache_.Find("results 810", 10), std::nullopt);
   EXPECT_EQ(Read("results 810", 10), "first");
   stored_ = "second";
   EXPECT_EQ(Read("results 810", 10), "first");
+  EXPECT_EQ(cache_.Find("results 810", 10), "first");
+  EXPECT_EQ(cache_.Find("results 810", 5), std::nullopt);
   EXPECT_EQ(loads_, 1);
   cache_.Forget("results 910");  // another topic
   EXPECT_EQ(Read("results 810", 10), "first");
   cache_.Forget("results 810");
+  EXPECT_EQ(cache_.Find("results 810", 10), std::nullopt);
   EXPECT_EQ(Read("results 810", 10), "second");
   stored_ = "third";
   cache_.ForgetAll();
