@@ -307,8 +307,9 @@ void TForm1::Timer1Timer() {
       if (screens_.intro) screens_.intro->IntroTick();
       break;
     case Screen::kMenu:
-      screens_.menu->MenuTick(timer1_.interval());
+      // The menu's step repaints at once what both steps changed.
       if (started_.bulletins) started_.bulletins->MenuTick(timer1_.interval());
+      screens_.menu->MenuTick(timer1_.interval());
       break;
     case Screen::kTable:
       // The match at the table plays on its own timer.

@@ -34,12 +34,17 @@ AnimationSteps::Step StepBetween(const QImage& from, const QImage& to) {
   return {changed, changed.isEmpty() ? QImage() : to.copy(changed)};
 }
 
-// Replaces the pixels of `picture` in the step's rectangle, transparent ones too.
+// Replaces the pixels of `picture` in the step's rectangle, transparent ones
+// too. Both have one format: rows are copied as they are, without a painter
+// to set up on every frame.
 void Apply(const AnimationSteps::Step& step, QImage& picture) {
   if (step.changed.isEmpty()) return;
-  QPainter painter(&picture);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(step.changed.topLeft(), step.pixels);
+  const int pixelBytes = picture.depth() / 8;
+  const size_t rowBytes = size_t(step.changed.width() * pixelBytes);
+  for (int y = 0; y < step.changed.height(); ++y) {
+    std::memcpy(picture.scanLine(step.changed.y() + y) + step.changed.x() * pixelBytes, step.pixels.constScanLine(y),
+                rowBytes);
+  }
 }
 
 }  // namespace

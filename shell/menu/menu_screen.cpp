@@ -262,11 +262,12 @@ void MenuScreen::PlaceIcons() {
 }
 
 void MenuScreen::MenuTick(int elapsedMs) {
+  if (look_.animations) AdvanceAnimation(elapsedMs);
+  calendar_->Tick();
+  // The lamps repaint at once, and with them whatever else the step changed.
   lampPhase_ = (lampPhase_ + 1) % kLampPhases;
   left_->ShowPhase(lampPhase_);
   right_->ShowPhase(lampPhase_);
-  if (look_.animations) AdvanceAnimation(elapsedMs);
-  calendar_->Tick();
 }
 
 // Painted where it shows rather than kept whole: the background picture is

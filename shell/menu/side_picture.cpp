@@ -62,7 +62,9 @@ void SidePicture::ShowPhase(int phase) {
   for (int i = 0; i < kLampsPerSide; ++i) {
     if (pattern_[phase_][i] != pattern_[shown][i]) changed |= LampArea(i);
   }
-  if (!changed.isEmpty()) update(changed);
+  // Painted at once: a posted repaint would cost the main loop a second
+  // pass on every step.
+  if (!changed.isEmpty()) repaint(changed);
 }
 
 void SidePicture::paintEvent(QPaintEvent* event) {

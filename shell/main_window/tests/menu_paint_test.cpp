@@ -201,6 +201,20 @@ TEST_F(MenuPaintTest, ATickPaintsTheLampsAndNothingElse) {
   for (const QObject* side : sides) EXPECT_EQ(log_.painted[side], QRegion(lamps)) << "every lamp changes on every tick";
 }
 
+// The lamps are painted within the tick itself: a repaint left to the loop
+// would cost it a second pass on every tick.
+TEST_F(MenuPaintTest, ATickPaintsItsLampsBeforeTheLoopRunsAgain) {
+  const auto sides = ChildrenOf<SidePicture>(menu_);
+  ASSERT_EQ(sides.size(), 2u);
+  QRect lamps;
+  for (int lamp = 0; lamp < kLampsPerSide; ++lamp) lamps |= SidePicture::LampArea(lamp);
+  for (int tick = 0; tick < kLampPhases; ++tick) {
+    menu_.MenuTick(0);
+    for (const QObject* side : sides) EXPECT_EQ(log_.painted[side], QRegion(lamps)) << "tick " << tick;
+    log_.painted.clear();
+  }
+}
+
 TEST_F(MenuPaintTest, AnAnimationIsPaintedOnlyWhenItsFrameAdvances) {
   const auto animations = ChildrenOf<MenuAnimation>(menu_);
   ASSERT_EQ(animations.size(), 2u);
