@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // The audio backend is chosen before the application exists.
   media::PrepareAudioBackend();
+  // The menu's lamps step fifty times a second. Over shared memory each step
+  // first waits for the X server to have read the last one (a round trip and
+  // a thread woken for it); their few pixels go cheaper through the socket.
+  qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
   application.setApplicationName("brisknot");
   application.setDesktopFileName("brisknot");
