@@ -107,6 +107,12 @@ class HttpServer::Impl {
   void Stop() { io_.stop(); }
 
  private:
+  // None for a store without copies: every request goes to the workers.
+  Shortcut MemoryShortcut() {
+    if (!context_.storage.KeepsCopies()) return {};
+    return [this](const HttpRequest& request, auto done) { return AnswerFromMemory(request, std::move(done)); };
+  }
+
   // Reads of copies the store keeps in memory are answered once it has
   // caught up, on whatever thread that happens, and go to a worker only
   // when no copy is kept.
@@ -181,9 +187,7 @@ class HttpServer::Impl {
   asio::thread_pool workers_;
   const std::map<std::string, MemoryRead (*)(ServiceContext&, const protocol::FormBody&), std::less<>> memory_reads_{
       {paths::kGames, GamesMemoryRead}, {paths::kStatistics, StatisticsMemoryRead}};
-  const Shortcut shortcut_ = [this](const HttpRequest& request, auto done) {
-    return AnswerFromMemory(request, std::move(done));
-  };
+  const Shortcut shortcut_ = MemoryShortcut();
   // Waited for before the rest goes: the reads hold connections of io_.
   ReadsUnderWay reads_;
   const ConnectionServices services_{router_, workers_, shortcut_, settings_};

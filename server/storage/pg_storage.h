@@ -53,6 +53,7 @@ class PgStorage : public Storage {
   void AddStats(int gid, const StatsDelta& delta) override;
   Stats ReadStats(int gid) override;
 
+  bool KeepsCopies() const override { return true; }
   void WhenCurrent(Then then) override;
   std::optional<std::vector<RankedResult>> KeptTopResults(int gid, int limit) override;
   std::optional<std::vector<RankedResult>> KeptNewestMessages(int gid, int limit) override;

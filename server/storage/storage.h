@@ -80,6 +80,7 @@ class Storage {
   // nothing, for a copy not kept); `then(false)` when none may be served.
   // `then` runs on any thread and must not wait.
   using Then = std::function<void(bool current)>;
+  virtual bool KeepsCopies() const { return false; }
   virtual void WhenCurrent(Then then) { then(false); }
   virtual std::optional<std::vector<RankedResult>> KeptTopResults(int /*gid*/, int /*limit*/) { return std::nullopt; }
   virtual std::optional<std::vector<RankedResult>> KeptNewestMessages(int /*gid*/, int /*limit*/) {
