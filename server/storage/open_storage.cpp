@@ -12,7 +12,7 @@ constexpr const char* kSqlite = "sqlite";
 
 std::unique_ptr<Storage> OpenStorage(const ServerConfig& config) {
   if (config.storage == kSqlite) return std::make_unique<SqliteStorage>(config.DatabaseFile(), config.full_sync);
-  return std::make_unique<PgStorage>(config.storage);
+  return std::make_unique<PgStorage>(config.storage, config.http_threads);
 }
 
 std::string StorageName(const ServerConfig& config) {

@@ -36,8 +36,11 @@ bool AwaitInput(pg_conn* conn) {
 
 }  // namespace
 
-ChangeFeed::ChangeFeed(std::string conninfo, int batch, Heard heard)
-    : conninfo_(std::move(conninfo)), batch_(static_cast<std::size_t>(std::max(1, batch))), heard_(std::move(heard)) {
+ChangeFeed::ChangeFeed(std::string conninfo, int batch, int threads, Heard heard)
+    : conninfo_(std::move(conninfo)),
+      batch_(static_cast<std::size_t>(std::max(1, batch))),
+      threads_(static_cast<std::size_t>(std::max(1, threads))),
+      heard_(std::move(heard)) {
   thread_ = std::thread([this] { Run(); });
   pthread_setname_np(thread_.native_handle(), "change-feed");
 }
@@ -52,23 +55,26 @@ ChangeFeed::~ChangeFeed() {
   PQfinish(conn_);
 }
 
-void ChangeFeed::AfterCatchUp(Then then) {
+void ChangeFeed::AfterCatchUp(Then then) { Wait(std::move(then), false); }
+
+void ChangeFeed::Wait(Then then, bool blocking) {
   std::unique_lock lock(mutex_);
   if (stopping_ || Clock::now() < retry_after_) {
     lock.unlock();
     return then(false);
   }
   waiting_.push_back(std::move(then));
+  blocked_ += blocking ? 1 : 0;
   // The thread waits for a first caller, then for a batch of them: no
   // other caller needs to wake it.
-  if (waiting_.size() == 1 || waiting_.size() == batch_) wake_.notify_one();
+  if (waiting_.size() == 1 || waiting_.size() == batch_ || (blocking && blocked_ == threads_)) wake_.notify_one();
 }
 
 bool ChangeFeed::CatchUp() {
   // Shared, as the feed's thread may still be in set_value when get returns.
   auto caught_up = std::make_shared<std::promise<bool>>();
   auto current = caught_up->get_future();
-  AfterCatchUp([caught_up](bool answered) { caught_up->set_value(answered); });
+  Wait([caught_up](bool answered) { caught_up->set_value(answered); }, true);
   return current.get();
 }
 
@@ -84,9 +90,11 @@ void ChangeFeed::Run() {
       continue;
     }
     // Under load the callers of a little while share one round trip.
-    wake_.wait_until(lock, last_trip_ + kTripSpacing, [&] { return stopping_ || waiting_.size() >= batch_; });
+    wake_.wait_until(lock, last_trip_ + kTripSpacing,
+                     [&] { return stopping_ || waiting_.size() >= batch_ || blocked_ >= threads_; });
     if (stopping_) break;
     std::vector<Then> callers = std::exchange(waiting_, {});
+    blocked_ = 0;
     last_trip_ = Clock::now();
     lock.unlock();
     const Trip outcome = RoundTrip();

@@ -31,9 +31,10 @@ class ChangeFeed {
   // `current`: false while the database cannot be reached, when nothing
   // kept may be served.
   using Then = std::function<void(bool current)>;
-  // `batch`: how many callers at once make it worth starting a round trip
-  // without waiting a little for more.
-  ChangeFeed(std::string conninfo, int batch, Heard heard);
+  // A round trip starts without waiting a little for more callers once
+  // `batch` callers wait, or `threads` callers of CatchUp (every thread
+  // that calls it, when they are all blocked).
+  ChangeFeed(std::string conninfo, int batch, int threads, Heard heard);
   ChangeFeed(const ChangeFeed&) = delete;
   ~ChangeFeed();
 
@@ -60,15 +61,17 @@ class ChangeFeed {
   void Lose();
   // Reads what arrived; false when the connection is lost.
   bool Receive(bool& answered);
+  void Wait(Then then, bool blocking);
 
   const std::string conninfo_;
-  const std::size_t batch_;
+  const std::size_t batch_, threads_;
   const Heard heard_;
   pg_conn* conn_ = nullptr;  // the feed's thread's alone
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::vector<Then> waiting_;  // for the round trip not begun yet
+  std::size_t blocked_ = 0;    // of them, the callers of CatchUp
   bool stopping_ = false;
   std::chrono::steady_clock::time_point last_trip_{};  // when the latest round trip began
   // After a failed connect callers do not wait for another until then.

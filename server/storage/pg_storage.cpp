@@ -19,15 +19,17 @@ using pg::NickKey;
 namespace {
 constexpr std::string_view kResultsKind = "results ";
 // Callers that start the change feed's round trip before its spacing is
-// over. Most wait on no thread (reads of copies), and a round trip costs
-// the database and the feed about as much as a dozen requests: under load
-// one round trip a spacing serves them best (a batch of the 12 request
-// threads made one every few requests, and a p99 several times longer).
+// over, unless every request thread waits for it. Most wait on no thread
+// (reads of copies), and a round trip costs the database and the feed
+// about as much as a dozen requests: under load one round trip a spacing
+// serves them best (a batch of the 12 request threads made one every few
+// requests, and a p99 several times longer).
 constexpr int kCatchUpBatch = 32;
 }  // namespace
 
-PgStorage::PgStorage(const std::string& conninfo)
-    : pool_(conninfo), feed_(conninfo, kCatchUpBatch, [this](std::string_view change) { Heard(change); }) {
+PgStorage::PgStorage(const std::string& conninfo, int callers)
+    : pool_(conninfo),
+      feed_(conninfo, kCatchUpBatch, callers, [this](std::string_view change) { Heard(change); }) {
   auto db = pool_.Borrow();
   pg::MigrateSchema(*db);
 }

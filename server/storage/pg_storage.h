@@ -18,9 +18,10 @@ namespace brisknot::server {
 // memory, kept current by the changes every instance announces.
 class PgStorage : public Storage {
  public:
-  // `conninfo`: a libpq connection string. Creates or updates the tables;
-  // throws when the database cannot be reached.
-  explicit PgStorage(const std::string& conninfo);
+  // `conninfo`: a libpq connection string; `callers`: the threads that
+  // call at once. Creates or updates the tables; throws when the database
+  // cannot be reached.
+  PgStorage(const std::string& conninfo, int callers);
 
   Created CreateAccount(const Account& account) override;
   std::optional<Account> FindAccount(std::string_view nick) override;
