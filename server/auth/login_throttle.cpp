@@ -58,6 +58,16 @@ void LoginThrottle::Succeeded(std::string_view account, std::string_view address
   Confirm(account, address);
 }
 
+bool LoginThrottle::SucceededFromOwnAddress(std::string_view account, std::string_view address) {
+  std::lock_guard lock(mutex_);
+  if (address.empty() || !owners_addresses_.contains(OwnerKey(account, address)) ||
+      !addresses_.Allows(std::string(address), clock_())) {
+    return false;
+  }
+  accounts_.Clear(AccountKey(account));
+  return true;
+}
+
 void LoginThrottle::Confirm(std::string_view account, std::string_view address) {
   std::lock_guard lock(mutex_);
   if (owners_addresses_.size() >= kKeysBeforeCleanup) owners_addresses_.clear();

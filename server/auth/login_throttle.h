@@ -35,6 +35,10 @@ class LoginThrottle {
   // account must not wipe out guesses at others').
   void Succeeded(std::string_view account, std::string_view address);
   void Failed(std::string_view account, std::string_view address);
+  // MayCheck and then Succeeded at once, for an address known as the
+  // account's own without asking the store; false, and nothing recorded,
+  // for any other.
+  bool SucceededFromOwnAddress(std::string_view account, std::string_view address);
 
  private:
   struct Failures {

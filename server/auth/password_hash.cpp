@@ -77,13 +77,20 @@ bool PasswordChecker::Check(std::string_view nick, std::string_view password, co
   return right;
 }
 
+bool PasswordChecker::CheckedBefore(std::string_view nick, std::string_view password, const SaltedHash& stored,
+                                    std::string_view address) {
+  return MatchesVerified(nick, QuickDigest(nick, password, stored)) && throttle_.SucceededFromOwnAddress(nick, address);
+}
+
+bool PasswordChecker::MatchesVerified(std::string_view nick, const std::string& quick) {
+  std::lock_guard lock(mutex_);
+  const auto found = verified_.find(std::string(nick));
+  return found != verified_.end() && SameBytes(found->second, quick);
+}
+
 bool PasswordChecker::Matches(std::string_view nick, std::string_view password, const SaltedHash& stored) {
   const std::string quick = QuickDigest(nick, password, stored);
-  {
-    std::lock_guard lock(mutex_);
-    const auto found = verified_.find(std::string(nick));
-    if (found != verified_.end() && SameBytes(found->second, quick)) return true;
-  }
+  if (MatchesVerified(nick, quick)) return true;
   if (!MatchesHash(password, stored)) return false;
   std::lock_guard lock(mutex_);
   if (verified_.size() >= kMaxVerified) verified_.clear();

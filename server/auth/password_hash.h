@@ -28,11 +28,17 @@ class PasswordChecker {
   explicit PasswordChecker(KnownAddresses& known, LoginThrottle::Clock clock = SteadyMilliseconds);
   bool Check(std::string_view nick, std::string_view password, const SaltedHash& stored,
              std::string_view address);
+  // Check without its slow or stored parts: true when the password is the
+  // one checked right before and the address is the account's own; false,
+  // and nothing counted, when only Check can tell.
+  bool CheckedBefore(std::string_view nick, std::string_view password, const SaltedHash& stored,
+                     std::string_view address);
 
  private:
   std::string QuickDigest(std::string_view nick, std::string_view password, const SaltedHash& stored) const;
 
   bool Matches(std::string_view nick, std::string_view password, const SaltedHash& stored);
+  bool MatchesVerified(std::string_view nick, const std::string& quick);
 
   std::string secret_;
   LoginThrottle throttle_;

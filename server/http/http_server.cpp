@@ -121,7 +121,7 @@ class HttpServer::Impl {
     const auto reader = memory_reads_.find(request.path);
     if (reader == memory_reads_.end()) return false;
     const auto form = protocol::FormBody::Parse(request.body);
-    MemoryRead read = form ? reader->second(context_, *form) : MemoryRead();
+    MemoryRead read = form ? reader->second(context_, *form, request.peer) : MemoryRead();
     if (!read) return false;
     reads_.Begin();
     context_.storage.WhenCurrent([this, read = std::move(read), done = std::move(done)](bool current) mutable {
@@ -185,8 +185,9 @@ class HttpServer::Impl {
   asio::steady_timer accept_pause_{io_};
   // Joined first on destruction: its jobs post their replies to io_.
   asio::thread_pool workers_;
-  const std::map<std::string, MemoryRead (*)(ServiceContext&, const protocol::FormBody&), std::less<>> memory_reads_{
-      {paths::kGames, GamesMemoryRead}, {paths::kStatistics, StatisticsMemoryRead}};
+  using MemoryReadOf = MemoryRead (*)(ServiceContext&, const protocol::FormBody&, std::string_view peer);
+  const std::map<std::string, MemoryReadOf, std::less<>> memory_reads_{
+      {paths::kAccount, AccountMemoryRead}, {paths::kGames, GamesMemoryRead}, {paths::kStatistics, StatisticsMemoryRead}};
   const Shortcut shortcut_ = MemoryShortcut();
   // Waited for before the rest goes: the reads hold connections of io_.
   ReadsUnderWay reads_;

@@ -78,13 +78,17 @@ std::string CreateAccount(ServiceContext& context, const protocol::FormBody& for
 }
 
 // The game reads this reply as a refusal when it holds "no" anywhere.
-std::string ReadAccount(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
-  const auto a = Authenticate(context, form, peer);
+std::string AccountReply(const Account* a) {
   if (!a) return std::string(kRefused);
   return WithoutMarkers(reply::Record({ToToken(a->city), ToToken(a->country1), ToToken(a->country2),
                                       ToToken(a->sex), ToToken(a->email), ToToken(a->date_registered),
                                       ToToken(a->r01), ToToken(a->r02), ToToken(a->r03), std::to_string(a->balance),
                                       std::to_string(a->r05), std::to_string(a->r06)}));
+}
+
+std::string ReadAccount(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
+  const auto a = Authenticate(context, form, peer);
+  return AccountReply(a ? &*a : nullptr);
 }
 
 std::string ReadBalance(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
@@ -234,6 +238,14 @@ std::string ReadRatingPlace(ServiceContext& context, const protocol::FormBody& f
   return reply::Number(context.storage.CountRatedAbove(*rating) + 1);
 }
 
+// An account read is a request with "label0" and none of the labels
+// HandleAccountRequest answers before it.
+bool IsAccountRead(const protocol::FormBody& form) {
+  return form.Has("label0") && !form.Has("labelqeltransfer") && !form.Has("labelqelread") &&
+         !form.Has("labelqelsave") && !form.Has("labelinforead") && !form.Has("labelinfosave") &&
+         !form.Has("labelphotoname") && !form.Has("labelphotosave");
+}
+
 }  // namespace
 
 std::string HandleAccountRequest(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
@@ -244,13 +256,29 @@ std::string HandleAccountRequest(ServiceContext& context, const protocol::FormBo
   if (form.Has("labelinfosave")) return SaveProfile(context, form, peer);
   if (form.Has("labelphotoname")) return OpenPhotoUploadRequest(context, form, peer);
   if (form.Has("labelphotosave")) return AdoptPhotoRequest(context, form, peer);
-  if (form.Has("label0")) return ReadAccount(context, form, peer);
+  if (IsAccountRead(form)) return ReadAccount(context, form, peer);
   if (form.Has("label1")) return reply::Number(context.storage.CountAccounts());
   if (form.Has("country1") && form.Has("dater")) return CreateAccount(context, form, peer);
   if (form.Has("crdginkon")) return form.Has("nick") ? SaveGameRecord(context, form, peer) : ReadRatingTop(context);
   if (form.Has("crdginbest")) return ReadGameRecord(context, form, peer);
   if (form.Has("crdginrating")) return ReadRatingPlace(context, form);
   return std::string(kRefused);
+}
+
+// The account from its kept copy, when its password was checked right before
+// from the same address; anything else goes the full way (Authenticate).
+MemoryRead AccountMemoryRead(ServiceContext& context, const protocol::FormBody& form, std::string_view peer) {
+  const auto nick = form.Value("nick");
+  const auto password = form.Value("pw");
+  if (!IsAccountRead(form) || !IsAccountNick(nick) || !IsPassword(password)) return {};
+  return [&context, nick = std::string(nick), password = std::string(password),
+          peer = std::string(peer)]() -> std::optional<std::string> {
+    const auto a = context.storage.KeptAccount(nick);
+    if (!a || !context.passwords.CheckedBefore(a->nick, password, {a->password_salt, a->password_hash}, peer)) {
+      return std::nullopt;
+    }
+    return AccountReply(&*a);
+  };
 }
 
 }  // namespace brisknot::server

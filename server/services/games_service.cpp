@@ -101,7 +101,7 @@ std::string HandleGamesRequest(ServiceContext& context, const protocol::FormBody
   return List(context.storage.TopResults(id, kTopTen));
 }
 
-MemoryRead GamesMemoryRead(ServiceContext& context, const protocol::FormBody& form) {
+MemoryRead GamesMemoryRead(ServiceContext& context, const protocol::FormBody& form, std::string_view) {
   const auto gid = protocol::ParseInteger(form.Value("gid"), 1, 99999);
   if (form.Has("rgid") || form.Has("score") || form.Has("nick") || !gid || !IsKnownGid(static_cast<int>(*gid))) {
     return {};

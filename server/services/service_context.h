@@ -50,7 +50,8 @@ std::string HandleStatisticsRequest(ServiceContext& context, const protocol::For
 std::string HandleTournamentRequest(ServiceContext& context, const protocol::FormBody& form, const std::string& peer);
 
 // The request's memory read, or none when it is not such a read.
-MemoryRead GamesMemoryRead(ServiceContext& context, const protocol::FormBody& form);
-MemoryRead StatisticsMemoryRead(ServiceContext& context, const protocol::FormBody& form);
+MemoryRead AccountMemoryRead(ServiceContext& context, const protocol::FormBody& form, std::string_view peer);
+MemoryRead GamesMemoryRead(ServiceContext& context, const protocol::FormBody& form, std::string_view peer);
+MemoryRead StatisticsMemoryRead(ServiceContext& context, const protocol::FormBody& form, std::string_view peer);
 
 }  // namespace brisknot::server

@@ -74,7 +74,7 @@ std::string HandleStatisticsRequest(ServiceContext& context, const protocol::For
   return std::string(kOk);
 }
 
-MemoryRead StatisticsMemoryRead(ServiceContext& context, const protocol::FormBody& form) {
+MemoryRead StatisticsMemoryRead(ServiceContext& context, const protocol::FormBody& form, std::string_view) {
   const auto gid = protocol::ParseInteger(form.Value("gid"), 1, 99999);
   if (IsReport(form) || !gid || !IsKnownGid(static_cast<int>(*gid))) return {};
   const int id = static_cast<int>(*gid);

@@ -115,6 +115,10 @@ std::optional<Account> PgStorage::FindAccount(std::string_view nick) {
   return accounts_.Get(pg::AccountTopic(key), 0, load);
 }
 
+std::optional<Account> PgStorage::KeptAccount(std::string_view nick) {
+  return accounts_.Find(pg::AccountTopic(NickKey(nick)), 0).value_or(std::nullopt);
+}
+
 long long PgStorage::CountAccounts() {
   auto db = pool_.Borrow();
   return db->Run("SELECT count(*) FROM accounts").Int(0, 0);

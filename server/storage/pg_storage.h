@@ -59,6 +59,7 @@ class PgStorage : public Storage {
   std::optional<std::vector<RankedResult>> KeptTopResults(int gid, int limit) override;
   std::optional<std::vector<RankedResult>> KeptNewestMessages(int gid, int limit) override;
   std::optional<Stats> KeptStats(int gid) override;
+  std::optional<Account> KeptAccount(std::string_view nick) override;
 
   SeatTaken TakeSeat(int table, int seat, const SeatHolder& holder, long long now_ms) override;
   void FreeSeat(int table, int seat) override;

@@ -87,6 +87,8 @@ class Storage {
     return std::nullopt;
   }
   virtual std::optional<Stats> KeptStats(int /*gid*/) { return std::nullopt; }
+  // An account's kept copy; nothing also for one kept as missing.
+  virtual std::optional<Account> KeptAccount(std::string_view /*nick*/) { return std::nullopt; }
 
   // Tournament seats (tables 1..10, seats 1 and 2).
   enum class SeatTaken { Ok, Occupied, Refused };

@@ -1,5 +1,7 @@
 #include "server/auth/login_throttle.h"
 
+#include "server/auth/password_hash.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -86,6 +88,25 @@ TEST_F(LoginThrottleTest, TheOwnersAddressesAreKnownAfterARestart) {
   EXPECT_FALSE(restarted.MayCheck("bob", "10.0.0.3"));  // known for ann only
 }
 
+// The shortcut past the store succeeds only where MayCheck would let the
+// owner in without asking it, and then clears the account as Succeeded does.
+TEST_F(LoginThrottleTest, OnlyAnAddressKnownAsTheOwnersSucceedsWithoutTheStore) {
+  EXPECT_FALSE(throttle_.SucceededFromOwnAddress("ann", "10.0.0.3"));  // not known yet
+  throttle_.Succeeded("ann", "10.0.0.3");
+  known_.Remember("ann", "10.0.0.5");  // known to the store alone
+  EXPECT_FALSE(throttle_.SucceededFromOwnAddress("ann", "10.0.0.5"));
+  EXPECT_FALSE(throttle_.SucceededFromOwnAddress("bob", "10.0.0.3"));
+  EXPECT_FALSE(throttle_.SucceededFromOwnAddress("ann", ""));
+  EXPECT_EQ(known_.questions, 0);
+  Fail("ann", "10.0.0.1", 5);
+  EXPECT_FALSE(throttle_.MayCheck("ann", "10.0.0.4"));
+  EXPECT_TRUE(throttle_.SucceededFromOwnAddress("ANN", "10.0.0.3"));
+  EXPECT_TRUE(throttle_.MayCheck("ann", "10.0.0.4"));
+  // An address guessing at many accounts is held up even as an owner's.
+  for (int account = 0; account < 5; ++account) Fail("nick" + std::to_string(account), "10.0.0.3", 4);
+  EXPECT_FALSE(throttle_.SucceededFromOwnAddress("ann", "10.0.0.3"));
+}
+
 TEST_F(LoginThrottleTest, OneAddressGuessingAtManyAccountsIsSlowedToo) {
   for (int account = 0; account < 5; ++account) Fail("nick" + std::to_string(account), "10.0.0.9", 4);
   EXPECT_FALSE(throttle_.MayCheck("fresh", "10.0.0.9"));
@@ -96,6 +117,22 @@ TEST_F(LoginThrottleTest, OneAddressGuessingAtManyAccountsIsSlowedToo) {
   now_ += 1000;
   EXPECT_TRUE(throttle_.MayCheck("fresh", "10.0.0.9"));
   EXPECT_TRUE(throttle_.MayCheck("fresh", ""));  // an unknown address is not counted
+}
+
+// The check without the slow hash passes only the password checked right
+// before from the owner's address, and a wrong one through it counts no
+// failure (the full check does that).
+TEST(PasswordCheckerTest, OnlyThePasswordCheckedBeforePassesWithoutTheHash) {
+  KnownAddressesInMemory known;
+  PasswordChecker checker(known, [] { return 1'000'000LL; });
+  const SaltedHash stored = HashPassword("secret");
+  EXPECT_FALSE(checker.CheckedBefore("ann", "secret", stored, "10.0.0.3"));
+  ASSERT_TRUE(checker.Check("ann", "secret", stored, "10.0.0.3"));
+  EXPECT_TRUE(checker.CheckedBefore("ann", "secret", stored, "10.0.0.3"));
+  EXPECT_FALSE(checker.CheckedBefore("ann", "secret", stored, "10.0.0.4"));
+  EXPECT_FALSE(checker.CheckedBefore("ann", "secret", HashPassword("secret"), "10.0.0.3"));  // a new hash
+  for (int guess = 0; guess < 10; ++guess) EXPECT_FALSE(checker.CheckedBefore("ann", "guess", stored, "10.0.0.3"));
+  EXPECT_TRUE(checker.Check("ann", "secret", stored, "10.0.0.4"));
 }
 
 }  // namespace
