@@ -9,8 +9,8 @@
 namespace brisknot::engine {
 
 // `count` deals as the seat of `sight` may imagine them: its own hand and
-// the pile as they lie, the other seat holding the cards it was seen to take
-// and ten in all, the stock dealt from the cards left, each at random.
+// the pile as they lie, the other seat holding ten cards that fit what it was
+// seen to do, the stock dealt at random from the cards left.
 std::vector<PlayoutDeal> ImagineDeals(const SeatSight& sight, int count, SightDice& dice);
 
 }  // namespace brisknot::engine
