@@ -13,12 +13,24 @@ QRectF Pixels(const QRect& area, const QImage& picture) {
   return {area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio};
 }
 
+// The host as it is drawn now, straight into the format the flight paints
+// with: one window-sized picture, no pixmap and no converted copy.
+QImage Snapshot(QWidget& host) {
+  const double ratio = host.devicePixelRatioF();
+  QImage picture(host.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  host.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+  return picture;
+}
+
 }  // namespace
 
-// Shows the work buffer over the whole host while a card flies.
+// Shows the host's snapshot with the flying card over it while a card flies.
+// The card is drawn at paint time, so no second window-sized buffer is needed.
 class CardFlight::Overlay : public QWidget {
  public:
-  Overlay(QWidget& host, const QImage& work) : QWidget(&host), work_(work) {
+  Overlay(QWidget& host, const CardFlight& flight) : QWidget(&host), flight_(flight) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
@@ -27,25 +39,26 @@ class CardFlight::Overlay : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.drawImage(QRectF(event->rect()), work_, Pixels(event->rect(), work_));
+    const QImage& snapshot = flight_.snapshot_;
+    painter.drawImage(QRectF(event->rect()), snapshot, Pixels(event->rect(), snapshot));
+    if (flight_.sprite_shown_) painter.drawImage(flight_.sprite_.place.topLeft(), flight_.sprite_.picture);
   }
 
  private:
-  const QImage& work_;
+  const CardFlight& flight_;
 };
 
-CardFlight::CardFlight(QWidget& host) : host_(host), overlay_(new Overlay(host, work_)) {}
+CardFlight::CardFlight(QWidget& host) : host_(host), overlay_(new Overlay(host, *this)) {}
 
 void CardFlight::FlyCard(QPoint from, QPoint to, const QImage& sprite, int speed, bool erase_at_end) {
   if (from == to || sprite.isNull()) return;
-  snapshot_ = host_.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  work_ = snapshot_;
+  snapshot_ = Snapshot(host_);
   sprite_ = TSprite{sprite, QRect(from, sprite.deviceIndependentSize().toSize())};
+  sprite_shown_ = true;
   overlay_->setGeometry(host_.rect());
   overlay_->raise();
   overlay_->show();
   running_ = true;
-  MoveSprite(from);
   Show(host_.rect());
 
   FlightPath path(from, to);
@@ -58,28 +71,18 @@ void CardFlight::FlyCard(QPoint from, QPoint to, const QImage& sprite, int speed
   if (erase_at_end) EraseSprite();
   overlay_->hide();
   snapshot_ = QImage();
-  work_ = QImage();
   running_ = false;
 }
 
 void CardFlight::MoveSprite(QPoint at) {
   const QRect old_place = sprite_.place;
   sprite_.place.moveTopLeft(at);
-  QPainter painter(&work_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QRectF(old_place), snapshot_, Pixels(old_place, snapshot_));
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.drawImage(at, sprite_.picture);
-  painter.end();
   // Both places at once: the card never lags a step behind on screen.
   Show(old_place.united(sprite_.place).adjusted(-2, -2, 2, 2));
 }
 
 void CardFlight::EraseSprite() {
-  QPainter painter(&work_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QRectF(sprite_.place), snapshot_, Pixels(sprite_.place, snapshot_));
-  painter.end();
+  sprite_shown_ = false;
   Show(sprite_.place.adjusted(-2, -2, 2, 2));
 }
 

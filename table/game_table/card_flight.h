@@ -15,9 +15,8 @@ struct TSprite {
   QRect place;  // current rectangle in the host's coordinates
 };
 
-// Card flights over the host widget: a grab of the host (never the screen), a
-// work buffer the sprite is composed into, and an overlay that shows the
-// buffer. A flight is drawn synchronously: no event is processed until it
+// Card flights over the host widget: a snapshot of the host (never the
+// screen) and an overlay that shows it with the sprite drawn over it. A flight is drawn synchronously: no event is processed until it
 // ends, so no timer tick or click can start another move in the middle.
 class CardFlight {
  public:
@@ -38,8 +37,8 @@ class CardFlight {
   QWidget& host_;
   Overlay* overlay_;
   QImage snapshot_;
-  QImage work_;
   TSprite sprite_;
+  bool sprite_shown_ = false;
   FlightPacer pacer_;
   bool running_ = false;
 };
