@@ -32,8 +32,12 @@ int main(int argc, char** argv) {
   // The menu's lamps step fifty times a second. Over shared memory each step
   // first waits for the X server to have read the last one (a round trip and
   // a thread woken for it); their few pixels go cheaper through the socket.
-  qputenv("QT_XCB_NO_MITSHM", "1");
+  // The X connection reads this once, as it opens; programs the game starts
+  // (a browser, a help page) do not inherit it. A player's own setting stands.
+  const bool chooseSocketPixels = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+  if (chooseSocketPixels) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
+  if (chooseSocketPixels) qunsetenv("QT_XCB_NO_MITSHM");
   application.setApplicationName("brisknot");
   application.setDesktopFileName("brisknot");
   application.setWindowIcon(app::ProgramIcon(QCoreApplication::applicationDirPath().toStdString()));
