@@ -56,6 +56,9 @@ AnimationSteps::AnimationSteps(std::initializer_list<AnimationFrame> frames) {
 void AnimationSteps::Add(const AnimationFrame& frame) {
   // One format for all, so that frames compare row by row and draw fast.
   QImage image = frame.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // And one size: a frame of another (a damaged file's) is cut or padded with
+  // transparency to the first one's, so a step never reaches past the picture.
+  if (!delays_.empty() && image.size() != first_.size()) image = image.copy(first_.rect());
   if (delays_.empty()) {
     first_ = image;
   } else {

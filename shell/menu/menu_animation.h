@@ -29,7 +29,7 @@ class AnimationSteps {
   AnimationSteps() = default;
   AnimationSteps(std::initializer_list<AnimationFrame> frames);
 
-  // Appends the next frame; all frames have the first one's size.
+  // Appends the next frame, cut or padded to the first one's size.
   void Add(const AnimationFrame& frame);
 
   int FrameCount() const { return int(delays_.size()); }

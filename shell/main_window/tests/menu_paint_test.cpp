@@ -145,6 +145,28 @@ TEST(MenuAnimationPaint, RepaintsOnlyThePixelsAFrameChanges) {
   EXPECT_EQ(log.painted[&animation], QRegion(12, 7, 9, 3));
 }
 
+// A frame of another size, as a damaged file may hold, shows within the
+// first frame's picture: cut where larger, transparent where smaller.
+TEST(MenuAnimationPaint, AFrameOfAnotherSizeShowsWithinTheFirstOnesPicture) {
+  QImage larger(60, 50, QImage::Format_ARGB32);
+  larger.fill(Qt::blue);
+  QImage smaller(10, 10, QImage::Format_ARGB32);
+  smaller.fill(Qt::green);
+  MenuAnimation animation({{Filled(Qt::red), 50}, {larger, 50}, {smaller, 50}}, nullptr);
+  animation.resize(40, 30);
+  ShowAndWait(animation);
+
+  animation.ShowNextFrame();
+  QImage shown = animation.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(39, 29), QColor(Qt::blue));
+
+  animation.ShowNextFrame();
+  shown = animation.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::green));
+  EXPECT_EQ(shown.pixelColor(39, 29), QColor(Qt::black)) << "the background through the padding";
+  EXPECT_EQ(animation.CurrentFrame(), 2);
+}
+
 // A siren's light turns with the menu's steps: a frame per 100 ms of them,
 // late steps counted whole, and only while it calls.
 TEST(SirenLight, TurnsAFrameForEachHundredMillisecondsOfMenuSteps) {
